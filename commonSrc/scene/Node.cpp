@@ -1,0 +1,20 @@
+#include "commonSrc/scene/Node.h"
+
+#include <utility>
+
+Node::~Node() = default;
+
+Node* Node::AddChild(std::unique_ptr<Node> child) {
+    if (!child) return nullptr;
+    child->parent = this;
+    children_.push_back(std::move(child));
+    return children_.back().get();
+}
+
+Node* Node::AddChild(int /*unused*/, std::unique_ptr<Node> child) {
+    if (!child) return nullptr;
+    children_.push_back(std::move(child));
+    return children_.back().get();
+}
+
+std::int32_t Node::Update(std::int32_t /*frameMs*/, bool /*flag*/) { return 0; }
