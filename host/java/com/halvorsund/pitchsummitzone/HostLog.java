@@ -1,0 +1,14 @@
+package com.halvorsund.pitchsummitzone;
+
+/** One-line messages of the desktop host on standard error. */
+final class HostLog {
+    private static final String PREFIX = "pitchsummitzone: ";
+
+    private HostLog() {}
+
+    /** Something went wrong that the game survives (a save that failed, a missing sound). */
+    static void warn(String message) { System.err.println(PREFIX + "warning: " + message); }
+
+    /** The reason the host cannot run. */
+    static void error(String message) { System.err.println(PREFIX + "error: " + message); }
+}
