@@ -195,6 +195,10 @@ private:
                                    bool loop);
     void MakeCurrent(std::int32_t stateIndex, std::int32_t kind, AnimationController* controller);
     void PlaceHungModels(const MeshAnimationState& state);
+    /// Calls `visit(state, controller)` for each kind's current state that is usable: an index
+    /// naming a state, the state active, and a controller for the kind; bone, pivot, vertex.
+    template <typename Visit>
+    void ForEachUsableState(Visit&& visit);
 
     std::unique_ptr<VertexBuffer> source_;
     std::unique_ptr<VertexBuffer> render_;

@@ -10,6 +10,7 @@
 
 #include "commonSrc/math/Fixed.h"
 #include "commonSrc/math/Vector3.h"
+#include "commonSrc/scene/M3dReader.h"
 #include "commonSrc/scene/Material.h"
 #include "commonSrc/scene/Mesh.h"
 #include "commonSrc/scene/Node.h"
@@ -17,10 +18,6 @@
 class Engine;
 class LogManager;
 class ResourceManager;
-struct M3dContents;
-
-/// Bit of the model file's flags byte that marks a skinned model.
-inline constexpr std::uint8_t kM3dSkinnedFlag = 8;
 
 /// A model: meshes and materials read from a .m3d file, placed by its translation, yaw, pitch,
 /// roll and scale, and updated once a frame. The model owns its meshes and materials and holds a
