@@ -45,6 +45,7 @@ class ResourceManager {
 public:
     static constexpr std::size_t kMaxArchives = 25;
 
+    /// The engine's log writes nothing on this platform, so the manager keeps nothing of it.
     explicit ResourceManager(Engine* engine);
     ResourceManager(const ResourceManager&) = delete;
     ResourceManager& operator=(const ResourceManager&) = delete;
@@ -97,7 +98,6 @@ public:
 private:
     const std::uint8_t* LoadEntry(const QZResDatFile& archive, ResourceEntry& entry, std::uint32_t* size);
 
-    Engine* engine_ = nullptr;
     std::vector<QZResDatFile> archives_;
     int current_ = 0;
 };
