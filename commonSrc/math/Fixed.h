@@ -3,6 +3,7 @@
 // the exact rules every part of the engine multiplies, divides and takes roots by. Two builds that
 // follow these rules produce the same bits, truncations included.
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -53,12 +54,14 @@ inline constexpr Fixed kDegrees360 = 0x1680000;
     return static_cast<Fixed>((static_cast<std::int64_t>(a) * 65536) / b);
 }
 
-/// Floor of the square root of a 64-bit value.
-[[nodiscard]] constexpr std::uint32_t IntSqrt64(std::uint64_t n) {
-    std::uint64_t root = 0;
-    std::uint64_t bit = std::uint64_t{1} << 62;
-    while (bit > n)
-        bit >>= 2;
+namespace fixed_detail {
+
+// Digit-by-digit floor root, starting at the highest set bit pair of n.
+template <typename Unsigned>
+constexpr std::uint32_t FloorRoot(Unsigned n) {
+    if (n == 0) return 0;
+    Unsigned root = 0;
+    Unsigned bit = Unsigned{1} << ((std::bit_width(n) - 1) & ~1);
     while (bit != 0) {
         if (n >= root + bit) {
             n -= root + bit;
@@ -69,6 +72,15 @@ inline constexpr Fixed kDegrees360 = 0x1680000;
         bit >>= 2;
     }
     return static_cast<std::uint32_t>(root);
+}
+
+}  // namespace fixed_detail
+
+/// Floor of the square root of a 64-bit value. Values that fit 32 bits take 32-bit steps, which
+/// matter on the phone.
+[[nodiscard]] constexpr std::uint32_t IntSqrt64(std::uint64_t n) {
+    if (n <= 0xFFFFFFFFu) return fixed_detail::FloorRoot(static_cast<std::uint32_t>(n));
+    return fixed_detail::FloorRoot(n);
 }
 
 /// The engine's integer square root: the floor of the root of n. Negative n gives 0.
