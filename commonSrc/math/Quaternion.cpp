@@ -9,8 +9,8 @@
 
 namespace {
 
-// Degrees to radians for the 16.16 Euler constructor; the turns it builds were tuned with this
-// factor rather than pi / 180.
+// Degrees to radians for the Euler constructors. The 16.16 form uses 0.017 rather than pi / 180, so
+// its turns come out about 2.6 percent short.
 constexpr double kFixedEulerRadiansPerDegree = 0.017;
 constexpr float kFloatEulerRadiansPerDegree = 0.017453292f;
 

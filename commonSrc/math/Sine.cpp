@@ -13,7 +13,8 @@ constexpr std::int32_t kQuarter = 1024;
 
 // Entry k is the ceiling of 65536 × sin(k × 90/1024 degrees) with degrees converted to radians by
 // 22/7 ÷ 180, capped at 65536. The stored values sit up to 16 units above the exact sine, most near
-// 50 degrees, and reach 65536 from entry 1020 on; animation and camera data were tuned against them.
+// 50 degrees, and reach 65536 from entry 1020 on. Every rotation in the engine reads this table, so its
+// values are part of the results.
 const std::array<Fixed, 1025> SineTable = {
     0,     101,   202,   302,   403,   503,   604,   704,   805,   906,   1006,  1107,  1207,  1308,  1408,
     1509,  1609,  1710,  1811,  1911,  2012,  2112,  2213,  2313,  2414,  2514,  2615,  2715,  2816,  2916,
