@@ -27,9 +27,14 @@ PCOGLESRenderer::PCOGLESRenderer(Engine* engine) : Renderer(engine) {
     screenWidth = kVirtualWidth;
     screenHeight = kVirtualHeight;
     colourDepth = kColourDepth;
+    SetCurrentProjectionStack(&projectionStack_);
 }
 
-PCOGLESRenderer::~PCOGLESRenderer() = default;
+PCOGLESRenderer::~PCOGLESRenderer() {
+    if (CurrentProjectionStack() == &projectionStack_) {
+        SetCurrentProjectionStack(nullptr);
+    }
+}
 
 void PCOGLESRenderer::SetUpContext() {
     glClearColorx(backgroundColour[0], backgroundColour[1], backgroundColour[2], backgroundColour[3]);

@@ -1,12 +1,14 @@
 #pragma once
 // The renderer on OpenGL ES 1.x: fixed-point entry points, client-side arrays, one texture unit.
 
+#include "commonSrc/render/GlProjectionStack.h"
 #include "commonSrc/render/Renderer.h"
 
 /// The engine's only renderer. It owns no window: the host creates the GL surface and presents the
 /// frames. The 2D mode is a 480 x 320 virtual screen stretched over the viewport that `BeginFrame`
 /// sets from the host's surface size (`HostSurfaceSize`). The blend, light and shade setters skip a
-/// value equal to the cached one; the texture and vertex-colour setters always act.
+/// value equal to the cached one; the texture and vertex-colour setters always act. While the
+/// renderer lives, the projections that cameras build go to GL through it.
 class PCOGLESRenderer : public Renderer {
 public:
     static constexpr std::int32_t kVirtualWidth = 480;
@@ -51,4 +53,7 @@ public:
 
 protected:
     void SetUpContext() override;
+
+private:
+    GlProjectionStack projectionStack_;
 };

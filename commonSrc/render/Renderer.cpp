@@ -11,6 +11,9 @@
 
 namespace {
 
+static_assert(sizeof(Vector3) == 3 * sizeof(GLfixed), "vertex arrays hand Vector3 to GL as three GLfixed");
+static_assert(sizeof(TexCoord) == 2 * sizeof(GLfixed), "texture arrays hand TexCoord to GL as two GLfixed");
+
 /// The two triangles of a quad, in corner order.
 constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 3, 2, 1};
 constexpr GLsizei kEmptyTextureSide = 128;
@@ -122,6 +125,40 @@ void Renderer::Transpose(int /*mode*/) {}
 void Renderer::EnableRenderState(int /*state*/) {}
 void Renderer::DisableRenderState(int /*state*/) {}
 
+void Renderer::Render(const FontGeometry& font) {
+    const std::size_t vertices = font.vertices.size();
+    if (font.indices.empty() || font.colours.size() < vertices || font.texCoords.size() < vertices ||
+        font.colourBytes.size() / 4 < vertices) {
+        return;
+    }
+    for (std::uint16_t index : font.indices) {
+        if (index >= vertices) {
+            return;
+        }
+    }
+    for (std::size_t vertex = 0; vertex < vertices; ++vertex) {
+        for (std::size_t component = 0; component < 4; ++component) {
+            font.colourBytes[vertex * 4 + component] = ColourByte(font.colours[vertex][component]);
+        }
+    }
+    glPushMatrix();
+    SetTextureMode(render_mode::kOn);
+    SetVertexColourMode(render_mode::kOn);
+    SetShadeMode(render_mode::kShadeSmoothModulate);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FIXED, 0, font.vertices.data());
+    glTexCoordPointer(2, GL_FIXED, 0, font.texCoords.data());
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, font.colourBytes.data());
+    SetTexture(font.texture);
+    SetBlendMode(render_mode::kBlendAlpha);
+    glDisable(GL_CULL_FACE);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(font.indices.size()), GL_UNSIGNED_SHORT,
+                   font.indices.data());
+    glEnable(GL_CULL_FACE);
+    SetBlendMode(render_mode::kBlendOff);
+    glPopMatrix();
+}
+
 void Renderer::SetQuadTextureState(Quad* quad) {
     if (!quad->textured || quad->texture == nullptr) {
         SetTextureMode(render_mode::kOff);
@@ -171,7 +208,8 @@ void Renderer::Render(Quad* quad) {
         SetBlendMode(quad->blendMode);
     }
     glDisable(GL_CULL_FACE);
-    glDrawElements(GL_TRIANGLES, kQuadIndices.size(), GL_UNSIGNED_SHORT, kQuadIndices.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(kQuadIndices.size()), GL_UNSIGNED_SHORT,
+                   kQuadIndices.data());
     glEnable(GL_CULL_FACE);
     if (quad->ownBlend) {
         SetBlendMode(render_mode::kBlendOff);
@@ -205,7 +243,8 @@ void Renderer::Render2D(Quad* quad, Fixed x, Fixed y, Fixed w, Fixed h) {
         SetBlendMode(quad->blendMode);
     }
     glDisable(GL_CULL_FACE);
-    glDrawElements(GL_TRIANGLES, kQuadIndices.size(), GL_UNSIGNED_SHORT, kQuadIndices.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(kQuadIndices.size()), GL_UNSIGNED_SHORT,
+                   kQuadIndices.data());
     glEnable(GL_CULL_FACE);
     if (quad->ownBlend) {
         SetBlendMode(render_mode::kBlendOff);

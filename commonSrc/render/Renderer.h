@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commonSrc/math/Fixed.h"
+#include "commonSrc/render/FontGeometry.h"
 #include "commonSrc/render/MeshDepthSort.h"
 
 class Engine;
@@ -15,7 +16,6 @@ class Model;
 class Puppet;
 class Material;
 class Quad;
-class QZFont;
 class Texture;
 class World;
 class VertexBuffer;
@@ -69,8 +69,9 @@ public:
     virtual void Render(Puppet* puppet, bool useMatrix);
     /// Draws one mesh with its blend mode, pivot transform and, with `useNodeMatrix`, its node matrix.
     virtual void Render(Mesh* mesh, bool useNodeMatrix, bool alphaPass);
-    /// Draws a bitmap font's prepared string.
-    virtual void Render(QZFont* font);
+    /// Draws a bitmap font's prepared string with alpha blending. Nothing is drawn when an index
+    /// names a vertex the arrays do not hold or the colour scratch space is too small.
+    virtual void Render(const FontGeometry& font);
     /// Texture state for a quad: texture coordinates scaled to the picture, the quad's texture bound.
     virtual void SetQuadTextureState(Quad* quad);
     /// Colour state for a quad: its corner colours as bytes, or flat texture-only drawing.

@@ -1,0 +1,10 @@
+#include "commonSrc/render/GlProjectionStack.h"
+
+#include <GLES/gl.h>
+
+void GlProjectionStack::LoadIdentityProjection() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+}
+
+void GlProjectionStack::MultiplyCurrent(const Matrix& m) { glMultMatrixx(m.Data()); }
