@@ -2,28 +2,9 @@
 
 #include <utility>
 
-#include "commonSrc/core/Engine.h"
-#include "commonSrc/render/Renderer.h"
-#include "commonSrc/scene/Model.h"
-
 namespace {
 
 constexpr std::int16_t kMaxBoneId = 255;
-
-bool CommonBufferInUse(const Engine* engine) {
-    return engine != nullptr && engine->renderer != nullptr && engine->renderer->commonBufferInUse();
-}
-
-// Depth-first from `node`, children in order, for the node whose id is `parentId`. Below a node,
-// a child carrying that node's own id is not entered.
-Node* FindById(Node& node, std::int32_t wantedId) {
-    if (node.id == wantedId) return &node;
-    for (const auto& child : node.children()) {
-        if (child->id == node.id) continue;
-        if (Node* found = FindById(*child, wantedId)) return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -76,16 +57,6 @@ void Mesh::Initialize() {
 
 void Mesh::SetSourceBuffer(std::unique_ptr<VertexBuffer> buffer) { source_ = std::move(buffer); }
 
-void Mesh::AllocateRenderBuffer() {
-    if (CommonBufferInUse(engine) || !source_ || render_) return;
-    auto buffer = std::make_unique<VertexBuffer>();
-    buffer->positions = source_->positions;
-    if (hasNormals) buffer->normals = source_->normals;
-    if (hasColours) buffer->colours = source_->colours;
-    if (hasTexCoords) buffer->texCoords = source_->texCoords;
-    render_ = std::move(buffer);
-}
-
 void Mesh::CalculateNormals() {
     if (!source_ || source_->normals.size() != source_->positions.size()) return;
     auto& positions = source_->positions;
@@ -126,7 +97,7 @@ bool Mesh::BuildBoneHierarchy(std::span<const BoneRecord> records) {
         Bone* placed = bone.get();
         if (!rootBone_) {
             rootBone_ = std::move(bone);
-        } else if (Node* parentNode = FindById(*rootBone_, record.parentId)) {
+        } else if (Node* parentNode = FindNodeById(*rootBone_, record.parentId)) {
             parentNode->AddChild(std::move(bone));
         } else {
             detachedBones_.push_back(std::move(bone));
@@ -139,61 +110,4 @@ bool Mesh::BuildBoneHierarchy(std::span<const BoneRecord> records) {
 Bone* Mesh::GetBone(std::int32_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= bones.size()) return nullptr;
     return bones[static_cast<std::size_t>(index)];
-}
-
-bool Mesh::HangModel(Node* start, std::unique_ptr<Model>& model, std::int32_t boneId) {
-    if (start == nullptr || !model) return false;
-    Node* bone = FindById(*start, boneId);
-    if (bone == nullptr) return false;
-    Model* hung = model.get();
-    if (hung->GetType() == kNodeTypeModel) {
-        for (const auto& mesh : hung->meshes())
-            mesh->AllocateRenderBuffer();
-    }
-    bone->AddChild(std::move(model));
-    hungModels.push_back(hung);
-    return true;
-}
-
-std::unique_ptr<Mesh> Mesh::Clone() const {
-    auto copy = std::make_unique<Mesh>(engine);
-    if (source_) copy->source_ = std::make_unique<VertexBuffer>(*source_);
-    copy->indices = indices;
-    copy->skinTable = skinTable;
-    copy->couplerTable = couplerTable;
-    copy->smoothingNormals = smoothingNormals;
-    copy->smoothingVectors = smoothingVectors;
-    std::vector<BoneRecord> records;
-    records.reserve(bones.size());
-    for (const Bone* bone : bones) {
-        BoneRecord record{bone->id, bone->id, bone->name, bone->fileExtras};
-        if (const Node* up = bone->parent) record.parentId = up->id;
-        records.push_back(std::move(record));
-    }
-    // A detached bone has no parent; give it one that no bone carries so it stays detached.
-    for (std::size_t i = 1; i < records.size(); ++i) {
-        if (bones[i]->parent == nullptr) records[i].parentId = -1;
-    }
-    copy->BuildBoneHierarchy(records);
-    copy->boneCount = boneCount;
-    copy->vertexCount = vertexCount;
-    copy->faceCount = faceCount;
-    copy->blendMode = blendMode;
-    copy->materialId = materialId;
-    copy->material = material;
-    copy->meshId = meshId;
-    copy->attributeFlags = attributeFlags;
-    copy->hasTexCoords = hasTexCoords;
-    copy->hasColours = hasColours;
-    copy->hasAlpha = hasAlpha;
-    copy->hasNormals = hasNormals;
-    copy->name = name;
-    copy->boxExtents = boxExtents;
-    copy->UpdateBoxCorners();
-    copy->sphere = sphere;
-    copy->noCull = noCull;
-    copy->perspectiveQuality = perspectiveQuality;
-    copy->animationMode = animationMode;
-    copy->AllocateRenderBuffer();
-    return copy;
 }

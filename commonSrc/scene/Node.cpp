@@ -18,3 +18,12 @@ Node* Node::AddChild(int /*unused*/, std::unique_ptr<Node> child) {
 }
 
 std::int32_t Node::Update(std::int32_t /*frameMs*/, bool /*flag*/) { return 0; }
+
+Node* FindNodeById(Node& start, std::int32_t wantedId) {
+    if (start.id == wantedId) return &start;
+    for (const auto& child : start.children()) {
+        if (child->id == start.id) continue;
+        if (Node* found = FindNodeById(*child, wantedId)) return found;
+    }
+    return nullptr;
+}

@@ -52,3 +52,7 @@ public:
 private:
     std::vector<std::unique_ptr<Node>> children_;
 };
+
+/// Depth-first from `start` (itself first, then its children in order) for the first node whose id
+/// is `wantedId`; below a node, a child carrying that node's own id is not entered. Null if none.
+[[nodiscard]] Node* FindNodeById(Node& start, std::int32_t wantedId);
