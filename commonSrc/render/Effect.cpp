@@ -52,7 +52,7 @@ std::optional<std::int32_t> ReadTextInteger(ByteReader& in) {
 }
 
 std::string FrameName(const std::string& base, std::int32_t frame) {
-    std::array<char, 8> suffix{};
+    std::array<char, 12> suffix{};
     std::snprintf(suffix.data(), suffix.size(), "%04d", frame <= kLastNamedFrame ? frame : kLastNamedFrame);
     return base + suffix.data();
 }
