@@ -116,12 +116,16 @@ TEST_F(FakeHostTest, ServesContentByBareNameInFramedBlocks) {
     EXPECT_EQ(Call(host, HostMethod::kResetResource), HostValue(true));
     EXPECT_EQ(ReadAll(host, HostMethod::kReadResource), Sequence(100));
 
+    Call(host, HostMethod::kResetResource);
     for (const HostValue& name : {HostValue(), HostValue(std::string("missing.dat")),
                                   HostValue(std::string("res/")), HostValue(std::string(".."))}) {
         EXPECT_EQ(host.Call(HostMethod::kSelectResourceLoader, std::span(&name, 1)), HostValue(false));
     }
-    EXPECT_EQ(Unframe(Call(host, HostMethod::kReadResource, 10)).count, 0);
-    EXPECT_EQ(Call(host, HostMethod::kResetResource), HostValue(false));
+    // A failed selection leaves the archive that was current.
+    EXPECT_EQ(Unframe(Call(host, HostMethod::kReadResource, 2)).data, (Bytes{0, 1}));
+    FakeHost fresh = MakeHost();
+    EXPECT_EQ(Call(fresh, HostMethod::kResetResource), HostValue(false));
+    EXPECT_EQ(Unframe(Call(fresh, HostMethod::kReadResource, 10)).count, 0);
 }
 
 TEST_F(FakeHostTest, BreaksTheFramingOnDemand) {
@@ -173,7 +177,6 @@ TEST_F(FakeHostTest, FilesOpenByModeAndRefuseNamesWithAPath) {
 
     const std::int32_t writer = Open(host, "sound.txt", 2);
     ASSERT_GE(writer, 0);
-    EXPECT_TRUE(fs::exists(saves.path / "sound.txt"));
     EXPECT_EQ(Write(host, writer, "soundon 1\r\n@"), 12);
     EXPECT_EQ(Unframe(Call(host, HostMethod::kFread, writer, 4)).count, 0);
     Call(host, HostMethod::kFclose, writer);
@@ -186,12 +189,19 @@ TEST_F(FakeHostTest, FilesOpenByModeAndRefuseNamesWithAPath) {
     struct Seek {
         std::int32_t offset, whence, position;
     };
+    // Each seek then reads one byte, or fails and leaves the position.
+    const std::string_view text = "soundon 1\r\n@";
     for (const Seek& seek :
-         {Seek{8, 0, 8}, Seek{-1, 1, 7}, Seek{-1, 2, 11}, Seek{-20, 1, -1}, Seek{0, 3, -1}}) {
-        EXPECT_EQ(Call(host, HostMethod::kFseek, reader, seek.offset, seek.whence), HostValue(seek.position))
-            << seek.offset << " from " << seek.whence;
+         {Seek{8, 0, 8}, Seek{-2, 1, 7}, Seek{-1, 2, 11}, Seek{-20, 1, -1}, Seek{0, 3, -1}}) {
+        const HostValue result = Call(host, HostMethod::kFseek, reader, seek.offset, seek.whence);
+        EXPECT_EQ(result, HostValue(seek.position < 0 ? -1 : 0)) << seek.offset << " from " << seek.whence;
+        if (seek.position >= 0) {
+            EXPECT_EQ(Unframe(Call(host, HostMethod::kFread, reader, 1)).data,
+                      Bytes{static_cast<std::uint8_t>(text[static_cast<std::size_t>(seek.position)])});
+        }
     }
-    EXPECT_EQ(Unframe(Call(host, HostMethod::kFread, reader, 5)).data, Text("@"));
+    EXPECT_EQ(Call(host, HostMethod::kFseek, reader, 100, 0), HostValue(0));
+    EXPECT_EQ(Unframe(Call(host, HostMethod::kFread, reader, 5)).count, 0);
     Call(host, HostMethod::kFclose, reader);
     Call(host, HostMethod::kFclose, reader);
     EXPECT_EQ(host.saves().OpenHandles(), 0);
@@ -218,15 +228,17 @@ TEST_F(FakeHostTest, WritesReplaceTheFileOnlyWhenClosed) {
     // Only the file itself remains: no temporary beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(saves.path), fs::directory_iterator()), 1);
 
-    // A host that goes away with the file still open leaves the last stored contents.
+    // A write handle never closed changes nothing, not even by creating the file.
     {
         FakeHost other = MakeHost();
         Write(other, Open(other, "seriesrec.txt", 2), "lost");
+        Open(other, "userstats.txt", 2);
     }
     EXPECT_EQ(host.ReadSave("seriesrec.txt"), "new");
+    EXPECT_FALSE(fs::exists(saves.path / "userstats.txt"));
 }
 
-TEST_F(FakeHostTest, TheCreateHandleClosedLateKeepsTheSave) {
+TEST_F(FakeHostTest, TheNewestWriteHandleMakesTheFile) {
     FakeHost host = MakeHost();
     ASSERT_TRUE(host.WriteSave("tickselection.txt", "noball 1\r\n"));
     // The game creates with one handle, writes with a second and closes the first only at shutdown.
@@ -236,6 +248,16 @@ TEST_F(FakeHostTest, TheCreateHandleClosedLateKeepsTheSave) {
     Call(host, HostMethod::kFclose, write);
     Call(host, HostMethod::kFclose, create);
     EXPECT_EQ(host.ReadSave("tickselection.txt"), "noball 0\r\n@");
+
+    // An older handle that wrote is superseded too, whichever closes first.
+    const std::int32_t older = Open(host, "tickselection.txt", 2);
+    Write(host, older, "older");
+    const std::int32_t newer = Open(host, "tickselection.txt", 4);
+    Write(host, newer, "newer");
+    Call(host, HostMethod::kFclose, older);
+    EXPECT_EQ(host.ReadSave("tickselection.txt"), "noball 0\r\n@");
+    Call(host, HostMethod::kFclose, newer);
+    EXPECT_EQ(host.ReadSave("tickselection.txt"), "newer");
 
     // Opening to write and closing without writing empties the file, as a truncating open does.
     Call(host, HostMethod::kFclose, Open(host, "tickselection.txt", 2));
@@ -255,29 +277,37 @@ TEST_F(FakeHostTest, SoundsGetIdsAndFollowTheirCommands) {
     EXPECT_TRUE(host.Sound(0)->loop);
     EXPECT_EQ(host.Sound(2), nullptr);
 
+    using enum SoundState;
     struct Step {
         HostMethod method;
-        SoundState first, second;
+        std::int32_t id;  // -1 for the calls on all sounds
+        SoundState music, effect;
     };
     const Step steps[] = {
-        {HostMethod::kPlaySound, SoundState::kPlaying, SoundState::kLoaded},
-        {HostMethod::kPauseAllSounds, SoundState::kPaused, SoundState::kLoaded},
-        {HostMethod::kResumeAllSounds, SoundState::kPlaying, SoundState::kLoaded},
-        {HostMethod::kStopAllSounds, SoundState::kStopped, SoundState::kLoaded},
-        {HostMethod::kReleaseSound, SoundState::kReleased, SoundState::kLoaded},
-        {HostMethod::kPlaySound, SoundState::kReleased, SoundState::kLoaded},
+        {HostMethod::kPlaySound, 0, kPlaying, kLoaded},
+        {HostMethod::kPlaySound, 1, kPlaying, kPlaying},
+        {HostMethod::kPauseSound, 1, kPlaying, kPaused},
+        {HostMethod::kPauseAllSounds, -1, kPaused, kPaused},
+        {HostMethod::kResumeAllSounds, -1, kPlaying, kPaused},  // only what the pause-all paused
+        {HostMethod::kPlaySound, 1, kPlaying, kPlaying},        // resumes where it was
+        {HostMethod::kPlaySound, 0, kPlaying, kPlaying},        // a playing sound is left alone
+        {HostMethod::kStopAllSounds, -1, kStopped, kStopped},
+        {HostMethod::kPlaySound, 0, kPlaying, kStopped},  // starts again from the beginning
+        {HostMethod::kReleaseSound, 0, kReleased, kStopped},
+        {HostMethod::kPlaySound, 0, kReleased, kStopped},  // a released id is dead
+        {HostMethod::kPlaySound, -1, kReleased, kStopped},
     };
     for (const Step& step : steps) {
         if (HostMethodInfo(step.method).parameters.empty()) {
             Call(host, step.method);
         } else {
-            Call(host, step.method, 0);
+            Call(host, step.method, step.id);
         }
-        EXPECT_EQ(host.Sound(0)->state, step.first) << HostMethodInfo(step.method).name;
-        EXPECT_EQ(host.Sound(1)->state, step.second) << HostMethodInfo(step.method).name;
+        EXPECT_EQ(host.Sound(0)->state, step.music) << HostMethodInfo(step.method).name << " " << step.id;
+        EXPECT_EQ(host.Sound(1)->state, step.effect) << HostMethodInfo(step.method).name << " " << step.id;
     }
-    EXPECT_EQ(host.Sound(0)->plays, 1);
-    Call(host, HostMethod::kPlaySound, -1);
+    EXPECT_EQ(host.Sound(0)->starts, 2);
+    EXPECT_EQ(host.Sound(1)->starts, 1);
 }
 
 TEST_F(FakeHostTest, RecordsEveryCallWithItsArguments) {

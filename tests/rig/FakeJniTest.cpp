@@ -86,6 +86,24 @@ TEST_F(FakeJniTest, HiddenMethodsAreMissingUntilShown) {
     EXPECT_NE(Lookup("fread", "(II)[B"), nullptr);
 }
 
+TEST_F(FakeJniTest, AThrowingMethodAnswersZeroWithAnExceptionPending) {
+    const jmethodID fopen = Lookup("fopen", "(Ljava/lang/String;I)I");
+    const jmethodID read = Lookup("readResource", "(I)[B");
+    jni.ThrowFrom(HostMethod::kFopen);
+    jni.ThrowFrom(HostMethod::kReadResource);
+    const jstring name = env->NewStringUTF("a.txt");
+    EXPECT_EQ(env->CallIntMethod(self, fopen, name, 1), 0);
+    EXPECT_NE(jni.PendingException().find("IOException"), std::string::npos);
+    env->ExceptionClear();
+    EXPECT_EQ(env->CallObjectMethod(self, read, 4), nullptr);
+    env->ExceptionClear();
+    EXPECT_TRUE(host.calls.empty());
+    jni.StopThrowing();
+    EXPECT_EQ(env->CallIntMethod(self, fopen, name, 1), 42);
+    EXPECT_FALSE(env->ExceptionCheck());
+    env->DeleteLocalRef(name);
+}
+
 TEST_F(FakeJniTest, CallsReachTheHostWithTheirArgumentsInEveryForm) {
     const jmethodID fopen = Lookup("fopen", "(Ljava/lang/String;I)I");
     const jmethodID select = Lookup("selectResourceLoader", "(Ljava/lang/String;)Z");

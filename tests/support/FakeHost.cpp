@@ -61,9 +61,11 @@ HostValue FakeHost::Answer(HostMethod method, std::span<const HostValue> argumen
             return static_cast<std::int32_t>(resource_ != nullptr ? resource_->size() : 0);
         case HostMethod::kSelectResourceLoader: {
             const std::string* name = StringAt(arguments, 0);
-            resource_ = name != nullptr ? content_.Find(*name) : nullptr;
+            const std::vector<std::uint8_t>* found = name != nullptr ? content_.Find(*name) : nullptr;
+            if (found == nullptr) return false;
+            resource_ = found;
             resourcePosition_ = 0;
-            return resource_ != nullptr;
+            return true;
         }
         case HostMethod::kResetResource:
             resourcePosition_ = 0;
@@ -95,33 +97,17 @@ HostValue FakeHost::Answer(HostMethod method, std::span<const HostValue> argumen
         case HostMethod::kLoadSound:
             return LoadSound(arguments[0], std::get<bool>(arguments[1]));
         case HostMethod::kPlaySound:
-            SetSoundState(IntAt(arguments, 0), SoundState::kPlaying);
-            return std::monostate{};
         case HostMethod::kPauseSound:
-            SetSoundState(IntAt(arguments, 0), SoundState::kPaused);
-            return std::monostate{};
         case HostMethod::kStopSound:
-            SetSoundState(IntAt(arguments, 0), SoundState::kStopped);
-            return std::monostate{};
         case HostMethod::kReleaseSound:
-            SetSoundState(IntAt(arguments, 0), SoundState::kReleased);
+            CommandSound(method, IntAt(arguments, 0));
             return std::monostate{};
         case HostMethod::kPauseAllSounds:
         case HostMethod::kResumeAllSounds:
-        case HostMethod::kStopAllSounds: {
-            const SoundState from =
-                method == HostMethod::kResumeAllSounds ? SoundState::kPaused : SoundState::kPlaying;
-            const SoundState to = method == HostMethod::kPauseAllSounds    ? SoundState::kPaused
-                                  : method == HostMethod::kResumeAllSounds ? SoundState::kPlaying
-                                                                           : SoundState::kStopped;
-            for (SoundRecord& sound : sounds_) {
-                if (sound.state == from ||
-                    (to == SoundState::kStopped && sound.state == SoundState::kPaused)) {
-                    sound.state = to;
-                }
-            }
+        case HostMethod::kStopAllSounds:
+            for (SoundRecord& sound : sounds_)
+                CommandAll(method, sound);
             return std::monostate{};
-        }
         case HostMethod::kNotifyCompletion:
             completed_ = true;
             return std::monostate{};
@@ -168,16 +154,44 @@ HostValue FakeHost::LoadSound(const HostValue& name, bool loop) {
     const auto* text = std::get_if<std::string>(&name);
     if (text == nullptr || ContentFolder::BareName(*text) != *text || content_.Find(*text) == nullptr)
         return -1;
-    sounds_.push_back(SoundRecord{*text, loop, SoundState::kLoaded, 0});
+    sounds_.push_back(SoundRecord{*text, loop, SoundState::kLoaded, false, 0});
     return static_cast<std::int32_t>(sounds_.size() - 1);
 }
 
-void FakeHost::SetSoundState(std::int32_t id, SoundState state) {
+void FakeHost::CommandSound(HostMethod method, std::int32_t id) {
     if (id < 0 || static_cast<std::size_t>(id) >= sounds_.size()) return;
     SoundRecord& sound = sounds_[static_cast<std::size_t>(id)];
     if (sound.state == SoundState::kReleased) return;
-    sound.state = state;
-    if (state == SoundState::kPlaying) ++sound.plays;
+    sound.pausedByAll = false;
+    switch (method) {
+        case HostMethod::kPlaySound:
+            if (sound.state != SoundState::kPlaying && sound.state != SoundState::kPaused) ++sound.starts;
+            sound.state = SoundState::kPlaying;
+            break;
+        case HostMethod::kPauseSound:
+            if (sound.state == SoundState::kPlaying) sound.state = SoundState::kPaused;
+            break;
+        case HostMethod::kStopSound:
+            sound.state = SoundState::kStopped;
+            break;
+        default:
+            sound.state = SoundState::kReleased;
+            break;
+    }
+}
+
+void FakeHost::CommandAll(HostMethod method, SoundRecord& sound) {
+    if (method == HostMethod::kPauseAllSounds && sound.state == SoundState::kPlaying) {
+        sound.state = SoundState::kPaused;
+        sound.pausedByAll = true;
+    } else if (method == HostMethod::kResumeAllSounds && sound.pausedByAll) {
+        sound.state = SoundState::kPlaying;
+        sound.pausedByAll = false;
+    } else if (method == HostMethod::kStopAllSounds &&
+               (sound.state == SoundState::kPlaying || sound.state == SoundState::kPaused)) {
+        sound.state = SoundState::kStopped;
+        sound.pausedByAll = false;
+    }
 }
 
 std::vector<Upcall> FakeHost::UpcallsOf(HostMethod method) const {

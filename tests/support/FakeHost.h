@@ -4,12 +4,14 @@
 // calls only recorded. Every call is recorded with its arguments.
 //
 // Resources: "selectResourceLoader" makes a content file (by bare name) the current stream, rewound,
-// and answers false for a null or unknown name; "readResource" answers framed blocks of at most the
-// block size (see FramedReply.h) and a count of 0 at the end; "getDefaultResourceSize" is the current
-// stream's size. "readFile" answers a content file's plain bytes, or null. Files: see SaveFolder.h.
-// "fread" answers framed blocks like "readResource"; "fwrite" answers -1 for a null array, a negative
-// length or one longer than the array. Sounds: "LoadSound" answers a new id (0, 1, 2, ...) for a sound
-// in the content folder and -1 otherwise; the other sound calls change the record of their id.
+// and answers false for a null or unknown name, leaving the current stream as it was; "readResource" answers
+// framed blocks of at most the block size (see FramedReply.h) and a count of 0 at the end;
+// "getDefaultResourceSize" is the current stream's size. "readFile" answers a content file's plain bytes, or
+// null. Files: see SaveFolder.h. "fread" answers framed blocks like "readResource"; "fwrite" answers -1 for a
+// null array, a negative length or one longer than the array. Sounds: "LoadSound" answers a new id (0, 1, 2,
+// ...) for a sound in the content folder and -1 otherwise; the other sound calls change the record of their
+// id as a player would: "PlaySound" starts or resumes, "ResumeAllSounds" resumes only what "PauseAllSounds"
+// paused, and a released id is dead.
 
 #include <cstdint>
 #include <filesystem>
@@ -39,7 +41,8 @@ struct SoundRecord {
     std::string name;
     bool loop = false;
     SoundState state = SoundState::kLoaded;
-    int plays = 0;  ///< "PlaySound" calls
+    bool pausedByAll = false;  ///< paused by "PauseAllSounds", so "ResumeAllSounds" resumes it
+    int starts = 0;            ///< times "PlaySound" started it from the beginning
 };
 
 /// Which replies a framing fault applies to.
@@ -83,7 +86,8 @@ private:
     HostValue ReadFile(std::int32_t handle, std::int32_t wanted);
     HostValue Write(std::int32_t handle, const HostValue& array, std::int32_t length);
     HostValue LoadSound(const HostValue& name, bool loop);
-    void SetSoundState(std::int32_t id, SoundState state);
+    void CommandSound(HostMethod method, std::int32_t id);
+    static void CommandAll(HostMethod method, SoundRecord& sound);
 
     std::filesystem::path temporaryFolder_;  ///< the save folder when the host made it; removed with it
     ContentFolder content_;

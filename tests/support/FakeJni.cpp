@@ -732,6 +732,10 @@ jvalue FakeJni::Invoke(jobject target, jmethodID id, JavaType expected, const st
         Fault("%s used for %s, which needs Call%sMethod", function, method.c_str(),
               CallTypeName(entry->result));
     }
+    if (throwingMethods_.contains(entry->method)) {
+        Throw("java.io.IOException", method);
+        return jvalue{};
+    }
     std::vector<HostValue> values;
     values.reserve(arguments.size());
     for (std::size_t i = 0; i < arguments.size(); ++i) {

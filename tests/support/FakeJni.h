@@ -69,6 +69,10 @@ public:
     /// Makes GetMethodID fail for every signature of the named method, as for a host class without it.
     void HideMethod(std::string name) { hiddenMethods_.insert(std::move(name)); }
     void ShowAllMethods() { hiddenMethods_.clear(); }
+    /// Makes calls of `method` throw java.io.IOException without reaching the host, as a host method
+    /// that fails by throwing; the call answers 0, false or null.
+    void ThrowFrom(HostMethod method) { throwingMethods_.insert(method); }
+    void StopThrowing() { throwingMethods_.clear(); }
 
     // Observations.
 
@@ -169,5 +173,6 @@ private:
 
     bool refuseEnvironments_ = false;
     std::set<std::string, std::less<>> hiddenMethods_;
+    std::set<HostMethod> throwingMethods_;
     int methodLookups_ = 0;
 };

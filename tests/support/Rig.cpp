@@ -187,7 +187,8 @@ bool Rig::Screenshot(const std::filesystem::path& path) const {
 void Rig::Free() {
     if (!Running("nativeFree")) return;
     Enter("nativeFree", [this](JNIEnv* env, jobject self) {
-        return Java_com_halvorsund_pitchsummitzone_ORV3DAndroidFramework_nativeFree(env, self, handle_);
+        Java_com_halvorsund_pitchsummitzone_ORV3DAndroidFramework_nativeFree(env, self, handle_);
+        return jint{0};
     });
     created_ = false;
     handle_ = 0;

@@ -59,10 +59,7 @@ std::int32_t SaveFolder::Open(std::string_view name, std::int32_t mode) {
     } else {
         std::error_code error;
         if (std::filesystem::is_directory(path, error)) return -1;
-        // The file exists from the open on, as with a plain create; its old contents stay until a close.
-        if (!std::filesystem::exists(path, error)) {
-            if (!Store(handle)) return -1;
-        }
+        newestWriter_[handle.name] = handle.openedAt;
     }
     const std::int32_t id = nextHandle_++;
     handles_.emplace(id, std::move(handle));
@@ -73,15 +70,9 @@ void SaveFolder::Close(std::int32_t id) {
     const auto found = handles_.find(id);
     if (found == handles_.end()) return;
     const Handle& handle = found->second;
-    if (handle.mode != kRead) {
-        const auto stored = storedAt_.find(handle.name);
-        const bool storedSince = stored != storedAt_.end() && stored->second > handle.openedAt;
-        if (handle.written || !storedSince) {
-            if (!Store(handle)) {
-                std::fprintf(stderr, "test host: could not store %s: %s\n", handle.name.c_str(),
-                             std::strerror(errno));
-            }
-        }
+    if (handle.mode != kRead && newestWriter_[handle.name] == handle.openedAt && !Store(handle)) {
+        std::fprintf(stderr, "test host: could not store %s: %s\n", handle.name.c_str(),
+                     std::strerror(errno));
     }
     handles_.erase(found);
 }
@@ -91,13 +82,12 @@ bool SaveFolder::Store(const Handle& handle) {
     std::string pattern = (folder_ / ("." + handle.name + ".XXXXXX")).string();
     const int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0) return false;
-    const bool written = WriteAll(descriptor, handle.contents);
+    const bool written = WriteAll(descriptor, handle.contents) && ::fsync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
     if (!written || !closed || std::rename(pattern.c_str(), target.c_str()) != 0) {
         ::unlink(pattern.c_str());
         return false;
     }
-    storedAt_[handle.name] = ++clock_;
     return true;
 }
 
@@ -122,7 +112,7 @@ std::int32_t SaveFolder::Seek(std::int32_t id, std::int32_t offset, std::int32_t
     const std::int64_t position = base + offset;
     if (position < 0 || position > INT32_MAX) return -1;
     handle.position = static_cast<std::size_t>(position);
-    return static_cast<std::int32_t>(position);
+    return 0;
 }
 
 std::span<const std::uint8_t> SaveFolder::Readable(std::int32_t id) const {
@@ -148,6 +138,5 @@ std::int32_t SaveFolder::Write(std::int32_t id, std::span<const std::uint8_t> by
     std::copy(bytes.begin(), bytes.end(),
               handle.contents.begin() + static_cast<std::ptrdiff_t>(handle.position));
     handle.position = end;
-    handle.written = true;
     return static_cast<std::int32_t>(bytes.size());
 }

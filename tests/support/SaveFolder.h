@@ -7,12 +7,13 @@
 // writes it from empty; 4 does the same and can read back what it has written. Whence codes: 0 from the
 // start, 1 from the current position, 2 from the end.
 //
-// A written file is replaced atomically when its handle closes (a temporary file renamed over it), so a
-// save interrupted between open and close leaves the old file whole. Opening with mode 2 or 4 empties
-// the file as of that moment, so the close of a handle that wrote nothing empties it too, unless another
-// handle has stored the file since this one was opened: the game creates a file with one handle, writes
-// it with a second and leaves the first open until it shuts down, and that late close must not wipe
-// the save.
+// A write handle's bytes replace the file atomically when the handle closes (a temporary file in the
+// same folder, flushed and renamed over it), so a save interrupted between open and close leaves the
+// old file whole, and a handle never closed changes nothing. A handle that wrote nothing empties the
+// file when it closes, as a truncating open does. When a newer write handle of the same file is opened,
+// the older one is superseded and its close changes nothing: the game creates a file with one handle,
+// writes it with a second and leaves the first open until it shuts down, and that late close must not
+// wipe the save.
 
 #include <cstdint>
 #include <filesystem>
@@ -34,7 +35,7 @@ public:
 
     std::int32_t Open(std::string_view name, std::int32_t mode);
     void Close(std::int32_t handle);
-    /// The new position, or -1 for an unknown handle or whence or a position before the start.
+    /// 0, or -1 for an unknown handle or whence or a position before the start (the position stays).
     std::int32_t Seek(std::int32_t handle, std::int32_t offset, std::int32_t whence);
     /// The bytes from the handle's position on (empty for a handle that cannot read); Advance moves past
     /// the ones the reply carried.
@@ -53,7 +54,6 @@ private:
         std::int32_t mode = 0;
         std::vector<std::uint8_t> contents;
         std::size_t position = 0;
-        bool written = false;
         std::uint64_t openedAt = 0;
     };
 
@@ -61,7 +61,8 @@ private:
 
     std::filesystem::path folder_;
     std::map<std::int32_t, Handle> handles_;
-    std::map<std::string, std::uint64_t, std::less<>> storedAt_;  ///< when each file was last stored
+    std::map<std::string, std::uint64_t, std::less<>>
+        newestWriter_;  ///< openedAt of each file's newest write handle
     std::int32_t nextHandle_ = 0;
     std::uint64_t clock_ = 0;
 };
