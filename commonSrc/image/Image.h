@@ -20,8 +20,8 @@ enum ImageGlFormat : std::uint16_t {
 };
 enum ImageGlType : std::uint16_t {
     kImageTypeNone = 0,
-    kImageTypeUnsignedByte = 0x1401,       ///< GL_UNSIGNED_BYTE
-    kImageTypeUnsignedShort565 = 0x8363,   ///< GL_UNSIGNED_SHORT_5_6_5
+    kImageTypeUnsignedByte = 0x1401,      ///< GL_UNSIGNED_BYTE
+    kImageTypeUnsignedShort565 = 0x8363,  ///< GL_UNSIGNED_SHORT_5_6_5
 };
 
 /// Which decoder made an image.
@@ -63,6 +63,9 @@ public:
     ImageKind kind = ImageKind::kPlain;
 
 protected:
+    /// Forgets the picture: no pixels, every size and format field 0.
+    void ClearPicture();
+
     Engine* engine_ = nullptr;
     ResourceManager* resourceManager_ = nullptr;  ///< The engine's; null without an engine.
 };

@@ -260,6 +260,11 @@ std::uint32_t ResourceManager::GetResSize(std::string_view entryName) const {
     return 0;
 }
 
+std::span<const ResourceEntry> ResourceManager::Entries(int archive) const {
+    if (archive < 0 || archive >= ArchiveCount()) return {};
+    return archives_[static_cast<std::size_t>(archive)].entries;
+}
+
 void ResourceManager::FreeResources() {
     for (QZResDatFile& archive : archives_)
         archive.fileHandle = 0;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,8 @@ public:
     /// Number of registered archives, and the index of the current one.
     int ArchiveCount() const { return static_cast<int>(archives_.size()); }
     int CurrentArchive() const { return current_; }
+    /// The entry table of a registered archive (empty for an index out of range).
+    std::span<const ResourceEntry> Entries(int archive) const;
 
 private:
     const std::uint8_t* LoadEntry(const QZResDatFile& archive, ResourceEntry& entry, std::uint32_t* size);

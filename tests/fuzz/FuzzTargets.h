@@ -1,0 +1,15 @@
+#pragma once
+// The fuzz targets: each takes one input of any bytes and must neither crash, hang nor leak. The
+// libFuzzer programs call them, and the replay test runs every saved input through them.
+
+#include <cstddef>
+#include <cstdint>
+
+/// The bytes as a resource archive: register it, then load, free and look up every entry.
+int FuzzArchive(const std::uint8_t* data, std::size_t size);
+/// The bytes as a packed stream, and as the source of a pack-and-unpack round trip.
+int FuzzPackedStream(const std::uint8_t* data, std::size_t size);
+/// The bytes as a PNG file.
+int FuzzPng(const std::uint8_t* data, std::size_t size);
+/// The bytes as a TGA file, flipped and converted.
+int FuzzTga(const std::uint8_t* data, std::size_t size);
