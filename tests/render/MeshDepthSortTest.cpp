@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commonSrc/render/MeshDepthSort.h"
+#include "commonSrc/scene/Mesh.h"
 
 namespace {
 
@@ -70,6 +71,28 @@ TEST(MeshDepthSort, EmptyAndSingleRangesAreLeftAlone) {
     one[0].z = 5;
     SortMeshes(one, 0, 0);
     EXPECT_EQ(one[0].z, 5);
+}
+
+TEST(MeshDepthSort, MaterialOrdersRunUpAndDown) {
+    const std::int32_t ids[] = {3, -1, 7, 3, 0, 12, 5};
+    std::vector<Mesh> meshes(std::size(ids));
+    std::vector<MeshExtra> records;
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        meshes[i].materialId = ids[i];
+        records.push_back(MeshExtra{&meshes[i], 0, 0, 0});
+    }
+    auto materialIds = [&] {
+        std::vector<std::int32_t> out;
+        for (const MeshExtra& record : records)
+            out.push_back(record.mesh->materialId);
+        return out;
+    };
+    SortMaterials(records, 0, static_cast<std::int32_t>(records.size()) - 1);
+    EXPECT_EQ(materialIds(), (std::vector<std::int32_t>{-1, 0, 3, 3, 5, 7, 12}));
+    BubbleSort(records, static_cast<std::int32_t>(records.size()));
+    EXPECT_EQ(materialIds(), (std::vector<std::int32_t>{12, 7, 5, 3, 3, 0, -1}));
+    BubbleSort(records, 100);  // a count beyond the records stops at their end
+    EXPECT_EQ(materialIds().front(), 12);
 }
 
 }  // namespace
