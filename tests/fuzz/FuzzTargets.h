@@ -13,3 +13,7 @@ int FuzzPackedStream(const std::uint8_t* data, std::size_t size);
 int FuzzPng(const std::uint8_t* data, std::size_t size);
 /// The bytes as a TGA file, flipped and converted.
 int FuzzTga(const std::uint8_t* data, std::size_t size);
+/// The bytes as a model file; a parsed model's indices, skin bindings and bones are checked.
+int FuzzM3d(const std::uint8_t* data, std::size_t size);
+/// The first two bytes size a skinned mesh, the rest is read as its coupler file.
+int FuzzBvc(const std::uint8_t* data, std::size_t size);

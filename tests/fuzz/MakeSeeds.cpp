@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "content/formats/ArchiveWriter.h"
+#include "content/formats/BvcWriter.h"
 #include "content/formats/Compress.h"
+#include "content/formats/M3dWriter.h"
 #include "tests/image/PngOracle.h"
 
 namespace {
@@ -90,5 +92,32 @@ int main(int argc, char** argv) {
     Bytes mapped(768, 3);
     mapped.insert(mapped.end(), {0, 1, 2, 3});
     Save(out / "tga", "mapped", Tga(1, 2, 2, 8, mapped));
+
+    M3dModel model;
+    M3dMesh mesh;
+    mesh.name = "arm";
+    mesh.positions = {{0, 0, 0}, {0.1, 1.7, -0.3}, {-2.5, 0.25, 1.0}};
+    mesh.normals = {{0, 1, 0}, {0.6, 0, -0.8}, {-1, 0, 0}};
+    mesh.colours = {{1, 0.5, 0, 1}, {0, 0, 1, 0.5}, {0.2, 0.4, 0.6, 1}};
+    mesh.texCoords = {{0, 1}, {0.5, 0.25}, {1, 0}};
+    mesh.triangles = {{0, 1, 2}};
+    mesh.vertexAnimations = {"glow"};
+    mesh.pivotAnimations = {"spin"};
+    model.meshes = {mesh, mesh};
+    model.materials.push_back({0, {1, 1, 1, 1}, "arm.png"});
+    Bytes m3d;
+    WriteM3d(model, m3d, error);
+    Save(out / "m3d", "plain", m3d);
+    model.skinned = true;
+    model.skeleton = {{0, 0, "shoulder"}, {1, 0, "elbow"}, {2, 1, "wrist"}};
+    model.skin = {{0, std::nullopt, 1.0}, {1, 2, 0.25}, {2, 0, 0.5}};
+    m3d.clear();
+    WriteM3d(model, m3d, error);
+    Save(out / "m3d", "skinned", m3d);
+    // FuzzBvc reads a three-vertex mesh of three bones, with both smoothing arrays, from these two bytes.
+    Bytes bvc = {3, 0xC3};
+    WriteBvc(BvcMesh{"arm", {{{0, 1.0, {0.5, -0.25, 3}}}, {}, {{1, 0.5, {0, 0, 0}}, {2, 0.5, {1, 1, 1}}}}}, 3,
+             bvc, error);
+    Save(out / "bvc", "arm", bvc);
     return 0;
 }
