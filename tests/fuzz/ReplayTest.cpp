@@ -14,9 +14,12 @@ struct Target {
     int (*run)(const std::uint8_t*, std::size_t);
 };
 constexpr Target kTargets[] = {
-    {"archive", FuzzArchive}, {"packed", FuzzPackedStream},
-    {"png", FuzzPng},         {"tga", FuzzTga},
-    {"m3d", FuzzM3d},         {"bvc", FuzzBvc},
+    {"archive", FuzzArchive},
+    {"packed", FuzzPackedStream},
+    {"png", FuzzPng},
+    {"tga", FuzzTga},
+    {"m3d", FuzzM3d},
+    {"bvc", FuzzBvc},
 };
 
 // Every input under corpus/<target>/ once made a target fail; each must now run cleanly (the
