@@ -174,13 +174,16 @@ JNIEXPORT jstring JNICALL Java_com_halvorsund_pitchsummitzone_UpcallProbe_missin
     Host host(env, object);
     std::string missing;
     auto check = [&](const Upcall& method) {
-        if (!host.Has(method.name, method.signature))
+        if (!host.Has(method.name, method.signature)) {
             missing += std::string(method.name) + " " + method.signature + "\n";
+        }
     };
-    for (const Upcall& upcall : kUpcalls)
+    for (const Upcall& upcall : kUpcalls) {
         check(upcall);
-    for (const Upcall& entry : kEntryPoints)
+    }
+    for (const Upcall& entry : kEntryPoints) {
         check(entry);
+    }
     return env->NewStringUTF(missing.c_str());
 }
 

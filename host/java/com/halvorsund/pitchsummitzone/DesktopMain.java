@@ -4,6 +4,8 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Map;
+import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.TimeUnit;
 
 /**
  * Starts the game in a desktop window: checks the content, the save folder, the libraries, the display
@@ -23,7 +25,15 @@ public final class DesktopMain {
 
     private DesktopMain() {}
 
-    public static void main(String[] args) { System.exit(run(args)); }
+    /** Counted down when the game has been freed, so that a shutdown hook can wait for its saves. */
+    private static final CountDownLatch FINISHED = new CountDownLatch(1);
+    private static final long SHUTDOWN_WAIT_SECONDS = 10;
+
+    public static void main(String[] args) {
+        int status = run(args);
+        FINISHED.countDown();
+        System.exit(status);
+    }
 
     static int run(String[] args) {
         Options options;
@@ -83,7 +93,19 @@ public final class DesktopMain {
         try (ResourceArchives archives = new ResourceArchives(content, RESOURCE_BLOCK_BYTES)) {
             ORV3DAndroidFramework game =
                 new ORV3DAndroidFramework(archives, saves, sounds, LinkOpener.withXdgOpen());
-            return new GameSession(window, game, sounds, options.screenshot, options.screenshotFrame).run();
+            GameSession session =
+                new GameSession(window, game, sounds, options.screenshot, options.screenshotFrame);
+            // Ctrl+C or a kill from the desktop: finish like a closed window, so the match is saved.
+            Thread hook = new Thread(() -> {
+                session.requestStop();
+                try {
+                    FINISHED.await(SHUTDOWN_WAIT_SECONDS, TimeUnit.SECONDS);
+                } catch (InterruptedException e) {
+                    Thread.currentThread().interrupt();
+                }
+            }, "save on shutdown");
+            Runtime.getRuntime().addShutdownHook(hook);
+            return session.run();
         } finally {
             saves.closeAll();
             sounds.releaseAll();

@@ -9,8 +9,8 @@ import java.nio.file.Path;
  * <p>Order of calls: nativeCreateInstance, nativeInit, the surface size (event 10) and the surface
  * creation (event 12), then frames at 30 a second, each preceded by the input that arrived since the
  * last. Losing the focus pauses the frames and the sounds; regaining it resumes both and sends event 8.
- * Closing the window, or the game's notifyCompletion, ends the run with nativeFree, which saves a
- * match in progress.
+ * Closing the window, the game's notifyCompletion or {@link #requestStop} ends the run with nativeFree,
+ * which saves a match in progress.
  */
 final class GameSession implements PointerQueue.Sink {
     static final int FRAMES_PER_SECOND = 30;
@@ -27,6 +27,7 @@ final class GameSession implements PointerQueue.Sink {
     private int handle;
     private boolean paused;
     private boolean closeRequested;
+    private volatile boolean stopRequested;
     private long frames;
 
     /** With {@code screenshot} set, frame {@code screenshotFrame} is written to it and the run ends. */
@@ -48,9 +49,9 @@ final class GameSession implements PointerQueue.Sink {
         game.nativeHandleEvent(handle, ORV3DAndroidFramework.EVENT_SURFACE_CREATED, 0, 0);
         int status = 0;
         pacer.restart();
-        while (!closeRequested && !game.isCompleted()) {
+        while (!shouldEnd()) {
             handleWindowEvents();
-            if (closeRequested || game.isCompleted()) break;
+            if (shouldEnd()) break;
             if (paused) {
                 sleep(PAUSED_POLL_MS);
                 continue;
@@ -69,6 +70,11 @@ final class GameSession implements PointerQueue.Sink {
         game.nativeFree(handle);
         return status;
     }
+
+    /** Ends the run after the current frame, as closing the window does; callable from any thread. */
+    void requestStop() { stopRequested = true; }
+
+    private boolean shouldEnd() { return closeRequested || stopRequested || game.isCompleted(); }
 
     @Override
     public void pointer(int code, int x, int y) {
