@@ -18,8 +18,8 @@ class StringManager;
 class AnimationManager;
 
 /// The engine's services, read directly as members. All pointers but `currentCamera` are owned and
-/// are created by `PCEngine::Init` and released by `PCEngine::Shutdown` (the texture manager
-/// excepted, see there). Every member is null until `Init`.
+/// are created by `PCEngine::Init` and released by `PCEngine::Shutdown`. Every member is null until
+/// `Init`, and those after the renderer stay null when the renderer cannot start.
 class Engine {
 public:
     Engine() = default;
