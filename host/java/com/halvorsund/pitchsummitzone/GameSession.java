@@ -43,7 +43,15 @@ final class GameSession implements PointerQueue.Sink {
     /** Runs until the window closes or the game ends; returns the exit status. */
     int run() {
         handle = game.nativeCreateInstance();
-        game.nativeInit(handle);
+        if (handle == 0) {
+            HostLog.error("the game could not start");
+            return 1;
+        }
+        if (game.nativeInit(handle) == 0) {
+            HostLog.error("the game could not start its engine on this OpenGL ES context");
+            game.nativeFree(handle);
+            return 1;
+        }
         int[] size = window.drawableSize();
         game.nativeHandleEvent(handle, ORV3DAndroidFramework.EVENT_SURFACE_SIZE, size[0], size[1]);
         game.nativeHandleEvent(handle, ORV3DAndroidFramework.EVENT_SURFACE_CREATED, 0, 0);
