@@ -50,6 +50,7 @@ bool KxGenericPngDecoder::Decode(std::span<const std::uint8_t> file) {
     header_ = {};
     palette_ = {};
     transparency_ = {};
+    gamma_ = kDefaultGamma;
     havePalette_ = false;
     imageData_.clear();
     const bool read = file.size() >= kSignature.size() &&

@@ -84,7 +84,8 @@ protected:
     KxPngHeader header_;
     KxPngPalette palette_;
     KxPngTransparency transparency_;
-    std::uint32_t gamma_ = 100000;  ///< From gAMA; nothing uses it.
+    static constexpr std::uint32_t kDefaultGamma = 100000;
+    std::uint32_t gamma_ = kDefaultGamma;  ///< From gAMA; nothing uses it.
 
 private:
     bool ReadChunks(std::span<const std::uint8_t> file);

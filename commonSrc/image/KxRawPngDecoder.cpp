@@ -152,7 +152,7 @@ bool KxRawPngDecoder::PrepareOutput() {
     // damaged header from making us allocate for it.
     if (filteredBytes > (std::uint64_t{CompressedSize()} + 1) * kMaxInflateRatio) return false;
 
-    for (std::uint32_t i = 0; i < palette_.count; ++i) {
+    for (std::size_t i = 0; i < palette_.count; ++i) {
         Put(&paletteRgba_[i * 4], palette_.rgb[i * 3], palette_.rgb[i * 3 + 1], palette_.rgb[i * 3 + 2],
             transparency_.paletteAlpha[i]);
     }
@@ -259,7 +259,8 @@ void KxRawPngDecoder::ConvertRow(const std::uint8_t* row, std::uint8_t* out, std
             for (std::uint32_t x = 0; x < count; ++x, out += step) {
                 const std::uint32_t index =
                     layout_ == Layout::kPalette8 ? row[x] : (row[x >> 1] >> ((x & 1) != 0 ? 0 : 4)) & 0xFU;
-                if (index < palette_.count) std::memcpy(out, &paletteRgba_[index * 4], kBytesPerPixel);
+                if (index < palette_.count)
+                    std::memcpy(out, &paletteRgba_[std::size_t{index} * 4], kBytesPerPixel);
             }
             break;
         case Layout::kGreyAlpha8:

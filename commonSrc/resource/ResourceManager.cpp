@@ -13,7 +13,7 @@ constexpr std::uint32_t kArchiveHeaderSize = 8;  // version, entry count
 constexpr std::uint32_t kEntryHeaderSize = 8;    // two skipped bytes, packed size, 16-bit value
 // Entry data and long names arrive in blocks of this size, so that a damaged size or length can
 // never make us allocate more than the archive really holds.
-constexpr std::size_t kReadBlock = 64 * 1024;
+constexpr std::size_t kReadBlock = std::size_t{64} * 1024;
 
 // Reads exactly `dest.size()` bytes from the host's selected archive.
 bool ReadExactly(HostInterface& host, std::span<std::uint8_t> dest) {
