@@ -13,6 +13,7 @@ struct Target {
     const char* folder;
     int (*run)(const std::uint8_t*, std::size_t);
 };
+// clang-format off
 constexpr Target kTargets[] = {
     {"archive", FuzzArchive},
     {"packed", FuzzPackedStream},
@@ -21,6 +22,7 @@ constexpr Target kTargets[] = {
     {"m3d", FuzzM3d},
     {"bvc", FuzzBvc},
 };
+// clang-format on
 
 // Every input under corpus/<target>/ once made a target fail; each must now run cleanly (the
 // sanitizer build checks the memory accesses).
