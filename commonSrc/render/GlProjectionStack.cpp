@@ -8,3 +8,8 @@ void GlProjectionStack::LoadIdentityProjection() {
 }
 
 void GlProjectionStack::MultiplyCurrent(const Matrix& m) { glMultMatrixx(m.Data()); }
+
+void GlProjectionStack::LoadIdentityModelView() {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
