@@ -24,6 +24,10 @@ public:
     virtual void LoadIdentityProjection() = 0;
     /// Multiplies `m` onto the current matrix (glMultMatrixx).
     virtual void MultiplyCurrent(const Matrix& m) = 0;
+    /// Selects the model-view matrix and loads the identity (glMatrixMode(GL_MODELVIEW),
+    /// glLoadIdentity); a camera then multiplies its view onto it. A stack that only keeps
+    /// projections may leave it empty.
+    virtual void LoadIdentityModelView() {}
 };
 
 /// The connected projection stack, or null. Borrowed: the connector keeps it alive.
