@@ -1,0 +1,193 @@
+#include "commonSrc/animation/BoneAnimationTrack.h"
+
+#include "commonSrc/animation/AnimationDuration.h"
+#include "commonSrc/animation/InterpolateAngle.h"
+
+namespace {
+
+template <typename Key>
+std::span<const Key> Keys(const std::vector<Key>& keys) {
+    return {keys.data(), keys.size()};
+}
+
+Vector3 EulerDegrees(const EulerKeyFrame& key) {
+    return {key.x * kTurnToDegrees, key.y * kTurnToDegrees, key.z * kTurnToDegrees};
+}
+
+Quaternion ToQuaternion(const QuaternionKeyFrame& key) {
+    return Quaternion::FromComponents(key.x, key.y, key.z, key.w);
+}
+
+Vector3 ToVector(const VectorKeyFrame& key) { return {key.x, key.y, key.z}; }
+
+// (1 - w)·a + w·b per component, each product a 16.16 multiply.
+Vector3 Mix(const Vector3& a, const Vector3& b, Fixed w) {
+    const Fixed rest = WrapSub(kFixedOne, w);
+    const auto mix = [&](Fixed p, Fixed q) { return WrapAdd(FixedMul(rest, p), FixedMul(w, q)); };
+    return {mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z)};
+}
+
+// The weight of `ms` between key c and key c + 1 of a list, from their frames at `fps`.
+template <typename Key>
+Fixed WeightAfter(std::span<const Key> keys, std::size_t c, std::uint32_t ms, std::uint32_t fps) {
+    return KeyWeight(ms, KeyTimeMs(keys[c].frame, fps), KeyTimeMs(keys[c + 1].frame, fps));
+}
+
+// The present frame of a time: ms × frame count / duration, in 32 bits as the engine has it.
+std::uint32_t FrameAt(std::uint32_t ms, std::uint32_t duration, std::uint32_t frameCount) {
+    return duration == 0 ? 0 : (ms * frameCount) / duration;
+}
+
+// From the last frame on there is nothing to interpolate towards.
+bool AtLastFrame(std::uint32_t frame, std::uint32_t frameCount) {
+    return frameCount == 0 || frame >= frameCount - 1;
+}
+
+// Interpolates one list at a time, leaving `out` alone for an empty list. `value` reads a key,
+// `blend` mixes two values by a weight.
+template <typename Key, typename Value, typename Read, typename Blend>
+void Interpolate(std::span<const Key> keys, KeyCursor<std::uint16_t>& cursor, std::uint32_t frame,
+                 std::uint32_t ms, std::uint32_t fps, Value& out, Read value, Blend blend) {
+    const std::size_t c = cursor.Lookup(keys, frame, true);
+    if (c == KeyCursor<std::uint16_t>::kNoKey) return;
+    if (c + 1 < keys.size()) {
+        out = blend(value(keys[c]), value(keys[c + 1]), WeightAfter(keys, c, ms, fps));
+    } else {
+        out = value(keys[c]);
+    }
+}
+
+Vector3 BlendEuler(const Vector3& a, const Vector3& b, Fixed w) {
+    return {InterpolateAngle(a.x, b.x, w), InterpolateAngle(a.y, b.y, w), InterpolateAngle(a.z, b.z, w)};
+}
+
+Quaternion BlendQuaternion(const Quaternion& a, const Quaternion& b, Fixed w) {
+    Quaternion q;
+    q.Nlerp(a, b, WrapSub(kFixedOne, w));
+    return q;
+}
+
+}  // namespace
+
+Fixed KeyWeight(std::int64_t ms, std::int64_t startMs, std::int64_t endMs) {
+    if (ms < startMs) return 0;
+    if (endMs == startMs) return kFixedOne;
+    const auto elapsed = static_cast<std::uint32_t>(ms - startMs);
+    const auto span = static_cast<std::uint32_t>(endMs - startMs);
+    return static_cast<Fixed>(static_cast<std::uint32_t>(elapsed << 16) / span);
+}
+
+void BoneAnimationTrack::GetRotationKeyFrame(std::uint32_t frame, Vector3& degrees, bool update) {
+    const std::size_t c = rotationCursor.Lookup(Keys(eulerKeys), frame, update);
+    if (c != KeyCursor<std::uint16_t>::kNoKey) degrees = EulerDegrees(eulerKeys[c]);
+}
+
+void BoneAnimationTrack::GetRotationKeyFrame(std::uint32_t frame, Quaternion& rotation, bool update) {
+    const std::size_t c = rotationCursor.Lookup(Keys(quaternionKeys), frame, update);
+    if (c != KeyCursor<std::uint16_t>::kNoKey) rotation = ToQuaternion(quaternionKeys[c]);
+}
+
+void BoneAnimationTrack::GetTranslationKeyFrame(std::uint32_t frame, Vector3& translation, bool update) {
+    const std::size_t c = translationCursor.Lookup(Keys(translationKeys), frame, update);
+    if (c != KeyCursor<std::uint16_t>::kNoKey) translation = ToVector(translationKeys[c]);
+}
+
+void BoneAnimationTrack::GetScalingKeyFrame(std::uint32_t frame, Vector3& scale, bool update) {
+    const std::size_t c = scaleCursor.Lookup(Keys(scaleKeys), frame, update);
+    if (c != KeyCursor<std::uint16_t>::kNoKey) scale = ToVector(scaleKeys[c]);
+}
+
+void BoneAnimationTrack::GetKeyFrames(std::uint32_t frame, BoneKeyValues& values, bool update) {
+    GetScalingKeyFrame(frame, values.scale, update);
+    GetTranslationKeyFrame(frame, values.translation, update);
+    values.quaternion = HasQuaternionKeys();
+    if (values.quaternion) {
+        GetRotationKeyFrame(frame, values.rotation, update);
+    } else {
+        GetRotationKeyFrame(frame, values.euler, update);
+    }
+}
+
+void BoneAnimationTrack::BuildMatrix(Matrix& out, const BoneKeyValues& values) {
+    out.MakeIdentity();
+    if (values.quaternion) {
+        out.SetRotation(&values.rotation);
+    } else {
+        out.SetRotation(values.euler.x, values.euler.y, values.euler.z);
+    }
+    out.SetTranslation(values.translation.x, values.translation.y, values.translation.z);
+    // out × diag(sx, sy, sz, 1.0): each column by its factor. The fourth column goes through the
+    // 16.16 multiply by 1.0 as well, which drops its lowest bit, as the full product would.
+    const Fixed factors[4] = {values.scale.x, values.scale.y, values.scale.z, kFixedOne};
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row)
+            out[4 * column + row] = FixedMul(out[4 * column + row], factors[column]);
+    }
+}
+
+void BoneAnimationTrack::AdvanceFrame(Matrix& out, std::uint32_t frame, std::uint32_t /*frameCount*/) {
+    BoneKeyValues values;
+    GetKeyFrames(frame, values, true);
+    BuildMatrix(out, values);
+}
+
+void BoneAnimationTrack::AdvanceFrame(Matrix& out, std::uint32_t ms, std::uint32_t duration,
+                                      std::uint32_t frameCount, std::uint32_t fps) {
+    const std::uint32_t frame = FrameAt(ms, duration, frameCount);
+    if (AtLastFrame(frame, frameCount)) {
+        AdvanceFrame(out, frame, frameCount);
+        return;
+    }
+    BoneKeyValues values;
+    values.quaternion = HasQuaternionKeys();
+    if (values.quaternion) {
+        Interpolate(Keys(quaternionKeys), rotationCursor, frame, ms, fps, values.rotation, ToQuaternion,
+                    BlendQuaternion);
+    } else {
+        Interpolate(Keys(eulerKeys), rotationCursor, frame, ms, fps, values.euler, EulerDegrees, BlendEuler);
+    }
+    Interpolate(Keys(translationKeys), translationCursor, frame, ms, fps, values.translation, ToVector, Mix);
+    // Scale is not interpolated here: the key in force is used.
+    GetScalingKeyFrame(frame, values.scale, true);
+    BuildMatrix(out, values);
+}
+
+void BoneAnimationTrack::GetFrames(BoneKeyValues& values, std::uint32_t ms, std::uint32_t duration,
+                                   std::uint32_t frameCount, std::uint32_t fps) {
+    const std::uint32_t frame = FrameAt(ms, duration, frameCount);
+    if (AtLastFrame(frame, frameCount)) {
+        GetKeyFrames(frame, values, false);
+        return;
+    }
+    values.quaternion = HasQuaternionKeys();
+    if (values.quaternion) {
+        Interpolate(Keys(quaternionKeys), rotationCursor, frame, ms, fps, values.rotation, ToQuaternion,
+                    BlendQuaternion);
+    } else {
+        Interpolate(Keys(eulerKeys), rotationCursor, frame, ms, fps, values.euler, EulerDegrees, BlendEuler);
+    }
+    Interpolate(Keys(translationKeys), translationCursor, frame, ms, fps, values.translation, ToVector, Mix);
+    Interpolate(Keys(scaleKeys), scaleCursor, frame, ms, fps, values.scale, ToVector, Mix);
+}
+
+void BoneAnimationTrack::GetInitialTransform(Matrix& out) const {
+    BoneKeyValues values;
+    values.quaternion = HasQuaternionKeys();
+    if (values.quaternion) {
+        values.rotation = ToQuaternion(quaternionKeys.front());
+    } else if (!eulerKeys.empty()) {
+        values.euler = EulerDegrees(eulerKeys.front());
+    }
+    if (!translationKeys.empty()) values.translation = ToVector(translationKeys.front());
+    out.MakeIdentity();
+    if (values.quaternion) {
+        out.SetRotation(&values.rotation);
+    } else {
+        out.SetRotation(values.euler.x, values.euler.y, values.euler.z);
+    }
+    out.SetTranslation(values.translation.x, values.translation.y, values.translation.z);
+    out[3] = 0;
+    out[7] = 0;
+    out[11] = 0;
+    out[15] = kFixedOne;
+}
