@@ -1,0 +1,19 @@
+#include "game/shell/ModuleFactory.h"
+
+#include "game/shell/ModuleId.h"
+#include "game/shell/ProgramModule.h"
+
+std::unique_ptr<IProgramModule> CModuleFactory::GetProgramModulePtr(int id) {
+    switch (id) {
+        // The match (kModuleMatch), the menus (kModuleMenu) and the test viewer (kModuleTest) are
+        // made here as each of them joins the game; an id without a module gets none.
+        default:
+            return nullptr;
+    }
+}
+
+int CModuleFactory::GetNumModules() { return kModuleSlots; }
+
+int CModuleFactory::GetDefaultModuleNumber() { return kModuleMenu; }
+
+std::unique_ptr<IModuleFactoryBase> GetModuleFactory() { return std::make_unique<CModuleFactory>(); }
