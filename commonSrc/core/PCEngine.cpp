@@ -1,5 +1,6 @@
 #include "commonSrc/core/PCEngine.h"
 
+#include "commonSrc/animation/AnimationManager.h"
 #include "commonSrc/core/LogManager.h"
 #include "commonSrc/core/PCFileManager.h"
 #include "commonSrc/core/PCSoundManager.h"
@@ -58,6 +59,8 @@ int PCEngine::Init() {
     Log("> Engine Initialised!\n\n");
     Log("> Initalising 2D image ...\n");
     imageManager2D = new ZPL2DImageManager(this);
+    Log("> Initalising Animation Manager ...\n");
+    animationManager = new AnimationManager(this);
     return 1;
 }
 
@@ -85,6 +88,7 @@ void PCEngine::Shutdown() {
         Release(renderer);
     }
     Release(imageManager2D);
+    Release(animationManager);
     // The textures are GL objects of the host's context: release them while it is still current,
     // after everything that could hold a reference.
     Release(textureManager);
