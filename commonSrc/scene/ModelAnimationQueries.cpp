@@ -1,18 +1,17 @@
 // The model's accessors for the current animation of one kind on one mesh or on every mesh.
 
+#include "commonSrc/animation/AnimationType.h"
 #include "commonSrc/scene/Model.h"
 
 namespace {
 
-constexpr std::int32_t kKindVertex = 2;
-constexpr std::int32_t kKindPivot = 4;
 constexpr std::int64_t kMsPerSecond = 1000;
 
 // A state exists when the current index names one of the mesh's states.
 MeshAnimationState* CurrentState(const Mesh& mesh, std::int32_t kind) {
-    const std::int32_t index = kind == kKindVertex  ? mesh.currentVertex
-                               : kind == kKindPivot ? mesh.currentPivot
-                                                    : mesh.currentBone;
+    const std::int32_t index = kind == kAnimationVertex  ? mesh.currentVertex
+                               : kind == kAnimationPivot ? mesh.currentPivot
+                                                         : mesh.currentBone;
     const auto states = mesh.animationStates();
     if (index < 0 || static_cast<std::size_t>(index) >= states.size()) return nullptr;
     return states[static_cast<std::size_t>(index)].get();
@@ -35,7 +34,7 @@ std::int32_t Model::GetTotalTime(std::int32_t kind, std::int32_t meshIndex) cons
 }
 
 std::int32_t Model::GetAccumTime(std::int32_t /*kind*/, std::int32_t meshIndex) const {
-    const MeshAnimationState* state = StateOf(1, meshIndex);
+    const MeshAnimationState* state = StateOf(kAnimationBone, meshIndex);
     return state != nullptr ? state->accumulatedMs : 0;
 }
 

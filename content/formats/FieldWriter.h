@@ -24,7 +24,8 @@ public:
     /// One length byte and the characters; the caller keeps strings to 255 bytes.
     void Str(std::string_view s) {
         U8(static_cast<std::uint8_t>(s.size()));
-        out_.insert(out_.end(), s.begin(), s.end());
+        for (const char c : s)
+            out_.push_back(static_cast<std::uint8_t>(c));
     }
 
 private:

@@ -1,0 +1,97 @@
+// Once a figure has played its first frames, posing and skinning it allocate nothing: every
+// allocation of this program is counted.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "commonSrc/animation/AnimationManager.h"
+#include "commonSrc/scene/Puppet.h"
+#include "content/formats/FieldWriter.h"
+#include "tests/scene/SceneFixture.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// The replacements pair malloc with free themselves, which the compiler cannot see.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+// A clip moving every bone of a chain: translation keys at frames 0 and 10 of 20.
+std::vector<std::uint8_t> MovingClip(int bones) {
+    std::vector<std::uint8_t> bytes;
+    FieldWriter w(bytes);
+    w.Str("a3d");
+    w.U8(1);
+    w.I16(1);
+    w.Str("sway");
+    w.U8(10);
+    w.U16(20);
+    w.U16(static_cast<std::uint16_t>(bones));
+    for (int b = 0; b < bones; ++b) {
+        w.U16(static_cast<std::uint16_t>(b));
+        w.U16(2);
+        for (std::uint16_t frame : {0, 10}) {
+            w.U16(frame);
+            w.I16(static_cast<std::int16_t>(frame * 100));
+            w.I16(0);
+            w.I16(static_cast<std::int16_t>(-frame * 50));
+        }
+        w.U16(1);
+        w.U16(0);
+        for (int c = 0; c < 3; ++c)
+            w.I32(c == 1 ? 0x10000 : 0);
+        w.U16(0);
+    }
+    w.U32(0);
+    return bytes;
+}
+
+class FrameAllocation : public SceneFixture {};
+
+TEST_F(FrameAllocation, PlayingFiguresAllocatesNothingPerFrame) {
+    constexpr int kBones = 6;
+    UseArchive({{1, "chain.m3d", M3dBytes(ChainFigure(kBones))},
+                {2, "chain.bvc", BvcBytes(ChainCoupler(kBones), kBones)},
+                {3, "sway.a3d", MovingClip(kBones)}});
+    AnimationManager animations(&engine);
+    engine.animationManager = &animations;
+    Puppet pair(&engine);
+    Puppet coupled(&engine);
+    for (Puppet* puppet : {&pair, &coupled}) {
+        ASSERT_EQ(puppet->LoadModel("chain.m3d"), 1);
+        puppet->AddAnimation("sway.a3d");
+        puppet->SetAnimationMode(kAnimationModeTime);
+        puppet->EnableAnimation("sway.a3d", true);
+    }
+    ASSERT_TRUE(coupled.AddVertexBoneCouplerFile("chain.bvc"));
+    for (int frame = 0; frame < 3; ++frame) {
+        pair.Update(33, true);
+        coupled.Update(33, true);
+    }
+    const long before = allocations.load();
+    for (int frame = 0; frame < 200; ++frame) {  // past the end: the clip loops too
+        pair.Update(33, true);
+        coupled.Update(33, true);
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+    engine.animationManager = nullptr;
+}
+
+}  // namespace
