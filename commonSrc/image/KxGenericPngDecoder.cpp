@@ -69,6 +69,7 @@ bool KxGenericPngDecoder::ReadChunks(std::span<const std::uint8_t> file) {
     ByteReader in(file);
     in.Skip(kSignature.size());
     imageData_.reserve(file.size());
+    bool haveHeader = false;
     while (in.Remaining() > 0) {
         std::uint32_t length = 0;
         std::uint32_t type = 0;
@@ -79,6 +80,9 @@ bool KxGenericPngDecoder::ReadChunks(std::span<const std::uint8_t> file) {
         if (!in.Ok()) return false;
         if (type == kIend) break;
         if (type == kIhdr && data.size() >= kHeaderChunkSize) {
+            // A second header leaves the picture's size in doubt: the file is damaged.
+            if (haveHeader) return false;
+            haveHeader = true;
             ByteReader fields(data);
             ReadBigEndian(fields, &header_.width);
             ReadBigEndian(fields, &header_.height);

@@ -56,8 +56,8 @@ enum KxPngColourType : std::uint32_t {
 /// up to the hooks, which here accept everything and build nothing.
 ///
 /// Fails (`Load` false, no picture) for a missing file, a wrong signature, a chunk running past the
-/// end of the file, a palette whose length is not a whole number of entries or exceeds 256 entries,
-/// a format the hooks refuse, and image data that is damaged or ends before the picture does.
+/// end of the file, a second IHDR, a palette whose length is not a whole number of entries or exceeds 256
+/// entries, a format the hooks refuse, and image data that is damaged or ends before the picture does.
 class KxGenericPngDecoder : public Image {
 public:
     explicit KxGenericPngDecoder(Engine* engine);

@@ -21,24 +21,30 @@ std::uint32_t BigEndian(const std::uint8_t* bytes) {
 // Whether libpng and the engine must agree on this file's pixels. Files that break the format's
 // chunk rules in ways the two readers tolerate differently (a second or misplaced tRNS, a tRNS of
 // the wrong length or with samples beyond the depth, which libpng cuts to the depth's bits, a
-// palette smaller than the depth allows) are left out.
+// palette smaller than the depth allows, a header that is not the first chunk, image data split by
+// other chunks, which libpng stops reading at) are left out.
 bool Comparable(const std::uint8_t* data, std::size_t size) {
     std::size_t at = kSignatureSize;
     std::uint32_t colourType = 0;
     std::uint32_t bitDepth = 0;
     std::uint32_t paletteEntries = 0;
     bool seenData = false;
+    bool dataEnded = false;
     int transparencyChunks = 0;
-    while (at + kChunkOverhead <= size) {
+    for (bool first = true; at + kChunkOverhead <= size; first = false) {
         const std::uint32_t length = BigEndian(data + at);
         const std::uint8_t* type = data + at + 4;
         if (length > size - at - kChunkOverhead) return true;
+        const bool isData = std::memcmp(type, "IDAT", 4) == 0;
+        if (isData && dataEnded) return false;
+        if (seenData && !isData) dataEnded = true;
+        if (first != (std::memcmp(type, "IHDR", 4) == 0)) return false;
         if (std::memcmp(type, "IHDR", 4) == 0 && length >= 13) {
             bitDepth = data[at + 8 + 8];
             colourType = data[at + 8 + 9];
         } else if (std::memcmp(type, "PLTE", 4) == 0) {
             paletteEntries = length / 3;
-        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+        } else if (isData) {
             seenData = true;
         } else if (std::memcmp(type, "IEND", 4) == 0) {
             break;

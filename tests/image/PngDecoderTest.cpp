@@ -380,6 +380,14 @@ TEST(PngDecoder, DamagedFilesLeaveNoPicture) {
     huge.height = 60000;
     ExpectRefused(PngAroundStream(huge, stream), "far more pixels than the data can hold");
 
+    // A second header after the first picture's data.
+    std::vector<std::uint8_t> twoHeaders(good.begin(), good.end() - 12);
+    PngRecipe other = recipe;
+    other.width = 9;
+    const std::vector<std::uint8_t> otherFile = PngAroundStream(other, FilteredStream(other));
+    twoHeaders.insert(twoHeaders.end(), otherFile.begin() + 8, otherFile.end());
+    ExpectRefused(twoHeaders, "two headers");
+
     PngRecipe palette = recipe;
     palette.colourType = 3;
     palette.bitDepth = 8;
