@@ -6,7 +6,9 @@
 void CCommonModuleData::__internal_UpdateCommonData() {}
 
 void CCommonModuleData::__internal_LoadCommonData(Engine* engineIn) {
-    if (engineIn == nullptr || engineIn->renderer == nullptr) return;
+    if (engineIn == nullptr || engineIn->renderer == nullptr) {
+        return;
+    }
     screenWidth = engineIn->renderer->GetScreenWidth();
     screenHeight = engineIn->renderer->GetScreenHeight();
 }

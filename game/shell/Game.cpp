@@ -57,7 +57,9 @@ constexpr std::array<std::uint32_t, 9> kSwipeControlKeys{kKeyUpLeft,    kKeyUpRi
 constexpr std::uint32_t kMsPerSecond = 1000;
 
 void OpenInBrowser(const char* address) {
-    if (HostInterface* host = CurrentHost()) host->openLinkInBrowser(address);
+    if (HostInterface* host = CurrentHost()) {
+        host->openLinkInBrowser(address);
+    }
 }
 
 }  // namespace
@@ -75,14 +77,20 @@ Game::~Game() {
 }
 
 std::unique_ptr<C2DImage> Game::LoadImage(const char* name) {
-    if (engine == nullptr || engine->imageManager2D == nullptr) return nullptr;
+    if (engine == nullptr || engine->imageManager2D == nullptr) {
+        return nullptr;
+    }
     std::unique_ptr<C2DImage> image(engine->imageManager2D->Get2DImage());
-    if (image != nullptr) image->LoadImage(name, 0);
+    if (image != nullptr) {
+        image->LoadImage(name, 0);
+    }
     return image;
 }
 
 void Game::Init() {
-    if (engine == nullptr) return;
+    if (engine == nullptr) {
+        return;
+    }
 
     if (engine->renderer != nullptr) {
         const int width = engine->renderer->GetScreenWidth();
@@ -98,24 +106,40 @@ void Game::Init() {
     stringManager = engine->stringManager;
     animationManager = engine->animationManager;
 
-    for (std::size_t slot = 0; slot < kArchiveCount; ++slot)
+    for (std::size_t slot = 0; slot < kArchiveCount; ++slot) {
         archiveNames[slot] = kArchiveNames[slot];
+    }
     if (ResourceManager* resources = engine->resourceManager) {
         resources->AddDatFile(kExtraArchive);
-        for (const std::size_t slot : kRegisteredSlots)
+        for (const std::size_t slot : kRegisteredSlots) {
             resources->AddDatFile(archiveNames[slot]);
+        }
         resources->SetDatFile(archiveNames[kCricketArchive]);
     }
 
-    if (titleImage == nullptr) titleImage = LoadImage("titlescreen_1.png");
-    if (backgroundImage == nullptr) backgroundImage = LoadImage("background.png");
-    if (overlayImage == nullptr) overlayImage = LoadImage("common_trans_02.png");
+    if (titleImage == nullptr) {
+        titleImage = LoadImage("titlescreen_1.png");
+    }
+    if (backgroundImage == nullptr) {
+        backgroundImage = LoadImage("background.png");
+    }
+    if (overlayImage == nullptr) {
+        overlayImage = LoadImage("common_trans_02.png");
+    }
 
-    if (renderer != nullptr) renderer->Init2DOverlay();
-    if (engine->logManager != nullptr) engine->logManager->Log("Ready!\n");
-    if (renderer != nullptr) renderer->SetLightMode(render_mode::kOff);
+    if (renderer != nullptr) {
+        renderer->Init2DOverlay();
+    }
+    if (engine->logManager != nullptr) {
+        engine->logManager->Log("Ready!\n");
+    }
+    if (renderer != nullptr) {
+        renderer->SetLightMode(render_mode::kOff);
+    }
 
-    if (timer != nullptr) fpsSecondStart = ClockLow32(timer->GetTicksMS());
+    if (timer != nullptr) {
+        fpsSecondStart = ClockLow32(timer->GetTicksMS());
+    }
     blankQuad = std::make_unique<Quad>(engine);
     userBattedFirst = 0;
 
@@ -132,9 +156,13 @@ void Game::Init() {
 }
 
 void Game::Tick() {
-    if (engine == nullptr) return;
+    if (engine == nullptr) {
+        return;
+    }
 
-    if (timer != nullptr) currT = ClockLow32(timer->GetTimeMS());
+    if (timer != nullptr) {
+        currT = ClockLow32(timer->GetTimeMS());
+    }
     // Unsigned difference: the first tick reports the whole clock value, which the title frames ignore.
     engine->frameDeltaMs = static_cast<std::int32_t>(currT - lastT);
     lastT = currT;
@@ -165,7 +193,9 @@ void Game::Tick() {
     } else if (modulesPending != 0) {
         StartModules();
     } else if (moduleHandler != nullptr) {
-        if (updateSuspended == 0) moduleHandler->UpdateModuleHandler();
+        if (updateSuspended == 0) {
+            moduleHandler->UpdateModuleHandler();
+        }
         moduleHandler->RenderModuleHandler();
     }
 
@@ -173,7 +203,9 @@ void Game::Tick() {
 }
 
 void Game::UpdateTouchBookkeeping() {
-    if (touchPhase == kTouchPhaseDown || touchPhase == kTouchPhaseMoved) touchActive = 1;
+    if (touchPhase == kTouchPhaseDown || touchPhase == kTouchPhaseMoved) {
+        touchActive = 1;
+    }
     if (touchPhase == kTouchPhaseUp) {
         tapped = 0;
         releaseEdge = 0;
@@ -186,7 +218,9 @@ void Game::UpdateTouchBookkeeping() {
 }
 
 void Game::DisplayFPS() {
-    if (timer == nullptr) return;
+    if (timer == nullptr) {
+        return;
+    }
     const std::uint32_t now = ClockLow32(timer->GetTicksMS());
     if (now - fpsSecondStart >= kMsPerSecond) {
         fpsLastCount = fpsFrameCount;
@@ -198,24 +232,33 @@ void Game::DisplayFPS() {
 }
 
 void Game::RenderTitleFrame() {
-    if (renderer == nullptr) return;
+    if (renderer == nullptr) {
+        return;
+    }
     renderer->SetBackgroundColour(0, 0, 0, 0);
     renderer->BeginFrame();
     renderer->Begin2D();
-    if (titleImage != nullptr) titleImage->Render(0, 0);
+    if (titleImage != nullptr) {
+        titleImage->Render(0, 0);
+    }
     renderer->End2D();
     renderer->EndFrame();
 }
 
 void Game::RenderBootScreen() {
-    if (renderer == nullptr) return;
+    if (renderer == nullptr) {
+        return;
+    }
     renderer->BeginFrame();
     renderer->Begin2D();
     C2DImage* picture = titleShowing != 0 ? titleImage.get() : backgroundImage.get();
-    if (picture != nullptr) picture->Render(0, 0);
-    if (loadingRingQuad != nullptr)
+    if (picture != nullptr) {
+        picture->Render(0, 0);
+    }
+    if (loadingRingQuad != nullptr) {
         DrawLoadingRing(*loadingRingQuad,
                         engine->GetDeviceId() == kLayoutLarge ? kBootRingLarge : kBootRingSmall);
+    }
     renderer->End2D();
     renderer->EndFrame();
 }
@@ -223,7 +266,9 @@ void Game::RenderBootScreen() {
 void Game::StartModules() {
     allowExit = 0;
     // A slide still running holds the start back until it ends.
-    if (updateSuspended != 0) return;
+    if (updateSuspended != 0) {
+        return;
+    }
     modulesPending = 0;
     InitializeModules();
 }
@@ -241,7 +286,9 @@ void Game::ClearTouchEdges() {
 }
 
 void Game::DisableAllClicks() {
-    if (clicksDisabled != 0) touchPhase = kTouchPhaseNone;
+    if (clicksDisabled != 0) {
+        touchPhase = kTouchPhaseNone;
+    }
 }
 
 int Game::HandleEvent(int type, void* event) {
@@ -249,7 +296,9 @@ int Game::HandleEvent(int type, void* event) {
         DisableAllClicks();
         return 0;
     }
-    if (type != kInputEventTouch || event == nullptr) return 0;
+    if (type != kInputEventTouch || event == nullptr) {
+        return 0;
+    }
     const auto& input = *static_cast<const InputEvent*>(event);
     switch (input.action) {
         case kTouchDown:
@@ -271,7 +320,9 @@ void Game::OnTouchDown(std::int32_t x, std::int32_t y) {
     InputManager* input = engine != nullptr ? engine->inputManager : nullptr;
     const bool onScreen =
         renderer != nullptr && x < renderer->GetScreenWidth() && y < renderer->GetScreenHeight();
-    if (onScreen && swipeKeysEnabled != 0 && input != nullptr) input->KeyDown(kKeyContinue, 0);
+    if (onScreen && swipeKeysEnabled != 0 && input != nullptr) {
+        input->KeyDown(kKeyContinue, 0);
+    }
     touchPressed = 1;
     touchMoved = 0;
     touchStartX = x;
@@ -297,7 +348,9 @@ void Game::OnTouchUp(std::int32_t x, std::int32_t y) {
 }
 
 void Game::OnTouchMoved(std::int32_t x, std::int32_t y) {
-    if (swipeKeysEnabled != 0) Set8KeysForSlashAction(static_cast<float>(x), static_cast<float>(y));
+    if (swipeKeysEnabled != 0) {
+        Set8KeysForSlashAction(static_cast<float>(x), static_cast<float>(y));
+    }
     touchMoved = 1;
     touchX = x;
     touchY = y;
@@ -311,7 +364,9 @@ void Game::Set8KeysForSlashAction(float x, float y) {
         SwipeDirectionKey(static_cast<float>(touchStartX), static_cast<float>(touchStartY), x, y);
     InputManager* input = engine != nullptr ? engine->inputManager : nullptr;
     // Keys stay down until the finger lifts: the up event releases them all.
-    if (key.has_value() && input != nullptr) input->KeyDown(*key, 0);
+    if (key.has_value() && input != nullptr) {
+        input->KeyDown(*key, 0);
+    }
 }
 
 void Game::GotoBecomeAFanPage() { OpenInBrowser(ORV_FAN_PAGE_URL); }
@@ -322,7 +377,10 @@ void Game::Update() { HandleKeys(); }
 
 void Game::HandleKeys() {
     InputManager* input = engine != nullptr ? engine->inputManager : nullptr;
-    if (input == nullptr) return;
-    for (const std::uint32_t key : kSwipeControlKeys)
+    if (input == nullptr) {
+        return;
+    }
+    for (const std::uint32_t key : kSwipeControlKeys) {
         static_cast<void>(input->GetKeyState(key));
+    }
 }

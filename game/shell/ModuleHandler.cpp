@@ -12,8 +12,9 @@
 CModuleHandler::CModuleHandler() = default;
 
 CModuleHandler::~CModuleHandler() {
-    for (auto& module : moduleCache)
+    for (auto& module : moduleCache) {
         module.reset();
+    }
     commonData.reset();
     factory.reset();
 }
@@ -31,17 +32,23 @@ int CModuleHandler::InitializeModuleHandler(Engine* engineIn, Game* gameIn,
     factory = std::move(factoryIn);
     currentModule = nullptr;
     moduleCache.clear();
-    if (factory != nullptr)
+    if (factory != nullptr) {
         moduleCache.resize(static_cast<std::size_t>(std::max(factory->GetNumModules(), 0)));
+    }
     commonData = std::move(commonDataIn);
-    if (commonData != nullptr) commonData->LoadCommonData(engine, game);
-    if (factory != nullptr) ChangeModule(factory->GetDefaultModuleNumber(), 0, nullptr);
+    if (commonData != nullptr) {
+        commonData->LoadCommonData(engine, game);
+    }
+    if (factory != nullptr) {
+        ChangeModule(factory->GetDefaultModuleNumber(), 0, nullptr);
+    }
     return 0;
 }
 
 int CModuleHandler::ChangeModule(int id, int param, int* extra) {
-    if (id < 0 || static_cast<std::size_t>(id) >= moduleCache.size() || factory == nullptr)
+    if (id < 0 || static_cast<std::size_t>(id) >= moduleCache.size() || factory == nullptr) {
         return kNoSuchModule;
+    }
 
     int previousId = -1;
     std::unique_ptr<IChangeModuleParams> params;
@@ -53,31 +60,41 @@ int CModuleHandler::ChangeModule(int id, int param, int* extra) {
     auto& slot = moduleCache[static_cast<std::size_t>(id)];
     if (slot == nullptr) {
         slot = factory->GetProgramModulePtr(id);
-        if (slot == nullptr) return kNoSuchModule;
+        if (slot == nullptr) {
+            return kNoSuchModule;
+        }
         slot->ResetModule();
         slot->LoadModule(engine, commonData.get());
     }
 
     slot->InitializeModule(param, extra);
     currentModule = slot.get();
-    if (params != nullptr) currentModule->PutChangeParams(previousId, params.get());
+    if (params != nullptr) {
+        currentModule->PutChangeParams(previousId, params.get());
+    }
     previousModuleId = previousId;
     return kChanged;
 }
 
 int CModuleHandler::UpdateModuleHandler() {
-    if (currentModule == nullptr) return 0;
+    if (currentModule == nullptr) {
+        return 0;
+    }
     if (currentModule->switchPending != 0 &&
         ChangeModule(currentModule->requestedModule, currentModule->requestedParam, nullptr) == kChanged) {
         // The module switched to; the one that asked keeps its flag until it is switched away again.
         currentModule->switchPending = 0;
     }
     currentModule->UpdateMovementOnKeyPress();
-    if (commonData != nullptr) commonData->UpdateCommonData();
+    if (commonData != nullptr) {
+        commonData->UpdateCommonData();
+    }
     currentModule->UpdateModule(0);
     return 0;
 }
 
 void CModuleHandler::RenderModuleHandler() {
-    if (currentModule != nullptr) currentModule->RenderModule();
+    if (currentModule != nullptr) {
+        currentModule->RenderModule();
+    }
 }

@@ -25,9 +25,13 @@ int IProgramModule::UpdateModule(int value) { return _modSpecific_Update(value);
 void IProgramModule::RenderModule() {
     const auto drawChild = [this] { return childActive != 0 && childModule != nullptr; };
     _modSpecific_Render3D();
-    if (drawChild()) childModule->_modSpecific_Render3D();
+    if (drawChild()) {
+        childModule->_modSpecific_Render3D();
+    }
     _modSpecific_Render2D();
-    if (drawChild()) childModule->_modSpecific_Render2D();
+    if (drawChild()) {
+        childModule->_modSpecific_Render2D();
+    }
 }
 
 void IProgramModule::ChangeModuleReq(int id, int param) {
@@ -37,13 +41,17 @@ void IProgramModule::ChangeModuleReq(int id, int param) {
 }
 
 int IProgramModule::ActivateChildModule() {
-    if (childModule == nullptr) return kNoChildModule;
+    if (childModule == nullptr) {
+        return kNoChildModule;
+    }
     childActive = 1;
     return kChildModuleOk;
 }
 
 int IProgramModule::DeActivateChildmodule() {
-    if (childActive == 0) return kChildModuleInactive;
+    if (childActive == 0) {
+        return kChildModuleInactive;
+    }
     childActive = 0;
     return kChildModuleOk;
 }

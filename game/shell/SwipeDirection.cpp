@@ -19,7 +19,9 @@ constexpr float kScreenHeight = 320.0f;
 // The integer square root of the integer part of dx² + dy², saturating for sums beyond 32 bits.
 std::int32_t SwipeLength(float dx, float dy) {
     const float sumOfSquares = dx * dx + dy * dy;
-    if (!(sumOfSquares < 2147483648.0f)) return IntSqrt(std::numeric_limits<std::int32_t>::max());
+    if (!(sumOfSquares < 2147483648.0f)) {
+        return IntSqrt(std::numeric_limits<std::int32_t>::max());
+    }
     return IntSqrt(static_cast<std::int32_t>(sumOfSquares));
 }
 
@@ -32,23 +34,39 @@ std::optional<InputKey> SwipeDirectionKey(float startX, float startY, float x, f
     const double wideDy = static_cast<double>(dy);
 
     if (std::fabs(wideDx) <= kStill) {
-        if (wideDy > kMinLength) return kKeyDown;
-        if (wideDy < -kMinLength) return kKeyUp;
+        if (wideDy > kMinLength) {
+            return kKeyDown;
+        }
+        if (wideDy < -kMinLength) {
+            return kKeyUp;
+        }
         return std::nullopt;
     }
     if (std::fabs(wideDy) <= kStill) {
-        if (wideDx > kMinLength) return kKeyRight;
-        if (wideDx < -kMinLength) return kKeyLeft;
+        if (wideDx > kMinLength) {
+            return kKeyRight;
+        }
+        if (wideDx < -kMinLength) {
+            return kKeyLeft;
+        }
         return std::nullopt;
     }
 
     const double slope = static_cast<double>(dy / dx);
     if (slope > -kTan22_5 && slope < kTan22_5) {
-        if (SwipeLength(dx, dy) <= static_cast<std::int32_t>(kMinLength)) return std::nullopt;
+        if (SwipeLength(dx, dy) <= static_cast<std::int32_t>(kMinLength)) {
+            return std::nullopt;
+        }
         return dx > 0.0f ? kKeyRight : kKeyLeft;
     }
-    if (slope > kTan22_5 && slope < kTan67_5) return dx > 0.0f ? kKeyDownRight : kKeyUpLeft;
-    if (slope > kTan67_5 || slope < -kTan67_5) return dy > 0.0f ? kKeyDown : kKeyUp;
-    if (slope > -kTan67_5 && slope < -kTan22_5) return dx > 0.0f ? kKeyUpRight : kKeyDownLeft;
+    if (slope > kTan22_5 && slope < kTan67_5) {
+        return dx > 0.0f ? kKeyDownRight : kKeyUpLeft;
+    }
+    if (slope > kTan67_5 || slope < -kTan67_5) {
+        return dy > 0.0f ? kKeyDown : kKeyUp;
+    }
+    if (slope > -kTan67_5 && slope < -kTan22_5) {
+        return dx > 0.0f ? kKeyUpRight : kKeyDownLeft;
+    }
     return std::nullopt;
 }

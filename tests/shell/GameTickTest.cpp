@@ -94,8 +94,9 @@ TEST_F(GameTickTest, InitPreparesTheShell) {
     ASSERT_NE(game->blankQuad, nullptr);
     for (const Quad* quad : {game->loadingRingQuad.get(), game->loadingQuad2.get()}) {
         EXPECT_TRUE(quad->ownBlend);
-        for (const auto& colour : quad->cornerColours)
+        for (const auto& colour : quad->cornerColours) {
             EXPECT_EQ(colour, (Quad::Colour{kFixedOne, kFixedOne, kFixedOne, kFixedOne}));
+        }
     }
     EXPECT_EQ(game->renderer, engine.renderer);
     EXPECT_EQ(game->timer, engine.timer);
@@ -161,8 +162,9 @@ TEST_F(GameTickTest, BootScreenByLayoutAndTitle) {
 
 TEST(LoadingRing, TurnsTenDegreesAndStartsAgainPast360) {
     const struct { int from, to; } cases[] = {{0, 10}, {340, 350}, {350, 360}, {360, 0}, {355, 0}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(NextLoadingRingAngle(c.from * kFixedOne), c.to * kFixedOne) << "from " << c.from;
+    }
 }
 
 TEST_F(GameTickTest, ModuleCreationWaitsForASlideToEnd) {
@@ -312,8 +314,9 @@ TEST(GameWithoutServices, StartsAndRunsWithoutCrashing) {
         event.action = action;
         game.HandleEvent(kInputEventTouch, &event);
     }
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
         game.Tick();
+    }
     EXPECT_NE(game.moduleHandler, nullptr);
     EXPECT_EQ(game.moduleHandler->currentModule, nullptr);
 

@@ -19,8 +19,11 @@ protected:
     /// The keys of the input manager that are down.
     std::vector<std::uint32_t> KeysDown() {
         std::vector<std::uint32_t> down;
-        for (std::uint32_t key = 0; key < kKeyCount; ++key)
-            if (engine.inputManager->GetKeyState(key) != 0) down.push_back(key);
+        for (std::uint32_t key = 0; key < kKeyCount; ++key) {
+            if (engine.inputManager->GetKeyState(key) != 0) {
+                down.push_back(key);
+            }
+        }
         return down;
     }
 };

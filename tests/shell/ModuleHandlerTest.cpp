@@ -52,13 +52,16 @@ public:
     int GetSelfID() override { return id_; }
     std::unique_ptr<IChangeModuleParams> RetrieveChangeParamsFor(int newId) override {
         Log("retrieve " + std::to_string(newId));
-        if (paramsDeleted == nullptr) return nullptr;
+        if (paramsDeleted == nullptr) {
+            return nullptr;
+        }
         return std::make_unique<MarkedParams>(paramsDeleted);
     }
     int PutChangeParams(int oldId, IChangeModuleParams* params) override {
         Log("put " + std::to_string(oldId) + (params != nullptr ? " params" : ""));
-        if (paramsDeletedWhenPut != nullptr && params != nullptr)
+        if (paramsDeletedWhenPut != nullptr && params != nullptr) {
             *paramsDeletedWhenPut = *static_cast<MarkedParams*>(params)->deleted;
+        }
         return 0;
     }
 
@@ -77,7 +80,9 @@ public:
     RecordingFactory(std::set<int> ids, CallLog& log) : ids_(std::move(ids)), log_(log) {}
     std::unique_ptr<IProgramModule> GetProgramModulePtr(int id) override {
         log_.push_back("make " + std::to_string(id));
-        if (ids_.count(id) == 0) return nullptr;
+        if (ids_.count(id) == 0) {
+            return nullptr;
+        }
         return std::make_unique<RecordingModule>(id, log_);
     }
     int GetNumModules() override { return kModuleSlots; }
@@ -168,12 +173,14 @@ TEST_F(ModuleHandlerTest, ChangeParamsReachTheNewModuleThenAreDeleted) {
 TEST_F(ModuleHandlerTest, IdsWithoutAModuleFailAndTheRequestIsRetried) {
     Start({kModuleMenu});
     TakeLog();
-    for (const int id : {0, 1, 2, 3, 5, 7})
+    for (const int id : {0, 1, 2, 3, 5, 7}) {
         EXPECT_EQ(handler.ChangeModule(id, 0, nullptr), CModuleHandler::kNoSuchModule) << "id " << id;
+    }
     // Ids outside the cache are refused before anything is asked of the modules or the factory.
     const CallLog makeAttempts = TakeLog();
-    for (const int id : {-1, 8, 1000})
+    for (const int id : {-1, 8, 1000}) {
         EXPECT_EQ(handler.ChangeModule(id, 0, nullptr), CModuleHandler::kNoSuchModule) << "id " << id;
+    }
     EXPECT_EQ(TakeLog(), CallLog{});
     EXPECT_EQ(makeAttempts.size(), 12u);  // "4 retrieve <id>" and "make <id>" for each.
 
@@ -199,8 +206,9 @@ TEST_F(ModuleHandlerTest, TheGamesFactoryReportsEightIdsAndStartsInTheMenu) {
     const auto factory = GetModuleFactory();
     EXPECT_EQ(factory->GetNumModules(), 8);
     EXPECT_EQ(factory->GetDefaultModuleNumber(), kModuleMenu);
-    for (const int id : {-1, 0, 2, 3, 5, 7, 8})
+    for (const int id : {-1, 0, 2, 3, 5, 7, 8}) {
         EXPECT_EQ(factory->GetProgramModulePtr(id), nullptr) << "id " << id;
+    }
 }
 
 TEST_F(ModuleHandlerTest, RenderDrawsTheActiveChildAfterEachPass) {

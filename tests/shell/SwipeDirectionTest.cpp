@@ -12,8 +12,9 @@
 namespace {
 
 struct SwipeCase {
-    const char* what;
-    float x, y;  // End point; every swipe starts at (100, 100).
+    const char* what = "";
+    float x = 0;  // End point; every swipe starts at (100, 100).
+    float y = 0;
     std::optional<InputKey> key;
 };
 
@@ -41,8 +42,9 @@ TEST(SwipeDirection, KeysBySector) {
         {"near-horizontal leftwards, dx -60 dy -10", 10, 90, kKeyLeft},
         {"no movement", 100, 100, std::nullopt},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(SwipeDirectionKey(kStart, kStart, c.x, c.y), c.key) << c.what;
+    }
 }
 
 TEST(SwipeDirection, ExtremeMovementsNeitherCrashNorPressAtRandom) {
