@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 
+#include "commonSrc/camera/EulerCamera.h"
 #include "commonSrc/scene/Model.h"
 #include "commonSrc/scene/Puppet.h"
 #include "content/formats/FieldWriter.h"
@@ -241,6 +242,36 @@ TEST_F(ModelLoading, ModelHungUnderABoneBelongsToIt) {
     ASSERT_EQ(puppet.GetMesh(0)->hungModels.size(), 1u);
     // The skeleton's list of bones is not lengthened by what hangs on it.
     EXPECT_EQ(puppet.GetBoneList().size(), static_cast<std::size_t>(kBones));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModelLoading, SphereMappingTurnsNormalsIntoTextureCoordinates) {
+    M3dModel ball;
+    M3dMesh mesh;
+    mesh.name = "ball";
+    mesh.positions = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    mesh.normals = {{0, 0, 1}, {1, 0, 0}, {0, -1, 0}};
+    mesh.texCoords = {{0, 0}, {0, 0}, {0, 0}};
+    mesh.triangles = {{0, 1, 2}};
+    ball.meshes.push_back(mesh);
+    Model model(&engine);
+    ASSERT_EQ(model.LoadModel(M3dBytes(ball)), 1);
+    EulerCamera camera;
+    camera.viewMatrix.MakeIdentity();
+    engine.currentCamera = &camera;
+
+    model.UpdateSphericalCoord(0, 0, 0);  // off: nothing changes
+    EXPECT_EQ(model.GetMesh(0)->renderBuffer()->texCoords[1], (VertexUV{0, 0}));
+    model.EnableSphereMapping(true);
+    model.UpdateSphericalCoord(0, 0, 0);
+    const auto& uv = model.GetMesh(0)->renderBuffer()->texCoords;
+    EXPECT_EQ(uv[0], (VertexUV{127, 127}));
+    EXPECT_EQ(uv[1].u, 254);  // the stored normal is 65534, just under 1.0
+    EXPECT_EQ(uv[2].v, static_cast<std::uint16_t>(-1));
+    engine.currentCamera = nullptr;
 }
 
 }  // namespace
