@@ -12,10 +12,18 @@
 #include "content/formats/FieldWriter.h"
 #include "tests/scene/SceneFixture.h"
 
+// AddressSanitizer brings its own allocator, which a replacement would fight.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORV_COUNT_ALLOCATIONS 0
+#else
+#define ORV_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
+#if ORV_COUNT_ALLOCATIONS
 // The replacements pair malloc with free themselves, which the compiler cannot see.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -30,6 +38,7 @@ void* operator new[](std::size_t size) { return operator new(size); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -66,6 +75,7 @@ std::vector<std::uint8_t> MovingClip(int bones) {
 class FrameAllocation : public SceneFixture {};
 
 TEST_F(FrameAllocation, PlayingFiguresAllocatesNothingPerFrame) {
+    if (!ORV_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     constexpr int kBones = 6;
     UseArchive({{1, "chain.m3d", M3dBytes(ChainFigure(kBones))},
                 {2, "chain.bvc", BvcBytes(ChainCoupler(kBones), kBones)},
