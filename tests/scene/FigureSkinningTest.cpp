@@ -223,3 +223,17 @@ TEST_F(FigureSkinning, CouplerFileSkinsFromItsInfluences) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FigureSkinning, RegisteringAClipTwiceListsItTwiceAndLoadsItOnce) {
+    Puppet puppet(&engine);
+    EXPECT_EQ(puppet.AddAnimation("bend.a3d"), 1);
+    EXPECT_EQ(puppet.AddAnimation("bend.a3d"), 1);
+    EXPECT_EQ(puppet.animationNames().size(), 2u);
+    EXPECT_EQ(animations->controllers().size(), 1u);
+    EXPECT_EQ(puppet.AddAnimation(7), 1);
+    EXPECT_EQ(puppet.animationNames().size(), 2u);
+}
+
+}  // namespace

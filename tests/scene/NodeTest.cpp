@@ -54,3 +54,26 @@ TEST(Node, TypeIdsTellTheKindsApart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MeshNormals, FaceNormalsAreSummedUnnormalisedAtEachCorner) {
+    Mesh mesh;
+    auto buffer = std::make_unique<VertexBuffer>();
+    // Two triangles in the xy plane sharing the edge 0-2, and one corner bent up in z.
+    buffer->positions = {Vector3{0, 0, 0}, Vector3{kFixedOne, 0, 0}, Vector3{0, kFixedOne, 0},
+                         Vector3{-kFixedOne, 0, 0}};
+    buffer->normals.assign(4, Vector3{7, 7, 7});
+    mesh.indices = {0, 1, 2, 0, 2, 3, 1, 2, 9};  // the last triangle names a missing vertex
+    mesh.hasNormals = true;
+    mesh.SetSourceBuffer(std::move(buffer));
+    mesh.CalculateNormals();
+    const auto& n = mesh.sourceBuffer()->normals;
+    // Each triangle's cross product is (0, 0, 1.0) in 16.16 (unit legs).
+    EXPECT_EQ(n[0], (Vector3{0, 0, 2 * kFixedOne}));
+    EXPECT_EQ(n[1], (Vector3{0, 0, kFixedOne}));
+    EXPECT_EQ(n[2], (Vector3{0, 0, 2 * kFixedOne}));
+    EXPECT_EQ(n[3], (Vector3{0, 0, kFixedOne}));
+}
+
+}  // namespace
