@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/EntryPoints.h"
+#include "commonSrc/bridge/NativeEntryPoints.h"
 
 namespace {
 
