@@ -59,6 +59,8 @@ bool Renderer::DrawMesh(Mesh& mesh, bool useNodeMatrix, const MeshDrawStyle& sty
     const std::int32_t meshBlend = mesh.blendMode;
     SetBlendMode(BlendModeForMesh(meshBlend));
 
+    // Drawing a quad turns the vertex array off, and a mesh may be drawn on its own right after.
+    glEnableClientState(GL_VERTEX_ARRAY);
     glVertexPointer(3, GL_FIXED, sizeof(Vector3), buffer->positions.data());
     if (colours) {
         glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(VertexColour), buffer->colours.data());

@@ -145,7 +145,7 @@ public:
     /// Builds the depth records of both lists. Call after the last `AddModel`, before `RenderAll`.
     void InitAlphaList();
     /// Recomputes the depth of every alpha record and sorts them; the opaque ones too unless
-    /// `alphaOnly`.
+    /// `alphaOnly`. Without a current camera the records keep the order of `AddModel`.
     void UpdateMeshList(bool alphaOnly);
     /// Gives the current camera the default perspective over the virtual screen. Nothing calls it.
     void SetDefaultPerspective();

@@ -72,7 +72,6 @@ MeshExtra Renderer::MakeDepthRecord(Mesh* mesh) const {
     record.mesh = mesh;
     const Camera* camera = engine_ != nullptr ? engine_->currentCamera : nullptr;
     if (camera == nullptr) {
-        // Without a camera there is no depth to sort by: records keep their order.
         return record;
     }
     const Vector3 depth = camera->viewProjection.PostMultiply(mesh->sphere.centre);
@@ -101,6 +100,10 @@ void Renderer::InitAlphaList() {
 }
 
 void Renderer::UpdateMeshList(bool alphaOnly) {
+    if (engine_ == nullptr || engine_->currentCamera == nullptr) {
+        // No depth to sort by: the lists keep the order in which the meshes were added.
+        return;
+    }
     auto refresh = [this](std::vector<MeshExtra>& records) {
         for (MeshExtra& record : records) {
             record = MakeDepthRecord(record.mesh);

@@ -92,7 +92,7 @@ TEST(MeshDepthSort, MaterialOrdersRunUpAndDown) {
     BubbleSort(records, static_cast<std::int32_t>(records.size()));
     EXPECT_EQ(materialIds(), (std::vector<std::int32_t>{12, 7, 5, 3, 3, 0, -1}));
     BubbleSort(records, 100);  // a count beyond the records stops at their end
-    EXPECT_EQ(materialIds().front(), 12);
+    EXPECT_EQ(materialIds(), (std::vector<std::int32_t>{12, 7, 5, 3, 3, 0, -1}));
 }
 
 }  // namespace

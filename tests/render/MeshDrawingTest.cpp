@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "commonSrc/camera/EulerCamera.h"
 #include "commonSrc/render/Texture.h"
 #include "commonSrc/scene/Model.h"
 #include "commonSrc/scene/Puppet.h"
+#include "commonSrc/scene/VertexBuffer.h"
 #include "content/formats/M3dWriter.h"
 #include "tests/render/RenderFixture.h"
 
@@ -24,9 +26,12 @@ public:
     std::vector<Mesh*> drawn;
 };
 
-/// A square of side 2 at depth z, facing the camera (counter-clockwise seen from +z).
-M3dMesh Square(int id, double z, int materialId, int blendMode = 0) {
+/// A square of side 2 at depth z, facing the camera (counter-clockwise seen from +z), in one vertex
+/// colour (with lighting off, GL draws in the vertex colours, not the material's).
+M3dMesh Square(int id, double z, int materialId, int blendMode = 0,
+               std::array<double, 4> colour = {1, 1, 1, 1}) {
     M3dMesh mesh;
+    mesh.colours.assign(4, colour);
     mesh.id = id;
     mesh.name = "square" + std::to_string(id);
     mesh.positions = {{-1, -1, z}, {1, -1, z}, {1, 1, z}, {-1, 1, z}};
@@ -98,10 +103,10 @@ TEST_F(MeshDrawing, AModelWithoutMaterialsDrawsEachMeshOnce) {
     EXPECT_EQ(recorder->drawn, (std::vector<Mesh*>{model.GetMesh(0), model.GetMesh(1)}));
 }
 
-TEST_F(MeshDrawing, AMeshDrawsInItsMaterialsColourAtItsPlace) {
+TEST_F(MeshDrawing, AMeshDrawsInItsVertexColoursAtItsPlace) {
     M3dModel m;
-    m.materials = {MaterialOf(0, {0, 0, 1, 1})};
-    m.meshes = {Square(0, -20, 0)};
+    m.materials = {MaterialOf(0, {1, 1, 1, 1})};
+    m.meshes = {Square(0, -20, 0, 0, {0, 0, 1, 1})};
     Model& model = Load(m);
     recorder->SetBackgroundColour(0, 0, 0, kFixedOne);
     recorder->BeginFrame();
@@ -113,8 +118,8 @@ TEST_F(MeshDrawing, AMeshDrawsInItsMaterialsColourAtItsPlace) {
 
 TEST_F(MeshDrawing, TheMirrorSettingCullsFrontFacesForThatDrawOnly) {
     M3dModel m;
-    m.materials = {MaterialOf(0, {0, 1, 0, 1})};
-    m.meshes = {Square(0, -20, 0)};
+    m.materials = {MaterialOf(0, {1, 1, 1, 1})};
+    m.meshes = {Square(0, -20, 0, 0, {0, 1, 0, 1})};
     Model& model = Load(m);
     Mesh* square = model.GetMesh(0);
     struct Case {
@@ -128,6 +133,7 @@ TEST_F(MeshDrawing, TheMirrorSettingCullsFrontFacesForThatDrawOnly) {
         recorder->SetBackgroundColour(0, 0, 0, kFixedOne);
         recorder->BeginFrame();
         recorder->frontFaceCulling = c.mirrored;
+        glDisableClientState(GL_VERTEX_ARRAY);  // as a quad drawn before leaves it
         recorder->SetMaterial(&model.materials()[0]);
         recorder->Render(square, c.useNodeMatrix, false);
         recorder->frontFaceCulling = false;
@@ -167,6 +173,7 @@ TEST_F(MeshDrawing, MaterialsSharingATextureKeepTheFirstColour) {
     m.materials = {MaterialOf(0, {1, 0, 0, 1}), MaterialOf(1, {0, 1, 0, 1})};
     m.meshes = {Square(0, -20, 0)};
     Model& model = Load(m);
+    recorder->SetTexture(0);  // loading the texture made it current
     recorder->SetMaterial(&model.materials()[0]);
     recorder->SetMaterial(&model.materials()[1]);
     GLfixed colour[4] = {};
@@ -207,6 +214,108 @@ TEST_F(MeshDrawing, MeshesThatCannotBeDrawnAreSkipped) {
     EXPECT_EQ(recorder->frameMeshCount, 1);
     EXPECT_EQ(recorder->frameFaceCount, 2);
     EXPECT_EQ(glGetError(), GL_NO_ERROR);
+}
+
+/// A camera at the origin looking down -z over the virtual screen, 45 degrees, clipping at 1 and 100.
+class SceneLists : public MeshDrawing {
+protected:
+    SceneLists() {
+        camera.forward = Vector3{0, 0, -kFixedOne};
+        camera.right = Vector3{kFixedOne, 0, 0};
+        camera.SetPerspective(480 * kFixedOne, 320 * kFixedOne, 45 * kFixedOne, kFixedOne, 100 * kFixedOne);
+        camera.Update(0);
+        engine.currentCamera = &camera;
+    }
+    ~SceneLists() override { engine.currentCamera = nullptr; }
+
+    EulerCamera camera;
+};
+
+TEST_F(SceneLists, AlphaMeshesDrawFarthestFirstAndOpaqueMeshesNearestFirst) {
+    M3dModel m;
+    m.materials = {MaterialOf(0, {1, 1, 1, 1})};
+    // In the file: opaque far then near, alpha near then far.
+    m.meshes = {Square(0, -20, 0), Square(1, -10, 0), Square(2, -10, 0, 2), Square(3, -20, 0, 2)};
+    Model& model = Load(m);
+    Mesh* opaqueFar = model.GetMesh(0);
+    Mesh* opaqueNear = model.GetMesh(1);
+    Mesh* alphaNear = model.GetMesh(2);
+    Mesh* alphaFar = model.GetMesh(3);
+    recorder->AddModel(&model);
+    EXPECT_EQ(recorder->sceneFaceCount, 8);
+    recorder->InitAlphaList();
+    recorder->RenderAll();
+    EXPECT_EQ(recorder->drawn, (std::vector<Mesh*>{opaqueNear, opaqueFar, alphaFar, alphaNear}));
+    EXPECT_EQ(recorder->passCounter, 1);
+    EXPECT_LT(recorder->opaqueRecords()[0].z, recorder->opaqueRecords()[1].z);
+}
+
+TEST_F(SceneLists, MeshesOutsideTheViewAreCulledUnlessMarkedNeverToBe) {
+    M3dModel m;
+    m.materials = {MaterialOf(0, {1, 1, 1, 1})};
+    m.meshes = {Square(0, 20, 0), Square(1, 20, 0), Square(2, -20, 0)};  // two behind the camera
+    m.meshes[1].noCull = true;
+    Model& model = Load(m);
+    recorder->AddModel(&model);
+    recorder->InitAlphaList();
+    recorder->RenderAll();
+    EXPECT_EQ(Count(model.GetMesh(0)), 0);
+    EXPECT_EQ(Count(model.GetMesh(1)), 1);
+    EXPECT_EQ(Count(model.GetMesh(2)), 1);
+}
+
+TEST_F(SceneLists, AMeshWithAMaterialFromElsewhereIsNotDrawn) {
+    M3dModel m;
+    m.materials = {MaterialOf(0, {1, 1, 1, 1})};
+    m.meshes = {Square(0, -20, 0), Square(1, -20, 0)};
+    Model& model = Load(m);
+    Material foreign;
+    model.GetMesh(1)->material = &foreign;
+    recorder->AddModel(&model);
+    recorder->InitAlphaList();
+    recorder->RenderAll();
+    EXPECT_EQ(recorder->drawn, (std::vector<Mesh*>{model.GetMesh(0)}));
+}
+
+TEST_F(SceneLists, WithoutACameraEveryListedMeshDrawsInListOrder) {
+    engine.currentCamera = nullptr;
+    M3dModel m;
+    m.materials = {MaterialOf(0, {1, 1, 1, 1})};
+    m.meshes = {Square(0, 20, 0), Square(1, -20, 0)};
+    Model& model = Load(m);
+    recorder->AddModel(&model);
+    recorder->InitAlphaList();
+    recorder->RenderAll();
+    recorder->SetDefaultPerspective();  // nothing to set it on
+    EXPECT_EQ(recorder->drawn, (std::vector<Mesh*>{model.GetMesh(0), model.GetMesh(1)}));
+}
+
+TEST_F(SceneLists, FreeingEmptiesTheLists) {
+    M3dModel m;
+    m.materials = {MaterialOf(0, {1, 1, 1, 1})};
+    m.meshes = {Square(0, -20, 0), Square(1, -20, 0, 1)};
+    Model& model = Load(m);
+    recorder->AddModel(&model);
+    recorder->InitAlphaList();
+    recorder->UseCommonRenderBuffer(16);
+    recorder->FreeResources();
+    EXPECT_FALSE(recorder->commonBufferInUse());
+    EXPECT_TRUE(recorder->opaqueRecords().empty());
+    recorder->RenderAll();
+    EXPECT_TRUE(recorder->drawn.empty());
+}
+
+TEST_F(SceneLists, TheSharedBufferGrowsOnlyWhileInUse) {
+    EXPECT_TRUE(recorder->ReallocateCommonRenderBuffer(100));
+    EXPECT_EQ(recorder->commonBuffer(), nullptr);
+    recorder->UseCommonRenderBuffer(10);
+    ASSERT_NE(recorder->commonBuffer(), nullptr);
+    EXPECT_EQ(recorder->commonBuffer()->positions.size(), 10U);
+    EXPECT_EQ(recorder->commonBuffer()->colours.size(), 10U);
+    recorder->ReallocateCommonRenderBuffer(5);
+    EXPECT_EQ(recorder->commonBufferCapacity(), 10);
+    recorder->ReallocateCommonRenderBuffer(40);
+    EXPECT_EQ(recorder->commonBuffer()->texCoords.size(), 40U);
 }
 
 }  // namespace
