@@ -18,7 +18,9 @@ bool IsPlainName(std::string_view name) {
 ArchiveFile& ContentSet::Archive(std::string_view fileName) {
     auto found = std::find_if(archives_.begin(), archives_.end(),
                               [&](const ArchiveFile& archive) { return archive.fileName == fileName; });
-    if (found != archives_.end()) return *found;
+    if (found != archives_.end()) {
+        return *found;
+    }
     archives_.push_back(ArchiveFile{std::string(fileName), {}});
     return archives_.back();
 }
@@ -27,8 +29,9 @@ void ContentSet::AddToArchive(std::string_view archive, std::string name, std::v
                               EntryPacking packing) {
     ArchiveFile& file = Archive(archive);
     std::uint32_t id = 1;
-    for (const ArchiveEntry& entry : file.entries)
+    for (const ArchiveEntry& entry : file.entries) {
         id = std::max(id, entry.id + 1);
+    }
     file.entries.push_back(ArchiveEntry{id, std::move(name), std::move(bytes), packing});
 }
 
@@ -60,7 +63,9 @@ bool ContentSet::Write(const std::filesystem::path& directory, std::string& erro
         error = "cannot make " + directory.string() + ": " + failure.message();
         return false;
     }
-    if (!WriteArchives(directory, archives_, error)) return false;
+    if (!WriteArchives(directory, archives_, error)) {
+        return false;
+    }
     for (const LooseFile& file : looseFiles_) {
         std::filesystem::path path = directory / file.name;
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

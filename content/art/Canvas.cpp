@@ -28,7 +28,9 @@ RgbaPicture Canvas::Picture() const {
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     picture.pixels.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) *
                           4);
-    if (data == nullptr) return picture;
+    if (data == nullptr) {
+        return picture;
+    }
     std::uint8_t* out = picture.pixels.data();
     for (int y = 0; y < picture.height; ++y) {
         const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;

@@ -35,7 +35,9 @@ Loaded& Fonts() {
 cairo_font_face_t* LoadTypeface(Typeface typeface, std::string& error) {
     Loaded& fonts = Fonts();
     const auto slot = static_cast<std::size_t>(typeface);
-    if (fonts.cairoFaces[slot] != nullptr) return fonts.cairoFaces[slot];
+    if (fonts.cairoFaces[slot] != nullptr) {
+        return fonts.cairoFaces[slot];
+    }
     if (fonts.library == nullptr && FT_Init_FreeType(&fonts.library) != 0) {
         fonts.library = nullptr;
         error = "FreeType could not start";
@@ -58,7 +60,9 @@ cairo_font_face_t* LoadTypeface(Typeface typeface, std::string& error) {
 
 bool UseTypeface(cairo_t* cr, Typeface typeface, double pixels, std::string& error) {
     cairo_font_face_t* face = LoadTypeface(typeface, error);
-    if (face == nullptr) return false;
+    if (face == nullptr) {
+        return false;
+    }
     cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, pixels);
     cairo_font_options_t* options = cairo_font_options_create();

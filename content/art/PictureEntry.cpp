@@ -15,7 +15,9 @@ bool AddPicture(ContentSet& content, std::string_view archive, std::string name,
     RgbaPicture picture = canvas.Picture();
     BleedIntoTransparent(picture);
     std::vector<std::uint8_t> png;
-    if (!EncodePng(picture, png, error)) return false;
+    if (!EncodePng(picture, png, error)) {
+        return false;
+    }
     content.AddToArchive(archive, std::move(name), std::move(png), EntryPacking::kStored);
     return true;
 }

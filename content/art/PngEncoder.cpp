@@ -35,14 +35,18 @@ void OnWarning(png_structp, png_const_charp) {}
 
 bool AllOpaque(const RgbaPicture& picture) {
     for (std::size_t i = 3; i < picture.pixels.size(); i += kChannels) {
-        if (picture.pixels[i] != kOpaque) return false;
+        if (picture.pixels[i] != kOpaque) {
+            return false;
+        }
     }
     return true;
 }
 
 // The rows to hand to libpng, dropping alpha when `rgb`.
 std::vector<std::uint8_t> PackRows(const RgbaPicture& picture, bool rgb) {
-    if (!rgb) return picture.pixels;
+    if (!rgb) {
+        return picture.pixels;
+    }
     std::vector<std::uint8_t> packed;
     packed.reserve(picture.pixels.size() / kChannels * 3);
     for (std::size_t i = 0; i < picture.pixels.size(); i += kChannels) {
@@ -54,15 +58,18 @@ std::vector<std::uint8_t> PackRows(const RgbaPicture& picture, bool rgb) {
 
 bool WritePng(png_structp png, png_infop info, const RgbaPicture& picture, bool rgb,
               std::vector<std::uint8_t>& rows) {
-    if (setjmp(png_jmpbuf(png)) != 0) return false;
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        return false;
+    }
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
                  8, rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 9);
     png_write_info(png, info);
     const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * (rgb ? 3 : kChannels);
-    for (int y = 0; y < picture.height; ++y)
+    for (int y = 0; y < picture.height; ++y) {
         png_write_row(png, rows.data() + rowBytes * static_cast<std::size_t>(y));
+    }
     png_write_end(png, info);
     return true;
 }
@@ -78,15 +85,18 @@ void BleedIntoTransparent(RgbaPicture& picture) {
     };
     // 0 not yet coloured, 1 coloured, 2 waiting in the next ring.
     std::vector<std::uint8_t> state(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-    for (std::size_t i = 0; i < state.size(); ++i)
+    for (std::size_t i = 0; i < state.size(); ++i) {
         state[i] = px[i * kChannels + 3] != 0 ? 1 : 0;
+    }
 
     auto queueNeighbours = [&](int x, int y, std::vector<std::pair<int, int>>& ring) {
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 const int nx = x + dx;
                 const int ny = y + dy;
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h || state[at(nx, ny)] != 0) continue;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h || state[at(nx, ny)] != 0) {
+                    continue;
+                }
                 state[at(nx, ny)] = 2;
                 ring.emplace_back(nx, ny);
             }
@@ -95,7 +105,9 @@ void BleedIntoTransparent(RgbaPicture& picture) {
     std::vector<std::pair<int, int>> ring;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (state[at(x, y)] == 1) queueNeighbours(x, y, ring);
+            if (state[at(x, y)] == 1) {
+                queueNeighbours(x, y, ring);
+            }
         }
     }
     // Grow the coloured area one ring of pixels at a time; each pixel of a ring averages its
@@ -109,9 +121,12 @@ void BleedIntoTransparent(RgbaPicture& picture) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int nx = x + dx;
                     const int ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || state[at(nx, ny)] != 1) continue;
-                    for (std::size_t c = 0; c < 3; ++c)
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || state[at(nx, ny)] != 1) {
+                        continue;
+                    }
+                    for (std::size_t c = 0; c < 3; ++c) {
                         sum[c] += px[at(nx, ny) * kChannels + c];
+                    }
                     ++count;
                 }
             }
@@ -121,10 +136,12 @@ void BleedIntoTransparent(RgbaPicture& picture) {
             }
         }
         next.clear();
-        for (auto [x, y] : ring)
+        for (auto [x, y] : ring) {
             state[at(x, y)] = 1;
-        for (auto [x, y] : ring)
+        }
+        for (auto [x, y] : ring) {
             queueNeighbours(x, y, next);
+        }
         ring.swap(next);
     }
 }
@@ -150,6 +167,8 @@ bool EncodePng(const RgbaPicture& picture, std::vector<std::uint8_t>& out, std::
     std::vector<std::uint8_t> rows = PackRows(picture, rgb);
     const bool ok = WritePng(png, info, picture, rgb, rows);
     png_destroy_write_struct(&png, &info);
-    if (!ok) error = "libpng: " + writer.message;
+    if (!ok) {
+        error = "libpng: " + writer.message;
+    }
     return ok;
 }

@@ -28,7 +28,9 @@ constexpr int kDots = 3;
 bool AddResumingLabel(ContentSet& content, std::string& error) {
     Canvas canvas(kWidth, kHeight);
     cairo_t* cr = canvas.Context();
-    if (!UseTypeface(cr, Typeface::kCondensedBold, kLetterSize, error)) return false;
+    if (!UseTypeface(cr, Typeface::kCondensedBold, kLetterSize, error)) {
+        return false;
+    }
     const char* kWord = "RESUMING";
     const double wordWidth = TrackedWidth(cr, kWord, kTracking);
     const double dotsWidth = kDotPitch * (kDots - 1) + 2 * kDotRadius;

@@ -402,7 +402,9 @@ bool DrawTitle(cairo_t* cr, std::string& error) {
     constexpr double kMainBaseline = 112;
     constexpr double kMainTracking = 1.5;
     const char* kMain = "PITCH SUMMIT";
-    if (!UseTypeface(cr, Typeface::kCondensedBold, kMainSize, error)) return false;
+    if (!UseTypeface(cr, Typeface::kCondensedBold, kMainSize, error)) {
+        return false;
+    }
     const double mainWidth = TrackedWidth(cr, kMain, kMainTracking);
     cairo_save(cr);
     cairo_matrix_t lean;
@@ -436,7 +438,9 @@ bool DrawTitle(cairo_t* cr, std::string& error) {
     constexpr double kZoneSize = 18;
     constexpr double kZoneTracking = 9;
     const char* kZone = "ZONE";
-    if (!UseTypeface(cr, Typeface::kSansBold, kZoneSize, error)) return false;
+    if (!UseTypeface(cr, Typeface::kSansBold, kZoneSize, error)) {
+        return false;
+    }
     const double zoneWidth = TrackedWidth(cr, kZone, kZoneTracking);
     const double barWidth = zoneWidth + 44;
     const double barX = kGroundCx - barWidth / 2;
@@ -510,19 +514,24 @@ bool AddTitleScreen(ContentSet& content, std::string& error) {
     std::mt19937 rng(kSeed);
     DrawSky(cr, rng);
     DrawGlow(cr);
-    for (const Tower& tower : kTowers)
+    for (const Tower& tower : kTowers) {
         DrawMast(cr, tower);
+    }
     DrawStands(cr, rng);
     DrawOutfield(cr);
-    for (const Tower& tower : kTowers)
+    for (const Tower& tower : kTowers) {
         DrawBeam(cr, tower);
+    }
     DrawFieldingCircle(cr);
     DrawPitch(cr);
     DrawPlayers(cr);
-    for (const Tower& tower : kTowers)
+    for (const Tower& tower : kTowers) {
         DrawLampHead(cr, tower);
+    }
     DrawVignette(cr);
-    if (!DrawTitle(cr, error)) return false;
+    if (!DrawTitle(cr, error)) {
+        return false;
+    }
     ExtendEdges(canvas);
     return AddPicture(content, archives::kCricket, "titlescreen_1.png", canvas, error);
 }

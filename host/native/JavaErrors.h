@@ -11,5 +11,7 @@
 inline void ThrowSdlError(JNIEnv* env, const char* what) {
     std::string message = std::string(what) + ": " + SDL_GetError();
     jclass type = env->FindClass("java/io/IOException");
-    if (type != nullptr) env->ThrowNew(type, message.c_str());
+    if (type != nullptr) {
+        env->ThrowNew(type, message.c_str());
+    }
 }

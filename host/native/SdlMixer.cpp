@@ -33,13 +33,19 @@ class QuietStandardError {
 public:
     QuietStandardError() : saved_(dup(STDERR_FILENO)) {
         int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-        if (null >= 0) close(null);
+        if (saved_ >= 0 && null >= 0) {
+            dup2(null, STDERR_FILENO);
+        }
+        if (null >= 0) {
+            close(null);
+        }
     }
     QuietStandardError(const QuietStandardError&) = delete;
     QuietStandardError& operator=(const QuietStandardError&) = delete;
     ~QuietStandardError() {
-        if (saved_ < 0) return;
+        if (saved_ < 0) {
+            return;
+        }
         dup2(saved_, STDERR_FILENO);
         close(saved_);
     }
@@ -71,7 +77,9 @@ JNIEXPORT void JNICALL Java_com_halvorsund_pitchsummitzone_SdlMixer_openDevice(J
 JNIEXPORT jlong JNICALL Java_com_halvorsund_pitchsummitzone_SdlMixer_loadChunk(JNIEnv* env, jclass,
                                                                                jstring path) {
     const char* utf = env->GetStringUTFChars(path, nullptr);
-    if (utf == nullptr) return 0;
+    if (utf == nullptr) {
+        return 0;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(utf);
     env->ReleaseStringUTFChars(path, utf);
     return static_cast<jlong>(reinterpret_cast<std::intptr_t>(chunk));
@@ -79,23 +87,31 @@ JNIEXPORT jlong JNICALL Java_com_halvorsund_pitchsummitzone_SdlMixer_loadChunk(J
 
 JNIEXPORT jint JNICALL Java_com_halvorsund_pitchsummitzone_SdlMixer_playChunk(JNIEnv*, jclass, jlong chunk,
                                                                               jboolean loop) {
-    if (chunk == 0) return -1;
+    if (chunk == 0) {
+        return -1;
+    }
     return Mix_PlayChannel(-1, FromHandle(chunk), loop ? -1 : 0);
 }
 
 JNIEXPORT void JNICALL Java_com_halvorsund_pitchsummitzone_SdlMixer_pauseChannel(JNIEnv*, jclass,
                                                                                  jint channel) {
-    if (IsChannel(channel)) Mix_Pause(channel);
+    if (IsChannel(channel)) {
+        Mix_Pause(channel);
+    }
 }
 
 JNIEXPORT void JNICALL Java_com_halvorsund_pitchsummitzone_SdlMixer_resumeChannel(JNIEnv*, jclass,
                                                                                   jint channel) {
-    if (IsChannel(channel)) Mix_Resume(channel);
+    if (IsChannel(channel)) {
+        Mix_Resume(channel);
+    }
 }
 
 JNIEXPORT void JNICALL Java_com_halvorsund_pitchsummitzone_SdlMixer_haltChannel(JNIEnv*, jclass,
                                                                                 jint channel) {
-    if (IsChannel(channel)) Mix_HaltChannel(channel);
+    if (IsChannel(channel)) {
+        Mix_HaltChannel(channel);
+    }
 }
 
 JNIEXPORT jboolean JNICALL Java_com_halvorsund_pitchsummitzone_SdlMixer_channelHolds(JNIEnv*, jclass,
@@ -106,7 +122,9 @@ JNIEXPORT jboolean JNICALL Java_com_halvorsund_pitchsummitzone_SdlMixer_channelH
 }
 
 JNIEXPORT void JNICALL Java_com_halvorsund_pitchsummitzone_SdlMixer_freeChunk(JNIEnv*, jclass, jlong chunk) {
-    if (chunk != 0) Mix_FreeChunk(FromHandle(chunk));
+    if (chunk != 0) {
+        Mix_FreeChunk(FromHandle(chunk));
+    }
 }
 
 JNIEXPORT void JNICALL Java_com_halvorsund_pitchsummitzone_SdlMixer_closeDevice(JNIEnv*, jclass) {

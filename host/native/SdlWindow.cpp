@@ -53,8 +53,12 @@ void ToDrawable(const Window& w, int x, int y, int* outX, int* outY) {
 }
 
 void Destroy(Window* w) {
-    if (w->context != nullptr) SDL_GL_DeleteContext(w->context);
-    if (w->window != nullptr) SDL_DestroyWindow(w->window);
+    if (w->context != nullptr) {
+        SDL_GL_DeleteContext(w->context);
+    }
+    if (w->window != nullptr) {
+        SDL_DestroyWindow(w->window);
+    }
     delete w;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -64,7 +68,9 @@ struct EventWriter {
     std::vector<jint>& out;
     std::size_t capacity;
     bool Add(jint kind, jint a, jint b) {
-        if (out.size() + 3 > capacity) return false;
+        if (out.size() + 3 > capacity) {
+            return false;
+        }
         out.insert(out.end(), {kind, a, b});
         return true;
     }
@@ -76,24 +82,38 @@ bool Translate(Window& w, const SDL_Event& e, EventWriter& writer) {
     int y = 0;
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button != SDL_BUTTON_LEFT) return true;
+            if (e.button.button != SDL_BUTTON_LEFT) {
+                return true;
+            }
             ToDrawable(w, e.button.x, e.button.y, &x, &y);
-            if (!writer.Add(kPointerDown, x, y)) return false;
+            if (!writer.Add(kPointerDown, x, y)) {
+                return false;
+            }
             w.pointerHeld = true;
             return true;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT || !w.pointerHeld) return true;
+            if (e.button.button != SDL_BUTTON_LEFT || !w.pointerHeld) {
+                return true;
+            }
             ToDrawable(w, e.button.x, e.button.y, &x, &y);
-            if (!writer.Add(kPointerUp, x, y)) return false;
+            if (!writer.Add(kPointerUp, x, y)) {
+                return false;
+            }
             w.pointerHeld = false;
             return true;
         case SDL_MOUSEMOTION:
-            if (!w.pointerHeld) return true;
+            if (!w.pointerHeld) {
+                return true;
+            }
             ToDrawable(w, e.motion.x, e.motion.y, &x, &y);
             return writer.Add(kPointerDrag, x, y);
         case SDL_KEYDOWN:
-            if (e.key.repeat != 0) return true;
-            if (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK) return true;
+            if (e.key.repeat != 0) {
+                return true;
+            }
+            if (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK) {
+                return true;
+            }
             return writer.Add(kBackKey, 0, 0);
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
@@ -180,7 +200,9 @@ JNIEXPORT jint JNICALL Java_com_halvorsund_pitchsummitzone_SdlWindow_poll(JNIEnv
     SDL_Event e;
     // Peek first, so that an event that finds no room stays queued for the next poll.
     while (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
-        if (!Translate(w, e, writer)) break;
+        if (!Translate(w, e, writer)) {
+            break;
+        }
         SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     env->SetIntArrayRegion(events, 0, static_cast<jsize>(out.size()), out.data());
@@ -204,13 +226,17 @@ JNIEXPORT jbyteArray JNICALL Java_com_halvorsund_pitchsummitzone_SdlWindow_readP
     int width = 0;
     int height = 0;
     DrawableSize(*FromHandle(handle), &width, &height);
-    if (width <= 0 || height <= 0) return env->NewByteArray(0);
+    if (width <= 0 || height <= 0) {
+        return env->NewByteArray(0);
+    }
     const std::size_t row = static_cast<std::size_t>(width) * kBytesPerPixel;
     std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(height));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     jbyteArray result = env->NewByteArray(static_cast<jsize>(pixels.size()));
-    if (result == nullptr) return nullptr;
+    if (result == nullptr) {
+        return nullptr;
+    }
     // GL rows run from the bottom up.
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* source = pixels.data() + row * static_cast<std::size_t>(height - 1 - y);

@@ -35,8 +35,9 @@ Decoded Decode(const std::vector<std::uint8_t>& png) {
 
 RgbaPicture Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     RgbaPicture picture{width, height, {}};
-    for (int i = 0; i < width * height; ++i)
+    for (int i = 0; i < width * height; ++i) {
         picture.pixels.insert(picture.pixels.end(), {r, g, b, a});
+    }
     return picture;
 }
 
@@ -47,13 +48,15 @@ std::uint8_t* Pixel(RgbaPicture& p, int x, int y) {
 TEST(PngEncoder, LibpngReadsBackEveryPixelAndTheAlphaOnlyWhenItIsUsed) {
     RgbaPicture picture = Filled(5, 3, 10, 20, 30, 255);
     for (int i = 0; i < 15; ++i) {
-        std::uint8_t* p = picture.pixels.data() + i * 4;
+        std::uint8_t* p = picture.pixels.data() + static_cast<std::ptrdiff_t>(i) * 4;
         p[0] = static_cast<std::uint8_t>(i * 17);
         p[1] = static_cast<std::uint8_t>(255 - i);
         p[2] = static_cast<std::uint8_t>(i * i);
     }
     for (bool withAlpha : {false, true}) {
-        if (withAlpha) Pixel(picture, 4, 2)[3] = 128;
+        if (withAlpha) {
+            Pixel(picture, 4, 2)[3] = 128;
+        }
         std::vector<std::uint8_t> png;
         std::string error;
         ASSERT_TRUE(EncodePng(picture, png, error)) << error;
@@ -71,7 +74,7 @@ TEST(PngEncoder, LibpngReadsBackEveryPixelAndTheAlphaOnlyWhenItIsUsed) {
 TEST(PngEncoder, RefusesAPictureWhosePixelsDoNotMatchItsSize) {
     std::vector<std::uint8_t> png;
     std::string error;
-    for (RgbaPicture bad : {RgbaPicture{0, 4, {}}, RgbaPicture{2, 2, std::vector<std::uint8_t>(15)}}) {
+    for (const RgbaPicture& bad : {RgbaPicture{0, 4, {}}, RgbaPicture{2, 2, std::vector<std::uint8_t>(15)}}) {
         EXPECT_FALSE(EncodePng(bad, png, error));
         EXPECT_FALSE(error.empty());
     }

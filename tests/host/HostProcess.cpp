@@ -13,8 +13,6 @@
 #include <sstream>
 #include <thread>
 
-extern char** environ;
-
 namespace {
 
 std::vector<std::string> ChildEnvironment(const std::map<std::string, std::optional<std::string>>& changes) {
@@ -22,18 +20,24 @@ std::vector<std::string> ChildEnvironment(const std::map<std::string, std::optio
     for (char** entry = environ; *entry != nullptr; ++entry) {
         std::string text = *entry;
         std::string name = text.substr(0, text.find('='));
-        if (changes.count(name) == 0) out.push_back(text);
+        if (changes.count(name) == 0) {
+            out.push_back(text);
+        }
     }
     for (const auto& [name, value] : changes) {
-        if (value) out.push_back(name + "=" + *value);
+        if (value) {
+            out.push_back(name + "=" + *value);
+        }
     }
     return out;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
     std::vector<char*> out;
-    for (std::string& s : strings)
+    out.reserve(strings.size() + 1);
+    for (std::string& s : strings) {
         out.push_back(s.data());
+    }
     out.push_back(nullptr);
     return out;
 }
@@ -46,7 +50,9 @@ ProcessResult RunProcess(const std::vector<std::string>& argv,
     ProcessResult result;
     char errorPath[] = "/tmp/orv-host-output-XXXXXX";
     const int errorFd = mkstemp(errorPath);
-    if (errorFd < 0) return result;
+    if (errorFd < 0) {
+        return result;
+    }
 
     std::vector<std::string> args = argv;
     std::vector<std::string> env = ChildEnvironment(environment);
@@ -73,7 +79,9 @@ ProcessResult RunProcess(const std::vector<std::string>& argv,
         int status = 0;
         for (;;) {
             const pid_t done = waitpid(child, &status, WNOHANG);
-            if (done == child) break;
+            if (done == child) {
+                break;
+            }
             if (std::chrono::steady_clock::now() > deadline) {
                 result.timedOut = true;
                 kill(-child, SIGKILL);
@@ -84,7 +92,9 @@ ProcessResult RunProcess(const std::vector<std::string>& argv,
         }
         // Whatever the child left running in its group (an X server) goes with it.
         kill(-child, SIGKILL);
-        if (!result.timedOut && WIFEXITED(status)) result.exitStatus = WEXITSTATUS(status);
+        if (!result.timedOut && WIFEXITED(status)) {
+            result.exitStatus = WEXITSTATUS(status);
+        }
     } else {
         result.output = std::string("cannot start ") + argv[0] + ": " + std::strerror(spawned);
     }
@@ -98,11 +108,17 @@ ProcessResult RunProcess(const std::vector<std::string>& argv,
 
 bool OnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
-    if (path == nullptr) return false;
+    if (path == nullptr) {
+        return false;
+    }
     std::stringstream folders(path);
     for (std::string folder; std::getline(folders, folder, ':');) {
-        const std::string candidate = folder + "/" + program;
-        if (access(candidate.c_str(), X_OK) == 0) return true;
+        std::string candidate = folder;
+        candidate += "/";
+        candidate += program;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            return true;
+        }
     }
     return false;
 }
@@ -110,7 +126,8 @@ bool OnPath(const std::string& program) {
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::stringstream in(text);
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
         lines.push_back(line);
+    }
     return lines;
 }

@@ -75,8 +75,9 @@ bool MentionsJniTrouble(const std::string& text) {
 double Mean(const Picture& p, int x0, int y0, int w, int h, int c) {
     double sum = 0;
     for (int y = y0; y < y0 + h; ++y) {
-        for (int x = x0; x < x0 + w; ++x)
+        for (int x = x0; x < x0 + w; ++x) {
             sum += p.At(x, y)[c];
+        }
     }
     return sum / (w * h);
 }
@@ -112,8 +113,9 @@ Likeness Compare(const Picture& title, const Picture& shot) {
 }
 
 TEST(DesktopHost, ShowsTheTitleFromTheGeneratedArchiveWithNoJniWarnings) {
-    if (!OnPath("xvfb-run") || !OnPath("Xvfb"))
+    if (!OnPath("xvfb-run") || !OnPath("Xvfb")) {
         GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb xauth)";
+    }
     const std::optional<std::vector<std::uint8_t>> png =
         StoredArchiveEntry(ContentDir() / "cricket.dat", "titlescreen_1.png");
     ASSERT_TRUE(png) << "no titlescreen_1.png in " << ContentDir() / "cricket.dat";

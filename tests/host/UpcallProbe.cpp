@@ -82,14 +82,18 @@ public:
     template <typename... Args>
     void Void(const char* name, const char* signature, Args... args) {
         jmethodID method = Method(name, signature);
-        if (method == nullptr) return;
+        if (method == nullptr) {
+            return;
+        }
         env_->CallVoidMethod(object_, method, args...);
         Checked(0);
     }
     template <typename... Args>
     jbyteArray Bytes(const char* name, const char* signature, Args... args) {
         jmethodID method = Method(name, signature);
-        if (method == nullptr) return nullptr;
+        if (method == nullptr) {
+            return nullptr;
+        }
         auto result = static_cast<jbyteArray>(env_->CallObjectMethod(object_, method, args...));
         Checked(0);
         return failed_ ? nullptr : result;
@@ -99,24 +103,32 @@ public:
     bool Has(const char* name, const char* signature) {
         jclass type = env_->GetObjectClass(object_);
         jmethodID method = env_->GetMethodID(type, name, signature);
-        if (method == nullptr) env_->ExceptionClear();
+        if (method == nullptr) {
+            env_->ExceptionClear();
+        }
         env_->DeleteLocalRef(type);
         return method != nullptr;
     }
 
 private:
     jmethodID Method(const char* name, const char* signature) {
-        if (failed_) return nullptr;
+        if (failed_) {
+            return nullptr;
+        }
         jclass type = env_->GetObjectClass(object_);
         jmethodID method = env_->GetMethodID(type, name, signature);
         env_->DeleteLocalRef(type);
         // A missing method leaves NoSuchMethodError pending for the test to see.
-        if (method == nullptr) failed_ = true;
+        if (method == nullptr) {
+            failed_ = true;
+        }
         return method;
     }
     template <typename T>
     T Checked(T value) {
-        if (env_->ExceptionCheck()) failed_ = true;
+        if (env_->ExceptionCheck()) {
+            failed_ = true;
+        }
         return value;
     }
 
@@ -128,12 +140,15 @@ private:
 // The data count of a framed block, or -1 when the block is too short for its header or its count.
 std::int32_t FrameCount(JNIEnv* env, jbyteArray block) {
     jsize length = env->GetArrayLength(block);
-    if (length < kFrameHeader) return -1;
+    if (length < kFrameHeader) {
+        return -1;
+    }
     std::array<jbyte, kFrameHeader> header{};
     env->GetByteArrayRegion(block, 0, kFrameHeader, header.data());
     std::uint32_t count = 0;
-    for (jbyte b : header)
+    for (jbyte b : header) {
         count = (count << 8) | static_cast<std::uint8_t>(b);
+    }
     auto n = static_cast<std::int32_t>(count);
     return n > length - kFrameHeader ? -1 : n;
 }
@@ -145,23 +160,31 @@ std::vector<jbyte> ReadFramed(JNIEnv* env, jint length, Next next) {
     while (static_cast<jint>(out.size()) < length) {
         jint wanted = length - static_cast<jint>(out.size());
         jbyteArray block = next(wanted);
-        if (block == nullptr) break;
+        if (block == nullptr) {
+            break;
+        }
         std::int32_t n = FrameCount(env, block);
-        if (n > wanted) n = -1;
+        if (n > wanted) {
+            n = -1;
+        }
         if (n > 0) {
             std::size_t at = out.size();
             out.resize(at + static_cast<std::size_t>(n));
             env->GetByteArrayRegion(block, kFrameHeader, n, out.data() + at);
         }
         env->DeleteLocalRef(block);
-        if (n <= 0) break;
+        if (n <= 0) {
+            break;
+        }
     }
     return out;
 }
 
 jbyteArray ToJava(JNIEnv* env, const std::vector<jbyte>& bytes) {
     jbyteArray result = env->NewByteArray(static_cast<jsize>(bytes.size()));
-    if (result != nullptr) env->SetByteArrayRegion(result, 0, static_cast<jsize>(bytes.size()), bytes.data());
+    if (result != nullptr) {
+        env->SetByteArrayRegion(result, 0, static_cast<jsize>(bytes.size()), bytes.data());
+    }
     return result;
 }
 
@@ -190,7 +213,9 @@ JNIEXPORT jstring JNICALL Java_com_halvorsund_pitchsummitzone_UpcallProbe_missin
 JNIEXPORT jbyteArray JNICALL Java_com_halvorsund_pitchsummitzone_UpcallProbe_readArchive(
     JNIEnv* env, jclass, jobject object, jstring archive, jint skip, jint length) {
     Host host(env, object);
-    if (!host.Bool("selectResourceLoader", "(Ljava/lang/String;)Z", archive)) return nullptr;
+    if (!host.Bool("selectResourceLoader", "(Ljava/lang/String;)Z", archive)) {
+        return nullptr;
+    }
     host.Bool("resetResource", "()Z");
     host.Bool("skipResourceBytes", "(I)Z", skip);
     std::vector<jbyte> bytes =
@@ -204,12 +229,16 @@ JNIEXPORT jbyteArray JNICALL Java_com_halvorsund_pitchsummitzone_UpcallProbe_sav
     constexpr jint kHostCreate = 2;
     Host host(env, object);
     jint writer = host.Int("fopen", "(Ljava/lang/String;I)I", name, kHostCreate);
-    if (writer < 0) return nullptr;
+    if (writer < 0) {
+        return nullptr;
+    }
     jint length = env->GetArrayLength(data);
     host.Int("fwrite", "(I[BI)I", writer, data, length);
     host.Void("fclose", "(I)V", writer);
     jint reader = host.Int("fopen", "(Ljava/lang/String;I)I", name, kHostRead);
-    if (reader < 0) return nullptr;
+    if (reader < 0) {
+        return nullptr;
+    }
     std::vector<jbyte> back = ReadFramed(
         env, length + 100, [&](jint wanted) { return host.Bytes("fread", "(II)[B", reader, wanted); });
     host.Void("fclose", "(I)V", reader);
@@ -223,8 +252,9 @@ JNIEXPORT jint JNICALL Java_com_halvorsund_pitchsummitzone_UpcallProbe_playSound
     jint id = host.Int("LoadSound", "(Ljava/lang/String;Z)I", name, loop);
     host.Void("PlaySound", "(I)V", id);
     host.Void("PauseSound", "(I)V", id);
-    for (const char* all : {"PauseAllSounds", "ResumeAllSounds", "StopAllSounds"})
+    for (const char* all : {"PauseAllSounds", "ResumeAllSounds", "StopAllSounds"}) {
         host.Void(all, "()V");
+    }
     host.Void("StopSound", "(I)V", id);
     host.Void("ReleaseSound", "(I)V", id);
     return id;
@@ -240,7 +270,9 @@ JNIEXPORT void JNICALL Java_com_halvorsund_pitchsummitzone_UpcallProbe_callTheRe
     host.Int("getDefaultResourceLoaderMaxBufferSize", "()I");
     host.Int("getDefaultResourceSize", "()I");
     jbyteArray none = host.Bytes("readDefaultResource", "(II)[B", 0, 0);
-    if (none != nullptr) env->DeleteLocalRef(none);
+    if (none != nullptr) {
+        env->DeleteLocalRef(none);
+    }
     host.Void("openLinkInBrowser", "(Ljava/lang/String;)V", url);
     host.Void("notifyCompletion", "()V");
 }
