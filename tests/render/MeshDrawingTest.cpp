@@ -168,6 +168,37 @@ TEST_F(MeshDrawing, BlendModesSetAndRestoreTheirStates) {
     }
 }
 
+TEST_F(MeshDrawing, BlendModeOneTestsAlphaAndShowsBothFaces) {
+    struct Case {
+        int meshBlend;
+        bool seenFromBehind;
+        double alpha;
+        bool red;
+    };
+    const Case cases[] = {
+        {0, true, 0.5, false},   // opaque meshes cull their back faces
+        {1, true, 0.5, true},    // alpha-tested ones do not
+        {1, false, 0.0, false},  // and drop pixels of alpha 0
+        {0, false, 0.0, true},   // which opaque ones keep
+    };
+    for (const Case& c : cases) {
+        M3dModel m;
+        m.meshes = {Square(0, -20, 0, c.meshBlend, {1, 0, 0, c.alpha})};
+        if (c.seenFromBehind) {
+            for (auto& triangle : m.meshes[0].triangles)
+                std::swap(triangle[1], triangle[2]);
+        }
+        Mesh* mesh = Load(m).GetMesh(0);
+        recorder->SetBackgroundColour(0, 0, 0, kFixedOne);
+        recorder->BeginFrame();
+        recorder->SetBlendMode(render_mode::kBlendOff);
+        recorder->Render(mesh, false, false);
+        glFinish();
+        EXPECT_EQ(Pixel(240, 160)[0] > 200, c.red)
+            << c.meshBlend << " " << c.seenFromBehind << " " << c.alpha;
+    }
+}
+
 TEST_F(MeshDrawing, MaterialsSharingATextureKeepTheFirstColour) {
     M3dModel m;
     m.materials = {MaterialOf(0, {1, 0, 0, 1}), MaterialOf(1, {0, 1, 0, 1})};
