@@ -24,7 +24,9 @@ constexpr int kVirtualWidth = 480;
 constexpr int kVirtualHeight = 320;
 constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 640;
-// One second at 30 frames a second.
+// One second at 30 frames a second. The start shows the resuming screen for a few frames (the surface
+// event rebuilds the textures the game loaded first), then the title, which stays up while the first
+// module loads.
 constexpr int kScreenshotFrame = 30;
 constexpr std::chrono::seconds kLimit{120};
 
