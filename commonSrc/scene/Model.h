@@ -51,9 +51,9 @@ public:
     bool AddVertexBoneCouplerFile(std::string_view fileName);
     /// The same from a file image.
     bool AddVertexBoneCouplerData(std::span<const std::uint8_t> file);
-    /// Reads the optional smoothing-group block at `position` (Part of the model file format that
-    /// nothing writes): per-vertex group lists give 0 and store nothing; the other layout fills the
-    /// meshes' smoothing arrays and gives 1. `position` ends behind what was read.
+    /// Reads an optional smoothing-group block at `position` (no game file carries one): per-vertex
+    /// group lists give 0 and store nothing; the other layout fills the meshes' smoothing arrays
+    /// and gives 1. `position` ends behind what was read.
     std::int32_t ReadVertexSmoothingGroupInfo(std::span<const std::uint8_t> file, std::int32_t& position);
 
     [[nodiscard]] std::uint32_t meshCount() const { return static_cast<std::uint32_t>(meshes_.size()); }
