@@ -6,8 +6,9 @@ import java.nio.file.Path;
 /**
  * One run of the game in the window, from creating the library's instance to freeing it.
  *
- * <p>Order of calls: nativeCreateInstance, nativeInit, the surface size (event 10) and the surface
- * creation (event 12), then frames at 30 a second, each preceded by the input that arrived since the
+ * <p>Order of calls: nativeCreateInstance, the surface size (event 10) and the surface creation
+ * (event 12), so that the engine starts with the right viewport and no textures to rebuild, then
+ * nativeInit, then frames at 30 a second, each preceded by the input that arrived since the
  * last. Losing the focus pauses the frames and the sounds; regaining it resumes both and sends event 8.
  * Closing the window, the game's notifyCompletion or {@link #requestStop} ends the run with nativeFree,
  * which saves a match in progress.
@@ -47,14 +48,14 @@ final class GameSession implements PointerQueue.Sink {
             HostLog.error("the game could not start");
             return 1;
         }
+        int[] size = window.drawableSize();
+        game.nativeHandleEvent(handle, ORV3DAndroidFramework.EVENT_SURFACE_SIZE, size[0], size[1]);
+        game.nativeHandleEvent(handle, ORV3DAndroidFramework.EVENT_SURFACE_CREATED, 0, 0);
         if (game.nativeInit(handle) == 0) {
             HostLog.error("the game could not start its engine on this OpenGL ES context");
             game.nativeFree(handle);
             return 1;
         }
-        int[] size = window.drawableSize();
-        game.nativeHandleEvent(handle, ORV3DAndroidFramework.EVENT_SURFACE_SIZE, size[0], size[1]);
-        game.nativeHandleEvent(handle, ORV3DAndroidFramework.EVENT_SURFACE_CREATED, 0, 0);
         int status = 0;
         pacer.restart();
         while (!shouldEnd()) {
