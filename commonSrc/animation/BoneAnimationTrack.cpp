@@ -27,12 +27,6 @@ Vector3 Mix(const Vector3& a, const Vector3& b, Fixed w) {
     return {mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z)};
 }
 
-// The weight of `ms` between key c and key c + 1 of a list, from their frames at `fps`.
-template <typename Key>
-Fixed WeightAfter(std::span<const Key> keys, std::size_t c, std::uint32_t ms, std::uint32_t fps) {
-    return KeyWeight(ms, KeyTimeMs(keys[c].frame, fps), KeyTimeMs(keys[c + 1].frame, fps));
-}
-
 // The present frame of a time: ms × frame count / duration, in 32 bits as the engine has it.
 std::uint32_t FrameAt(std::uint32_t ms, std::uint32_t duration, std::uint32_t frameCount) {
     return duration == 0 ? 0 : (ms * frameCount) / duration;
@@ -51,7 +45,12 @@ void Interpolate(std::span<const Key> keys, KeyCursor<std::uint16_t>& cursor, st
     const std::size_t c = cursor.Lookup(keys, frame, true);
     if (c == KeyCursor<std::uint16_t>::kNoKey) return;
     if (c + 1 < keys.size()) {
-        out = blend(value(keys[c]), value(keys[c + 1]), WeightAfter(keys, c, ms, fps));
+        const std::int64_t start = KeyTimeMs(keys[c].frame, fps);
+        const std::int64_t end = KeyTimeMs(keys[c + 1].frame, fps);
+        // Of two keys at one time the later counts outright: a blend by 1.0 would drop a bit.
+        out = start == end && ms >= start
+                  ? value(keys[c + 1])
+                  : blend(value(keys[c]), value(keys[c + 1]), KeyWeight(ms, start, end));
     } else {
         out = value(keys[c]);
     }
