@@ -4,6 +4,7 @@
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "commonSrc/animation/AnimationManager.h"
@@ -11,6 +12,7 @@
 #include "commonSrc/camera/EulerCamera.h"
 #include "commonSrc/camera/QuaternionCamera.h"
 #include "commonSrc/scene/Puppet.h"
+#include "content/formats/CamWriter.h"
 #include "content/formats/FieldWriter.h"
 #include "content/formats/M3dWriter.h"
 #include "tests/render/RenderFixture.h"
@@ -69,6 +71,20 @@ std::vector<std::uint8_t> SlideClip() {
     return bytes;
 }
 
+// A camera path that holds the eye 1 m to the side of the other cameras, looking along +z past the
+// figure, for a second.
+std::vector<std::uint8_t> LookPath() {
+    CamPath path;
+    path.name = "look";
+    path.fps = 10;
+    path.shots = {CamShot{0, {1, 0, 0}, {1, 0, kFigureDistance}, {0, 1, 0}, 45.0},
+                  CamShot{10, {1, 0, 0}, {1, 0, kFigureDistance}, {0, 1, 0}, std::nullopt}};
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    EXPECT_TRUE(WriteCam(path, bytes, error)) << error;
+    return bytes;
+}
+
 struct RedArea {
     int count = 0;
     double centreX = 0;
@@ -83,7 +99,8 @@ protected:
         ASSERT_TRUE(WriteM3d(SquareFigure(), figure, error)) << error;
         UseArchive({{1, "figure.m3d", figure},
                     {2, "slide.a3d", SlideClip()},
-                    {3, "white.tga", MakeSolidTga(2, 2, kWhite)}});
+                    {3, "white.tga", MakeSolidTga(2, 2, kWhite)},
+                    {4, "look.cam", LookPath()}});
         animations = std::make_unique<AnimationManager>(&engine);
         engine.animationManager = animations.get();
         puppet = std::make_unique<Puppet>(&engine);
@@ -120,8 +137,8 @@ protected:
         return area;
     }
 
-    // The figure as `camera` shows it before and after the clip has slid it.
-    void ExpectSeenToSlide(Camera& camera) {
+    // The figure as `camera` shows it before and after the clip has slid it. Returns where it was.
+    double ExpectSeenToSlide(Camera& camera) {
         puppet->SetCurrentAccumTime(1, 0);
         puppet->Update(0, true);
         const RedArea before = Draw(camera);
@@ -134,6 +151,7 @@ protected:
         // 1 m at 6 m through a 45 degree lens is about a fifth of the view's height.
         EXPECT_GT(std::abs(after.centreX - before.centreX), 30.0);
         EXPECT_EQ(glGetError(), GL_NO_ERROR);
+        return before.centreX;
     }
 
     void Perspective(Camera& camera) {
@@ -157,16 +175,17 @@ TEST_F(FigureDraw, SeenThroughAQuaternionCamera) {
     ExpectSeenToSlide(camera);
 }
 
-TEST_F(FigureDraw, SeenThroughACinematicCameraGivenItsView) {
+TEST_F(FigureDraw, SeenThroughACinematicCameraPlayingItsPath) {
+    ASSERT_EQ(animations->AddAnimation("look.cam"), 1);
     CinematicCamera camera(&engine);
     Perspective(camera);
-    // What a camera path hands over each frame: here the view of a camera at the origin looking
-    // along +z, as the other two kinds have it.
-    EulerCamera reference;
-    Perspective(reference);
-    reference.Update(0);
-    camera.TakePathView(reference.viewMatrix);
-    ExpectSeenToSlide(camera);
+    ASSERT_EQ(camera.EnableAnimation("look.cam"), 1);
+    const double seenFromThePath = ExpectSeenToSlide(camera);
+    EulerCamera centred;
+    Perspective(centred);
+    // The path's eye stands 1 m aside, so the figure shows about 64 pixels off where it does for a
+    // camera at the origin.
+    EXPECT_NEAR(std::abs(seenFromThePath - ExpectSeenToSlide(centred)), 64.0, 12.0);
 }
 
 }  // namespace
