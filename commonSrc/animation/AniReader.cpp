@@ -84,6 +84,8 @@ template <typename Value>
 bool ReadKeyLists(ByteReader& in, VertexAnimTrack<Value>& track, const char* where, std::string& error) {
     track.keyListCount = field::U8(in);
     if (!in.Ok()) return Refuse(error, "%s is cut short", where);
+    if (!field::CanHold(in, track.keyListCount, kKeyListHeaderBytes))
+        return Refuse(error, "%s: %u key lists run past the end", where, track.keyListCount);
     for (std::uint8_t list = 0; list < track.keyListCount; ++list) {
         field::U8(in);   // not used
         field::Str(in);  // the list's name, not kept

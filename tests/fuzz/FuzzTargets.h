@@ -17,3 +17,11 @@ int FuzzTga(const std::uint8_t* data, std::size_t size);
 int FuzzM3d(const std::uint8_t* data, std::size_t size);
 /// The first two bytes size a skinned mesh, the rest is read as its coupler file.
 int FuzzBvc(const std::uint8_t* data, std::size_t size);
+/// The bytes as a bone animation file; a parsed clip's tracks are played at and around its length.
+int FuzzA3d(const std::uint8_t* data, std::size_t size);
+/// The bytes as a pivot animation file, played by time and by frame.
+int FuzzPiv(const std::uint8_t* data, std::size_t size);
+/// The bytes as a vertex animation file, played on a mesh of five vertices.
+int FuzzAni(const std::uint8_t* data, std::size_t size);
+/// The bytes as a camera path, played by time and by frame.
+int FuzzCam(const std::uint8_t* data, std::size_t size);

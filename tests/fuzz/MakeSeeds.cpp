@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "content/formats/A3dWriter.h"
+#include "content/formats/AniWriter.h"
 #include "content/formats/ArchiveWriter.h"
 #include "content/formats/BvcWriter.h"
+#include "content/formats/CamWriter.h"
 #include "content/formats/Compress.h"
 #include "content/formats/M3dWriter.h"
+#include "content/formats/PivWriter.h"
 #include "tests/image/PngOracle.h"
 
 namespace {
@@ -33,6 +37,63 @@ Bytes Tga(std::uint8_t type, std::uint16_t width, std::uint16_t height, std::uin
                  static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8), depth, 0});
     file.insert(file.end(), data.begin(), data.end());
     return file;
+}
+
+// One small file of each animation kind, with every optional part present.
+void SaveAnimationSeeds(const std::filesystem::path& out) {
+    std::string error;
+    A3dClip bend;
+    bend.name = "bend";
+    bend.frameCount = 20;
+    A3dTrack root;
+    root.eulerKeys = {{0, {0, 0, 0}}, {10, {10, -20, 170}}, {19, {0, 90, -170}}};
+    root.translationKeys = {{0, {0, 0, 0}}, {19, {1, 0, 0}}};
+    root.scaleKeys = {{0, {1, 1, 1}}, {5, {2, 1, 0.5}}};
+    A3dTrack elbow;
+    elbow.boneId = 1;
+    elbow.eulerKeys = {{0, {0, 0, 45}}};
+    bend.tracks = {root, elbow};
+    bend.tags = {{4, "step"}};
+    Bytes a3d;
+    WriteA3d(bend, a3d, error);
+    Save(out / "a3d", "euler", a3d);
+    for (A3dTrack& track : bend.tracks) {
+        track.eulerKeys.clear();
+        track.quaternionKeys = {{0, {0, 0, 0, 1}}, {12, {0, 0.6, 0, 0.8}}};
+    }
+    a3d.clear();
+    WriteA3d(bend, a3d, error);
+    Save(out / "a3d", "quaternion", a3d);
+
+    PivClip spin{"spin",
+                 10,
+                 11,
+                 {{5, {{0, {0, 0, 0}, {0, 0, -10}, {1, 1, 1}}, {10, {10, 0, -2}, {0, 90, 10}, {2, 1, 0.5}}}},
+                  {9, {{3, {1, 2, 3}, {0, 0, 0}, {1, 1, 1}}}},
+                  {2, {}}}};
+    Bytes piv;
+    WritePiv(spin, piv, error);
+    Save(out / "piv", "spin", piv);
+
+    AniClip glow;
+    glow.name = "glow";
+    glow.texCoords = {
+        {1, "scroll", {{{0, {0, 0}}, {1, {1, 1}}}, {{3, {0.5, 0.5}}}}, {{0, 1, true}, {10, 2, false}}}};
+    glow.colours = {{1, "flash", {{{0, {1, 0, 0, 1}}}}, {{2, 1, false}}}, {4, "none", {}, {}}};
+    glow.positions = {
+        {4, "lift", {{{0, {0, 1.5, 0}}}, {{4, {1, 1, 1}}}}, {{0, 1, true}, {8, 2, true}, {9, 0, false}}}};
+    Bytes ani;
+    WriteAni(glow, ani, error);
+    Save(out / "ani", "glow", ani);
+
+    CamPath orbit{"orbit",
+                  30,
+                  {{0, {0, 2, -10}, {0, 1, 0}, {0, 1, 0}, 35.0},
+                   {30, {10, 2, 0}, {0, 1, 0}, {0, 1, 0}, {}},
+                   {59, {0, 4, 10}, {0, 1, 0}, {0, 1, 0}, 20.0}}};
+    Bytes cam;
+    WriteCam(orbit, cam, error);
+    Save(out / "cam", "orbit", cam);
 }
 
 }  // namespace
@@ -119,5 +180,6 @@ int main(int argc, char** argv) {
     WriteBvc(BvcMesh{"arm", {{{0, 1.0, {0.5, -0.25, 3}}}, {}, {{1, 0.5, {0, 0, 0}}, {2, 0.5, {1, 1, 1}}}}}, 3,
              bvc, error);
     Save(out / "bvc", "arm", bvc);
+    SaveAnimationSeeds(out);
     return 0;
 }

@@ -21,6 +21,10 @@ constexpr Target kTargets[] = {
     {"tga", FuzzTga},
     {"m3d", FuzzM3d},
     {"bvc", FuzzBvc},
+    {"a3d", FuzzA3d},
+    {"piv", FuzzPiv},
+    {"ani", FuzzAni},
+    {"cam", FuzzCam},
 };
 // clang-format on
 
