@@ -6,6 +6,7 @@
 #include "commonSrc/core/PCSoundManager.h"
 #include "commonSrc/core/ZPLInputManager.h"
 #include "commonSrc/core/ZPLTimer.h"
+#include "commonSrc/extras/StringManager.h"
 #include "commonSrc/render/PCOGLESRenderer.h"
 #include "commonSrc/render/TextureManager.h"
 #include "commonSrc/render/ZPL2DImageManager.h"
@@ -59,6 +60,8 @@ int PCEngine::Init() {
     Log("> Engine Initialised!\n\n");
     Log("> Initalising 2D image ...\n");
     imageManager2D = new ZPL2DImageManager(this);
+    Log("> Initalising Stringmanager ...\n");
+    stringManager = new StringManager(this);
     Log("> Initalising Animation Manager ...\n");
     animationManager = new AnimationManager(this);
     return 1;
@@ -88,6 +91,7 @@ void PCEngine::Shutdown() {
         Release(renderer);
     }
     Release(imageManager2D);
+    Release(stringManager);
     Release(animationManager);
     // The textures are GL objects of the host's context: release them while it is still current,
     // after everything that could hold a reference.
