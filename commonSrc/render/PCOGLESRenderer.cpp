@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "commonSrc/core/Log.h"
 #include "commonSrc/render/SurfaceSize.h"
 #include "commonSrc/render/Texture.h"
 #include "commonSrc/scene/Material.h"
@@ -71,7 +72,7 @@ void PCOGLESRenderer::Shutdown() {
     KillGLWindow();
 }
 
-void PCOGLESRenderer::KillGLWindow() {}
+void PCOGLESRenderer::KillGLWindow() { LOGD("> Killing GL Window...\n"); }
 
 void PCOGLESRenderer::BeginFrame() {
     glViewport(0, 0, SurfaceSideToPixels(_pc_ren_screen_width), SurfaceSideToPixels(_pc_ren_screen_height));
@@ -122,8 +123,10 @@ void PCOGLESRenderer::SetTexture(int textureName) {
     currentTexture_ = textureName;
     DrainGlErrors();
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(textureName));
-    // A binding error would only be logged, and the log writes nothing here.
-    static_cast<void>(glGetError());
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR) {
+        LOGD("Error while binding texture: %d", static_cast<int>(error));
+    }
 }
 
 void PCOGLESRenderer::SetBackgroundColour(Fixed red, Fixed green, Fixed blue, Fixed alpha) {

@@ -49,7 +49,8 @@ public:
 
     /// Only logs: the host owns the window.
     void KillGLWindow();
-    void SetPixel(int x, int y, int colour);
+    /// Does nothing.
+    virtual void SetPixel(int x, int y, int colour);
 
 protected:
     void SetUpContext() override;

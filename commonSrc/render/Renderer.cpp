@@ -31,6 +31,10 @@ bool HasEmptyPicture(const Quad& quad) {
 
 }  // namespace
 
+void SetBackgroundColour(Fixed /*red*/, Fixed /*green*/, Fixed /*blue*/, Fixed /*alpha*/) {}
+
+void SetVertexColourMode(std::uint8_t /*mode*/) {}
+
 Renderer::Renderer(Engine* engine) : engine_(engine) {}
 
 Renderer::~Renderer() = default;

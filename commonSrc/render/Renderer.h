@@ -227,3 +227,8 @@ protected:
     bool commonBufferInUse_ = false;
     std::int32_t commonBufferCapacity_ = 0;
 };
+
+/// Free-standing forms of two of the renderer's setters. They do nothing: render state goes through
+/// the engine's renderer.
+void SetBackgroundColour(Fixed red, Fixed green, Fixed blue, Fixed alpha);
+void SetVertexColourMode(std::uint8_t mode);

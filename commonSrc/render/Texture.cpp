@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "commonSrc/core/Engine.h"
+#include "commonSrc/core/Log.h"
 #include "commonSrc/image/Image.h"
 #include "commonSrc/image/KxRawPngDecoder.h"
 #include "commonSrc/image/TGAImage.h"
@@ -100,6 +101,7 @@ void Texture::Initialize() {
     } else if (extension == "png") {
         decoder = std::make_unique<KxRawPngDecoder>(engine_);
     } else {
+        LOGD("\t\t> What extension Do you have?  ");
         return;
     }
     decoder->Load(fileName);

@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include "commonSrc/core/Log.h"
 #include "commonSrc/render/Texture.h"
 
 TextureManager::TextureManager(Engine* engine) : engine_(engine) {}
@@ -11,6 +12,7 @@ TextureManager::~TextureManager() { Free(); }
 Texture* TextureManager::Load(const std::string& fileName, bool nearest) {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         if (slots_[i] && slots_[i]->fileName == fileName) {
+            LOGD("\t\t> Texture %s already loaded. Skipping.\n", fileName.c_str());
             ++counts_[i];
             return slots_[i].get();
         }
@@ -58,6 +60,7 @@ int TextureManager::ReleaseTexture(Texture* texture) {
         return 0;
     }
     const auto index = static_cast<std::size_t>(slot);
+    LOGD("\t\t> Deleting texture %s \n", texture->fileName.c_str());
     if (--counts_[index] <= 0) {
         slots_[index].reset();
     }
