@@ -20,6 +20,7 @@
 #include "content/art/GameArchives.h"
 #include "content/art/Palette.h"
 #include "content/art/PictureEntry.h"
+#include "content/art/ScreenEdges.h"
 #include "content/art/SummitEmblem.h"
 #include "content/art/TrackedText.h"
 
@@ -474,34 +475,6 @@ bool DrawTitle(cairo_t* cr, std::string& error) {
     return true;
 }
 
-// A screen larger than 480x320 stretches the picture, and filtering then reads the texels just past
-// its right and bottom edges: they repeat the edge so that no white seam shows.
-void ExtendEdges(Canvas& canvas) {
-    constexpr int kEdgeTexels = 2;
-    cairo_t* cr = canvas.Context();
-    // A copy of the screen's part, drawn with its edge pixels repeated outwards.
-    cairo_surface_t* screen = cairo_surface_create_similar_image(
-        cairo_get_target(cr), CAIRO_FORMAT_ARGB32, static_cast<int>(kScreenW), static_cast<int>(kScreenH));
-    cairo_t* copier = cairo_create(screen);
-    cairo_set_source_surface(copier, cairo_get_target(cr), 0, 0);
-    cairo_paint(copier);
-    cairo_destroy(copier);
-    cairo_pattern_t* edges = cairo_pattern_create_for_surface(screen);
-    cairo_pattern_set_extend(edges, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(edges, CAIRO_FILTER_NEAREST);
-
-    cairo_save(cr);
-    cairo_reset_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source(cr, edges);
-    cairo_rectangle(cr, kScreenW, 0, kEdgeTexels, kScreenH + kEdgeTexels);
-    cairo_rectangle(cr, 0, kScreenH, kScreenW, kEdgeTexels);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_pattern_destroy(edges);
-    cairo_surface_destroy(screen);
-}
-
 bool AddTitleScreen(ContentSet& content, std::string& error) {
     Canvas canvas(kTextureSize, kTextureSize);
     cairo_t* cr = canvas.Context();
@@ -532,7 +505,7 @@ bool AddTitleScreen(ContentSet& content, std::string& error) {
     if (!DrawTitle(cr, error)) {
         return false;
     }
-    ExtendEdges(canvas);
+    RepeatScreenEdges(canvas, static_cast<int>(kScreenW), static_cast<int>(kScreenH));
     return AddPicture(content, archives::kCricket, "titlescreen_1.png", canvas, error);
 }
 
