@@ -4,14 +4,13 @@
 // newzealand, pakistan, southafrica, srilanka, westindies, zimbabwe).
 
 #include <array>
-#include <cstdint>
+
+#include "game/shell/TeamId.h"
 
 namespace character_files {
 
-inline constexpr std::int32_t kTeamCount = 14;
-
 /// The coloured kits of the batting side, and of a fielding side's wicket-keeper.
-inline constexpr std::array<const char*, kTeamCount> kBatsmanKits{
+inline constexpr std::array<const char*, ::kTeamCount> kBatsmanKits{
     "batsman_dress_qv_australia.png",  "batsman_dress_qv_bangladesh.png",  "batsman_dress_qv_canada.png",
     "batsman_dress_qv_england.png",    "batsman_dress_qv_india.png",       "batsman_dress_qv_ireland.png",
     "batsman_dress_qv_kenya.png",      "batsman_dress_qv_netherland.png",  "batsman_dress_qv_newzealand.png",
@@ -19,7 +18,7 @@ inline constexpr std::array<const char*, kTeamCount> kBatsmanKits{
     "batsman_dress_qv_westindies.png", "batsman_dress_qv_zimbabwe.png"};
 
 /// The coloured kits of the fielding side and of the bowlers of the toss.
-inline constexpr std::array<const char*, kTeamCount> kBowlerKits{
+inline constexpr std::array<const char*, ::kTeamCount> kBowlerKits{
     "bowler_dress_qv_australia.png",  "bowler_dress_qv_bangladesh.png",  "bowler_dress_qv_canada.png",
     "bowler_dress_qv_england.png",    "bowler_dress_qv_india.png",       "bowler_dress_qv_ireland.png",
     "bowler_dress_qv_kenya.png",      "bowler_dress_qv_netherland.png",  "bowler_dress_qv_newzealand.png",
