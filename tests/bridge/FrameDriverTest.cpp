@@ -58,6 +58,7 @@ TEST_F(FrameDriver, StartsEveryServiceAndAlwaysReportsTheSmallLayout) {
     EXPECT_NE(engine->soundManager, nullptr);
     EXPECT_NE(engine->textureManager, nullptr);
     EXPECT_NE(engine->imageManager2D, nullptr);
+    EXPECT_NE(engine->stringManager, nullptr);
     EXPECT_NE(engine->animationManager, nullptr);
     EXPECT_NE(frameWork->game, nullptr);
     EXPECT_EQ(engine->frameDeltaMs, 0);
@@ -173,6 +174,7 @@ TEST(Engine, ShutdownReleasesEveryService) {
     EXPECT_EQ(engine.renderer, nullptr);
     EXPECT_EQ(engine.textureManager, nullptr);
     EXPECT_EQ(engine.imageManager2D, nullptr);
+    EXPECT_EQ(engine.stringManager, nullptr);
     EXPECT_EQ(engine.animationManager, nullptr);
     EXPECT_EQ(engine.soundManager, nullptr);
     EXPECT_EQ(engine.inputManager, nullptr);
