@@ -134,6 +134,8 @@ bool ReadA3d(std::span<const std::uint8_t> file, A3dFile& out, std::string& erro
         tag.name = field::Str(in);
     }
     if (!in.Ok()) return Refuse(error, "the tags are cut short");
-    if (in.Remaining() > 0) return ReadQuaternionBlock(in, out, error);
+    if (in.Remaining() > 0 && !ReadQuaternionBlock(in, out, error)) return false;
+    for (BoneAnimationTrack& track : out.tracks)
+        track.TimeKeys(out.fps);
     return true;
 }

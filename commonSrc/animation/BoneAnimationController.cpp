@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "commonSrc/animation/AffineMath.h"
 #include "commonSrc/animation/AnimationType.h"
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/core/Log.h"
@@ -116,21 +117,20 @@ std::int32_t BoneAnimationController::UpdateState(Mesh* mesh, MeshAnimationState
     state->frameCount = frameCount;
     state->frameRate = fps;
     const std::span<Bone* const> bones = state->bones;
+    const auto ms = static_cast<std::uint32_t>(state->accumulatedMs);
+    const std::uint32_t frameAtTime = BoneAnimationTrack::FrameAt(ms, duration, frameCount);
     for (BoneAnimationTrack& track : tracks) {
         if (state->mode == kAnimationModeTime) {
-            track.AdvanceFrame(scratch, static_cast<std::uint32_t>(state->accumulatedMs), duration,
-                               frameCount, fps);
+            track.AdvanceFrameAt(scratch, frameAtTime, ms, frameCount, fps);
         } else {
             track.AdvanceFrame(scratch, static_cast<std::uint32_t>(state->currentFrame), frameCount);
         }
         if (track.boneId >= bones.size() || bones[track.boneId] == nullptr) continue;
         Bone& bone = *bones[track.boneId];
-        if (bone.parent != nullptr) {
-            bone.localMatrix = bone.parent->localMatrix;
-        } else {
-            bone.localMatrix.MakeIdentity();
-        }
-        bone.localMatrix.PostMultiply(scratch);
+        // The bone hangs from its parent's pose, the root from the identity.
+        static const Matrix kIdentity{};
+        MultiplyInto(bone.localMatrix, bone.parent != nullptr ? bone.parent->localMatrix : kIdentity,
+                     scratch);
     }
     return 1;
 }

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "commonSrc/animation/A3dReader.h"
+#include "commonSrc/animation/AffineMath.h"
 #include "commonSrc/animation/AnimationController.h"
 #include "commonSrc/animation/BoneAnimationTrack.h"
 #include "commonSrc/math/Matrix.h"
 
+class Bone;
 class VertexBuffer;
 
 /// One bone animation, serving every skinned mesh that plays it. Each frame a mesh asks it, in this
@@ -70,8 +72,37 @@ private:
     /// Rebuilds the render buffer's normals from the skinned positions and the mesh's triangles.
     void RebuildNormals(const Mesh& mesh, VertexBuffer& buffer);
 
-    /// Per bone of the mesh being skinned: its posed matrix times the inverse of its rest transform.
-    std::vector<Matrix> restToPose_;
+    static constexpr std::uint16_t kNoPair = 0xFFFF;
+    /// Makes the transform of the part on `second` of the vertices whose first bone is `first`.
+    void FillPair(std::span<Bone* const> bones, std::size_t first, std::size_t second);
+
+    /// The transform of a first bone's vertices' part on one second bone, made each pass from the
+    /// second bone's pose and the rest-to-rest matrix kept from the last pass. A pair's transform
+    /// does not depend on which pairs were met before it.
+    struct PairTransform {
+        std::uint16_t key = 0;  ///< The second bone this pass's transform is for.
+        PointTransform transform;
+        std::uint16_t restsOf = kNoPair;  ///< The second bone `restToRest` was made for.
+        Matrix firstRest;
+        Matrix secondRest;
+        Matrix restToRest;  ///< inverse(secondRest) × firstRest.
+    };
+    /// Per bone of the mesh being skinned, reset every pass: whether the mesh has it, its pose ready
+    /// for many points, and, as a first bone, the last pair met.
+    struct SkinBone {
+        bool present = false;
+        PointTransform pose;
+        PairTransform pair;
+    };
+    std::vector<SkinBone> skinBones_;
+    /// Per track: the last rest transform worked out, with the parent rest and first keys it came from.
+    struct RestCache {
+        bool valid = false;
+        Matrix parentRest;
+        std::array<Fixed, 8> firstKeys{};
+        Matrix rest;
+    };
+    std::vector<RestCache> restCache_;
     /// Per vertex of the mesh being skinned: its normal's sums before normalising.
     std::vector<std::array<double, 3>> normalSums_;
 };

@@ -1,5 +1,6 @@
 #include "commonSrc/animation/BoneAnimationTrack.h"
 
+#include "commonSrc/animation/AffineMath.h"
 #include "commonSrc/animation/AnimationDuration.h"
 #include "commonSrc/animation/InterpolateAngle.h"
 
@@ -27,26 +28,23 @@ Vector3 Mix(const Vector3& a, const Vector3& b, Fixed w) {
     return {mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z)};
 }
 
-// The present frame of a time: ms × frame count / duration, in 32 bits as the engine has it.
-std::uint32_t FrameAt(std::uint32_t ms, std::uint32_t duration, std::uint32_t frameCount) {
-    return duration == 0 ? 0 : (ms * frameCount) / duration;
-}
-
 // From the last frame on there is nothing to interpolate towards.
 bool AtLastFrame(std::uint32_t frame, std::uint32_t frameCount) {
     return frameCount == 0 || frame >= frameCount - 1;
 }
 
 // Interpolates one list at a time, leaving `out` alone for an empty list. `value` reads a key,
-// `blend` mixes two values by a weight.
+// `blend` mixes two values by a weight; `times` are the keys' times when worked out beforehand.
 template <typename Key, typename Value, typename Read, typename Blend>
-void Interpolate(std::span<const Key> keys, KeyCursor<std::uint16_t>& cursor, std::uint32_t frame,
-                 std::uint32_t ms, std::uint32_t fps, Value& out, Read value, Blend blend) {
+void Interpolate(std::span<const Key> keys, std::span<const std::uint32_t> times,
+                 KeyCursor<std::uint16_t>& cursor, std::uint32_t frame, std::uint32_t ms, std::uint32_t fps,
+                 Value& out, Read value, Blend blend) {
     const std::size_t c = cursor.Lookup(keys, frame, true);
     if (c == KeyCursor<std::uint16_t>::kNoKey) return;
     if (c + 1 < keys.size()) {
-        const std::int64_t start = KeyTimeMs(keys[c].frame, fps);
-        const std::int64_t end = KeyTimeMs(keys[c + 1].frame, fps);
+        const bool timed = times.size() == keys.size();
+        const std::int64_t start = timed ? times[c] : KeyTimeMs(keys[c].frame, fps);
+        const std::int64_t end = timed ? times[c + 1] : KeyTimeMs(keys[c + 1].frame, fps);
         // Of two keys at one time the later counts outright: a blend by 1.0 would drop a bit.
         out = start == end && ms >= start
                   ? value(keys[c + 1])
@@ -56,15 +54,31 @@ void Interpolate(std::span<const Key> keys, KeyCursor<std::uint16_t>& cursor, st
     }
 }
 
+template <typename Key>
+std::vector<std::uint32_t> TimesOf(const std::vector<Key>& keys, std::uint32_t fps) {
+    std::vector<std::uint32_t> times(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        times[i] = static_cast<std::uint32_t>(KeyTimeMs(keys[i].frame, fps));
+    return times;
+}
+
 Vector3 BlendEuler(const Vector3& a, const Vector3& b, Fixed w) {
     return {InterpolateAngle(a.x, b.x, w), InterpolateAngle(a.y, b.y, w), InterpolateAngle(a.z, b.z, w)};
 }
 
 Quaternion BlendQuaternion(const Quaternion& a, const Quaternion& b, Fixed w) {
-    Quaternion q;
-    q.Nlerp(a, b, WrapSub(kFixedOne, w));
-    return q;
+    return BlendQuaternions(a, b, w);
 }
+
+// The key readers and blends as objects, so that each list's interpolation inlines them.
+constexpr auto kReadQuaternion = [](const QuaternionKeyFrame& key) { return ToQuaternion(key); };
+constexpr auto kReadEuler = [](const EulerKeyFrame& key) { return EulerDegrees(key); };
+constexpr auto kReadVector = [](const VectorKeyFrame& key) { return ToVector(key); };
+constexpr auto kBlendQuaternion = [](const Quaternion& a, const Quaternion& b, Fixed w) {
+    return BlendQuaternion(a, b, w);
+};
+constexpr auto kBlendEuler = [](const Vector3& a, const Vector3& b, Fixed w) { return BlendEuler(a, b, w); };
+constexpr auto kMix = [](const Vector3& a, const Vector3& b, Fixed w) { return Mix(a, b, w); };
 
 }  // namespace
 
@@ -110,17 +124,23 @@ void BoneAnimationTrack::GetKeyFrames(std::uint32_t frame, BoneKeyValues& values
 void BoneAnimationTrack::BuildMatrix(Matrix& out, const BoneKeyValues& values) {
     out.MakeIdentity();
     if (values.quaternion) {
-        out.SetRotation(&values.rotation);
+        SetQuaternionRotation(out, values.rotation);
     } else {
         out.SetRotation(values.euler.x, values.euler.y, values.euler.z);
     }
-    out.SetTranslation(values.translation.x, values.translation.y, values.translation.z);
-    // out × diag(sx, sy, sz, 1.0): each column by its factor. The fourth column goes through the
-    // 16.16 multiply by 1.0 as well, which drops its lowest bit, as the full product would.
+    out.m[12] = values.translation.x;
+    out.m[13] = values.translation.y;
+    out.m[14] = values.translation.z;
+    // out × diag(sx, sy, sz, 1.0): each column by its factor. The 16.16 multiply by 1.0, which every
+    // unscaled column and the fourth column go through, drops the lowest bit, as the full product
+    // would; that case is the common one and is done as the bit operation it comes to.
     const Fixed factors[4] = {values.scale.x, values.scale.y, values.scale.z, kFixedOne};
     for (int column = 0; column < 4; ++column) {
-        for (int row = 0; row < 4; ++row)
-            out[4 * column + row] = FixedMul(out[4 * column + row], factors[column]);
+        const Fixed factor = factors[column];
+        for (int row = 0; row < 4; ++row) {
+            Fixed& entry = out[4 * column + row];
+            entry = factor == kFixedOne ? entry & ~1 : FixedMul(entry, factor);
+        }
     }
 }
 
@@ -130,9 +150,32 @@ void BoneAnimationTrack::AdvanceFrame(Matrix& out, std::uint32_t frame, std::uin
     BuildMatrix(out, values);
 }
 
+std::uint32_t BoneAnimationTrack::FrameAt(std::uint32_t ms, std::uint32_t duration,
+                                          std::uint32_t frameCount) {
+    return duration == 0 ? 0 : (ms * frameCount) / duration;
+}
+
+void BoneAnimationTrack::TimeKeys(std::uint32_t fps) {
+    keyTimes.fps = fps;
+    keyTimes.rotation = HasQuaternionKeys() ? TimesOf(quaternionKeys, fps) : TimesOf(eulerKeys, fps);
+    keyTimes.translation = TimesOf(translationKeys, fps);
+    keyTimes.scale = TimesOf(scaleKeys, fps);
+}
+
+std::span<const std::uint32_t> BoneAnimationTrack::Times(const std::vector<std::uint32_t>& times,
+                                                         std::uint32_t fps) const {
+    // Times worked out at another rate do not count.
+    if (keyTimes.fps != fps) return {};
+    return {times.data(), times.size()};
+}
+
 void BoneAnimationTrack::AdvanceFrame(Matrix& out, std::uint32_t ms, std::uint32_t duration,
                                       std::uint32_t frameCount, std::uint32_t fps) {
-    const std::uint32_t frame = FrameAt(ms, duration, frameCount);
+    AdvanceFrameAt(out, FrameAt(ms, duration, frameCount), ms, frameCount, fps);
+}
+
+void BoneAnimationTrack::AdvanceFrameAt(Matrix& out, std::uint32_t frame, std::uint32_t ms,
+                                        std::uint32_t frameCount, std::uint32_t fps) {
     if (AtLastFrame(frame, frameCount)) {
         AdvanceFrame(out, frame, frameCount);
         return;
@@ -140,12 +183,14 @@ void BoneAnimationTrack::AdvanceFrame(Matrix& out, std::uint32_t ms, std::uint32
     BoneKeyValues values;
     values.quaternion = HasQuaternionKeys();
     if (values.quaternion) {
-        Interpolate(Keys(quaternionKeys), rotationCursor, frame, ms, fps, values.rotation, ToQuaternion,
-                    BlendQuaternion);
+        Interpolate(Keys(quaternionKeys), Times(keyTimes.rotation, fps), rotationCursor, frame, ms, fps,
+                    values.rotation, kReadQuaternion, kBlendQuaternion);
     } else {
-        Interpolate(Keys(eulerKeys), rotationCursor, frame, ms, fps, values.euler, EulerDegrees, BlendEuler);
+        Interpolate(Keys(eulerKeys), Times(keyTimes.rotation, fps), rotationCursor, frame, ms, fps,
+                    values.euler, kReadEuler, kBlendEuler);
     }
-    Interpolate(Keys(translationKeys), translationCursor, frame, ms, fps, values.translation, ToVector, Mix);
+    Interpolate(Keys(translationKeys), Times(keyTimes.translation, fps), translationCursor, frame, ms, fps,
+                values.translation, kReadVector, kMix);
     // Scale is not interpolated here: the key in force is used.
     GetScalingKeyFrame(frame, values.scale, true);
     BuildMatrix(out, values);
@@ -160,13 +205,16 @@ void BoneAnimationTrack::GetFrames(BoneKeyValues& values, std::uint32_t ms, std:
     }
     values.quaternion = HasQuaternionKeys();
     if (values.quaternion) {
-        Interpolate(Keys(quaternionKeys), rotationCursor, frame, ms, fps, values.rotation, ToQuaternion,
-                    BlendQuaternion);
+        Interpolate(Keys(quaternionKeys), Times(keyTimes.rotation, fps), rotationCursor, frame, ms, fps,
+                    values.rotation, kReadQuaternion, kBlendQuaternion);
     } else {
-        Interpolate(Keys(eulerKeys), rotationCursor, frame, ms, fps, values.euler, EulerDegrees, BlendEuler);
+        Interpolate(Keys(eulerKeys), Times(keyTimes.rotation, fps), rotationCursor, frame, ms, fps,
+                    values.euler, kReadEuler, kBlendEuler);
     }
-    Interpolate(Keys(translationKeys), translationCursor, frame, ms, fps, values.translation, ToVector, Mix);
-    Interpolate(Keys(scaleKeys), scaleCursor, frame, ms, fps, values.scale, ToVector, Mix);
+    Interpolate(Keys(translationKeys), Times(keyTimes.translation, fps), translationCursor, frame, ms, fps,
+                values.translation, kReadVector, kMix);
+    Interpolate(Keys(scaleKeys), Times(keyTimes.scale, fps), scaleCursor, frame, ms, fps, values.scale,
+                kReadVector, kMix);
 }
 
 void BoneAnimationTrack::GetInitialTransform(Matrix& out) const {
@@ -189,4 +237,22 @@ void BoneAnimationTrack::GetInitialTransform(Matrix& out) const {
     out[7] = 0;
     out[11] = 0;
     out[15] = kFixedOne;
+}
+
+std::array<Fixed, 8> BoneAnimationTrack::FirstKeyValues() const {
+    std::array<Fixed, 8> values{};
+    if (HasQuaternionKeys()) {
+        const QuaternionKeyFrame& q = quaternionKeys.front();
+        values = {q.x, q.y, q.z, q.w, 0, 0, 0, 1};
+    } else if (!eulerKeys.empty()) {
+        const EulerKeyFrame& e = eulerKeys.front();
+        values = {e.x, e.y, e.z, 0, 0, 0, 0, 2};
+    }
+    if (!translationKeys.empty()) {
+        const VectorKeyFrame& t = translationKeys.front();
+        values[4] = t.x;
+        values[5] = t.y;
+        values[6] = t.z;
+    }
+    return values;
 }

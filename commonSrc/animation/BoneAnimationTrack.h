@@ -1,6 +1,7 @@
 #pragma once
 // The keys of one bone in a bone animation, and the bone's transform at a frame or a time.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -54,9 +55,22 @@ public:
                    std::uint32_t fps);
     /// The transform of the first keys: rotation and translation, no scale.
     void GetInitialTransform(Matrix& out) const;
+    /// The values `GetInitialTransform` builds from: the first rotation key (quaternion, or Euler
+    /// with a 0 after it; kind marked in the last slot) and the first translation key.
+    [[nodiscard]] std::array<Fixed, 8> FirstKeyValues() const;
 
     /// The transform of key values: rotation, translation, then scaled by (sx, sy, sz).
     static void BuildMatrix(Matrix& out, const BoneKeyValues& values);
+    /// The time form at a frame already worked out from the time (`FrameAt`), for callers that pose
+    /// many tracks at one time.
+    void AdvanceFrameAt(Matrix& out, std::uint32_t frame, std::uint32_t ms, std::uint32_t frameCount,
+                        std::uint32_t fps);
+    /// Works out each key's time in ms at `fps` once, so that playback need not divide per key.
+    /// The reader does it; a track without it works the times out as it goes.
+    void TimeKeys(std::uint32_t fps);
+    /// The frame a time falls on: ms × frame count / duration in 32 bits (0 for a duration of 0).
+    [[nodiscard]] static std::uint32_t FrameAt(std::uint32_t ms, std::uint32_t duration,
+                                               std::uint32_t frameCount);
 
     std::uint16_t index = 0;   ///< Position of the track in its file.
     std::uint16_t boneId = 0;  ///< Position of the bone in the animated mesh's bone list.
@@ -67,6 +81,19 @@ public:
     KeyCursor<std::uint16_t> rotationCursor;
     KeyCursor<std::uint16_t> translationCursor;
     KeyCursor<std::uint16_t> scaleCursor;
+
+    /// Each key's time in ms (frame × 1000 / fps, truncated), list by list, from `TimeKeys`.
+    struct KeyTimes {
+        std::uint32_t fps = 0;
+        std::vector<std::uint32_t> rotation;
+        std::vector<std::uint32_t> translation;
+        std::vector<std::uint32_t> scale;
+    } keyTimes;
+
+private:
+    /// A list's worked-out times, or none when they were worked out at another rate.
+    [[nodiscard]] std::span<const std::uint32_t> Times(const std::vector<std::uint32_t>& times,
+                                                       std::uint32_t fps) const;
 };
 
 /// The 16.16 weight of `ms` between keys standing at `startMs` and `endMs`: ((ms - start) << 16) /

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commonSrc/animation/AffineMath.h"
 #include "commonSrc/animation/AnimationManager.h"
 #include "commonSrc/animation/AnimationType.h"
 #include "commonSrc/animation/BoneAnimationController.h"
@@ -142,12 +143,10 @@ std::int32_t BoneAnimationController::UpdateStateWithBlending(Mesh* mesh, MeshAn
         BoneAnimationTrack::BuildMatrix(scratch, mixed);
         if (from.boneId >= state->bones.size() || state->bones[from.boneId] == nullptr) continue;
         Bone& bone = *state->bones[from.boneId];
-        if (bone.parent != nullptr) {
-            bone.localMatrix = bone.parent->localMatrix;
-        } else {
-            bone.localMatrix.MakeIdentity();
-        }
-        bone.localMatrix.PostMultiply(scratch);
+        // The bone hangs from its parent's pose, the root from the identity.
+        static const Matrix kIdentity{};
+        MultiplyInto(bone.localMatrix, bone.parent != nullptr ? bone.parent->localMatrix : kIdentity,
+                     scratch);
     }
     target->mode = state->mode;
     if (blend.mode == 2) into->AdvanceFrameNumber(target, frameMs);

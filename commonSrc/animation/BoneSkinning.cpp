@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commonSrc/animation/AffineMath.h"
 #include "commonSrc/animation/BoneAnimationController.h"
 #include "commonSrc/scene/Bone.h"
 #include "commonSrc/scene/Mesh.h"
@@ -37,6 +38,10 @@ Vector3 Weighted(const Vector3& v, Fixed weight) {
     return {FixedMul(v.x, weight), FixedMul(v.y, weight), FixedMul(v.z, weight)};
 }
 
+inline Vector3 Sum(const Vector3& a, const Vector3& b) {
+    return {WrapAdd(a.x, b.x), WrapAdd(a.y, b.y), WrapAdd(a.z, b.z)};
+}
+
 // The unit vector along a sum of face normals; 0 for a zero sum.
 Vector3 UnitOf(const std::array<double, 3>& sum) {
     const double length = std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
@@ -48,13 +53,25 @@ Vector3 UnitOf(const std::array<double, 3>& sum) {
 
 std::int32_t BoneAnimationController::CalculateInitialState(Mesh* /*mesh*/, MeshAnimationState* state) {
     if (state == nullptr) return 1;
-    for (const BoneAnimationTrack& track : tracks) {
+    if (restCache_.size() < tracks.size()) restCache_.resize(tracks.size());
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+        const BoneAnimationTrack& track = tracks[t];
         Bone* bone = BoneAt(state->bones, track.boneId);
         if (bone == nullptr) continue;
-        track.GetInitialTransform(scratch);
-        Matrix rest = ParentRest(*bone);
-        rest.PostMultiply(scratch);
-        bone->restTransform = rest;
+        // A rest transform depends only on the parent's and on the track's first keys, which
+        // rarely change: the last one worked out is kept with what it came from.
+        RestCache& cache = restCache_[t];
+        const Matrix& parentRest = ParentRest(*bone);
+        const std::array<Fixed, 8> firstKeys = track.FirstKeyValues();
+        if (!cache.valid || cache.firstKeys != firstKeys || !SameEntries(cache.parentRest, parentRest)) {
+            track.GetInitialTransform(scratch);
+            cache.parentRest = parentRest;
+            cache.firstKeys = firstKeys;
+            cache.rest = parentRest;
+            MultiplyOnto(cache.rest, scratch);
+            cache.valid = true;
+        }
+        bone->restTransform = cache.rest;
     }
     return 1;
 }
@@ -82,34 +99,58 @@ std::int32_t BoneAnimationController::Update(Mesh* mesh, MeshAnimationState* sta
     return 1;
 }
 
+void BoneAnimationController::FillPair(std::span<Bone* const> bones, std::size_t first, std::size_t second) {
+    // A vertex's part on its second bone goes from its first bone's rest space through the second
+    // bone's rest space into that bone's pose: B.local × (inverse(B.rest) × A.rest). The bracket
+    // depends on the rest transforms alone, which come from the clip's first keys, so it is kept
+    // while they stay the same.
+    PairTransform& slot = skinBones_[first].pair;
+    const Matrix& firstRest = bones[first]->restTransform;
+    const Matrix& secondRest = bones[second]->restTransform;
+    if (slot.restsOf != second || !SameEntries(slot.firstRest, firstRest) ||
+        !SameEntries(slot.secondRest, secondRest)) {
+        slot.firstRest = firstRest;
+        slot.secondRest = secondRest;
+        slot.restsOf = static_cast<std::uint16_t>(second);
+        slot.restToRest = secondRest;
+        slot.restToRest.Inverse();
+        MultiplyOnto(slot.restToRest, firstRest);
+    }
+    Matrix pair = bones[second]->localMatrix;
+    MultiplyOnto(pair, slot.restToRest);
+    slot.key = static_cast<std::uint16_t>(second);
+    slot.transform.Set(pair);
+}
+
 void BoneAnimationController::SkinPairs(const MeshAnimationState& state) {
     const std::span<Bone* const> bones = state.bones;
-    // The second bone's part of a vertex goes from the first bone's rest space through the second
-    // bone's rest space into its pose: B.local × inverse(B.rest), once per bone and pass.
-    if (restToPose_.size() < bones.size()) restToPose_.resize(bones.size());
+    if (skinBones_.size() < bones.size()) skinBones_.resize(bones.size());
     for (std::size_t b = 0; b < bones.size(); ++b) {
-        if (bones[b] == nullptr) continue;
-        Matrix inverseRest = bones[b]->restTransform;
-        inverseRest.Inverse();
-        restToPose_[b] = bones[b]->localMatrix;
-        restToPose_[b].PostMultiply(inverseRest);
+        SkinBone& skin = skinBones_[b];
+        skin.present = bones[b] != nullptr;
+        skin.pair.key = kNoPair;
+        if (skin.present) skin.pose.Set(bones[b]->localMatrix);
     }
+    const std::size_t boneCount = bones.size();
+    // A vertex naming a bone the mesh lacks keeps its loaded position.
+    const auto usable = [&](std::size_t b) { return b < boneCount && skinBones_[b].present; };
     VertexBuffer& out = *state.renderBuffer;
     const VertexBuffer& source = *state.sourceBuffer;
     const std::size_t count =
         std::min({state.skinTable.size(), out.positions.size(), source.positions.size()});
     for (std::size_t v = 0; v < count; ++v) {
-        const SkinVertex& pair = state.skinTable[v];
-        const Bone* first = BoneAt(bones, pair.firstBone);
+        const SkinVertex pair = state.skinTable[v];
         const bool hasSecond = pair.secondBone != kNoSecondBone;
-        // A vertex naming a bone the mesh lacks keeps its loaded position.
-        if (first == nullptr || (hasSecond && BoneAt(bones, pair.secondBone) == nullptr)) continue;
-        const Vector3& p = source.positions[v];
+        if (!usable(pair.firstBone) || (hasSecond && !usable(pair.secondBone))) continue;
+        const PointTransform::Halved p(source.positions[v]);
         const Fixed weight = pair.firstWeight;
-        Vector3 result = Weighted(first->localMatrix * p, weight);
+        SkinBone& first = skinBones_[pair.firstBone];
+        Vector3 result = Weighted(first.pose.Apply(p), weight);
         if (hasSecond) {
-            const Vector3 inRest = first->restTransform * p;
-            result += Weighted(restToPose_[pair.secondBone] * inRest, kFullSkinWeight - weight);
+            // Each first bone keeps the pair it met last: a bone's vertices nearly always share a
+            // partner. A pair's transform is the same whenever it is made.
+            if (first.pair.key != pair.secondBone) FillPair(bones, pair.firstBone, pair.secondBone);
+            result = Sum(result, Weighted(first.pair.transform.Apply(p), kFullSkinWeight - weight));
         }
         out.positions[v] = result;
     }

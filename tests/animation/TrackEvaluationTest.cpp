@@ -163,6 +163,7 @@ TEST_F(BoneTrackAtTime, KeysAtOneTimeGiveTheLaterKey) {
     Load(clip);
     // Two keys on one frame cannot be written, but the reader takes them: move the second to 5.
     file_.tracks[0].translationKeys[1].frame = 5;
+    file_.tracks[0].TimeKeys(file_.fps);
     // At 166 ms the frame is still 4, yet both keys stand at 166 ms: no weight can be formed.
     EXPECT_EQ(At(0, 166).m[12], Fx(2.0));
     EXPECT_EQ(At(0, 100).m[12], Fx(1.0));
