@@ -58,26 +58,28 @@ std::string FieldValue::Text() const {
 }
 
 void FieldValue::ReadFrom(KeywordReader& reader) const {
+    const std::string token = reader.Next();
+    // A file that ends early gives empty tokens: what they stand for is missing, not 0.
+    if (token.empty()) {
+        return;
+    }
     switch (kind_) {
         case Kind::kNumber:
-            Set(reader.NextNumber());
+            Set(LeadingDecimal(token));
             break;
         case Kind::kFlag:
-            Set(reader.NextNumber() != 0 ? 1 : 0);
+            Set(LeadingDecimal(token) != 0 ? 1 : 0);
             break;
         case Kind::kConstant:
-            reader.NextNumber();
             break;
-        case Kind::kWord: {
-            const std::string word = reader.Next();
+        case Kind::kWord:
             for (std::size_t i = 0; i < words_.size(); ++i) {
-                if (word == words_[i]) {
+                if (token == words_[i]) {
                     Set(static_cast<std::int32_t>(i));
                     break;
                 }
             }
             break;
-        }
     }
 }
 
@@ -114,12 +116,7 @@ const std::string& KeywordReader::Peek() {
     return peeked_;
 }
 
-std::int32_t KeywordReader::NextNumber() {
-    if (hasPeeked_) {
-        return LeadingDecimal(Next());
-    }
-    return files_.ReadInt(handle_);
-}
+std::int32_t KeywordReader::NextNumber() { return LeadingDecimal(Next()); }
 
 std::size_t KeywordReader::Read(std::span<const KeywordLine> lines) {
     std::size_t inPlace = 0;

@@ -36,7 +36,8 @@ inline constexpr std::string_view kNullFile = "##\r\n";
 }  // namespace keyword_file
 
 /// One value of a keyword line, bound to the variable that holds it (borrowed: the variable must
-/// outlive the line).
+/// outlive the line). A value whose token is empty (the file ended early) leaves its variable as it
+/// was.
 class FieldValue {
 public:
     /// A number, written as it is and read back cut to the variable's width (a byte keeps the low
