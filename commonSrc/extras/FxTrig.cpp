@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kInnerBits = 14;
-constexpr std::int64_t kInnerOne = std::int64_t{1} << kInnerBits;
 constexpr std::int64_t kGain = 9949;  // the CORDIC gain 0.6073 in 2.14
 constexpr std::int64_t kPi = 51471;   // in 2.14
 constexpr std::int64_t kTwoPi = 2 * kPi;
