@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::uint8_t kLineFeed = 10;
 constexpr std::string_view kCommentEnd = "*/";
-// The comment's end is searched from the second byte, so the opening "/*" cannot close it.
+// The close of the opening comment is looked for from the second byte on.
 constexpr std::size_t kCommentSearchStart = 1;
 
 /// The next line without its line feed, which is consumed; nothing when no line feed ends it within
