@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "commonSrc/render/Quad.h"
 #include "game/shell/GameFont.h"
+#include "game/shell/MultiTexture.h"
 #include "game/shell/ScreenImage.h"
 #include "tests/render/RenderFixture.h"
 #include "tests/shellmanagers/FontFixture.h"
@@ -58,6 +60,8 @@ protected:
     CFont font;
 };
 
+using ImageDrawing = RenderFixture;
+
 TEST_F(FontDrawing, CentredTextShowsEachGlyphsInkWhereItsCellIsDrawn) {
     LoadFont(true);
     Draw("AB", 100, 50, true);
@@ -86,7 +90,7 @@ TEST_F(FontDrawing, AFontWithoutItsSheetDrawsNothing) {
     }
 }
 
-TEST_F(FontDrawing, AnImageRectangleIsDrawnUnscaledSpanningOnePixelLessEachWay) {
+TEST_F(ImageDrawing, AnImageRectangleIsDrawnUnscaledSpanningOnePixelLessEachWay) {
     UseArchive({{1, "white.tga", MakeSolidTga(kSheetWidth, kSheetHeight, kWhite)}});
     CImage image(&engine, "white.tga");
     image.SetDisplayRect({48, 24, 24, 24});
@@ -98,6 +102,20 @@ TEST_F(FontDrawing, AnImageRectangleIsDrawnUnscaledSpanningOnePixelLessEachWay) 
     EXPECT_EQ(Pixel(33, 30), kBlack);
     EXPECT_EQ(Pixel(20, 43), kBlack);
     EXPECT_EQ(Pixel(9, 30), kBlack);
+}
+
+TEST_F(ImageDrawing, AMultiTextureShowsItsOverlayPaintedOverItsBase) {
+    UseArchive({{1, "face.tga", MakeSolidTga(4, 4, kRed, 32)},
+                {2, "kit.tga", MakeTga(4, 4, 32, [](int x, int) { return x < 2 ? kGreen : kClear; })}});
+    MultiTexture painted(&engine, "face.tga", "kit.tga", true);
+    Quad quad(&engine);
+    quad.Load(&painted);
+    quad.SetColor(kFixedOne, kFixedOne, kFixedOne, kFixedOne);
+    Begin2DFrame();
+    quad.Render2D(0, 0, 41 * kFixedOne, 41 * kFixedOne);
+    End2DFrame();
+    EXPECT_TRUE(Near(Pixel(5, 20), kGreen, 4));
+    EXPECT_TRUE(Near(Pixel(35, 20), kRed, 4));
 }
 
 }  // namespace
