@@ -190,3 +190,21 @@ TEST(SettingsFiles, WithoutAFileManagerNothingHappens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsFiles, ResettingAllSavesLeavesEveryMatchSaveFileHoldingNothing) {
+    FileRig rig;
+    rig.Put("seriesmatch.txt", "currentinning 2\r\n@");
+    rig.data->ResetAllSaveFiles();
+    for (const char* name : {"testmatchdata.txt", "quickonedaymatchdata.txt", "seriesmatch.txt",
+                             "passnplaymatch.txt", "onedaypassnplaymatch.txt", "onedaydata.txt",
+                             "twenty20data.txt", "powerplaydata.txt", "tournamentdata.txt"}) {
+        EXPECT_EQ(rig.Get(name), "##\r\n") << name;
+    }
+    EXPECT_EQ(rig.data->openSaveHandle, kNoFile);
+    EXPECT_TRUE(rig.AllClosed());
+    EXPECT_FALSE(rig.Get("sound.txt")) << "the settings are not save files";
+}
+
+}  // namespace
