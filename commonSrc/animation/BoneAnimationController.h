@@ -69,8 +69,6 @@ private:
     [[nodiscard]] std::uint32_t FrameAtTime(const MeshAnimationState& state) const;
     /// Skins from the mesh's two-bone skin table.
     void SkinPairs(const MeshAnimationState& state);
-    /// Rebuilds the render buffer's normals from the skinned positions and the mesh's triangles.
-    void RebuildNormals(const Mesh& mesh, VertexBuffer& buffer);
 
     static constexpr std::uint16_t kNoPair = 0xFFFF;
     /// Makes the transform of the part on `second` of the vertices whose first bone is `first`.

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] std::size_t RotationKeyCount() const {
         return HasQuaternionKeys() ? quaternionKeys.size() : eulerKeys.size();
     }
+    /// The scale keys, which a caller may rewrite in place (values only: frames keep their times).
+    [[nodiscard]] std::span<VectorKeyFrame> GetScalingFrameList() { return scaleKeys; }
 
     // Key lookups at a frame (see `KeyCursor`): with `update` the list's cursor moves to the key in
     // force, else the cursor's key is given. An empty list writes nothing.

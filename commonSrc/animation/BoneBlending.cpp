@@ -114,7 +114,13 @@ std::int32_t BoneAnimationController::UpdateStateWithBlending(Mesh* mesh, MeshAn
                 state->currentFrame = 0;
             }
             if (mesh != nullptr) {
-                mesh->EnableAnimation(target->animationId, true);
+                // The clip faded into becomes the mesh's own: by its id when it was registered by
+                // id, else by the file name it was registered under.
+                if (into->id == target->animationId) {
+                    mesh->EnableAnimation(target->animationId, true);
+                } else {
+                    mesh->EnableAnimation(into->name, true);
+                }
                 if (MeshAnimationState* now = mesh->GetCurrentAnimationState(kAnimationBone)) {
                     now->currentFrame = blend.targetStartFrame;
                 }

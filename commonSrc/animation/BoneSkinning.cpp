@@ -5,6 +5,7 @@
 
 #include "commonSrc/animation/AffineMath.h"
 #include "commonSrc/animation/BoneAnimationController.h"
+#include "commonSrc/animation/SkinnedNormals.h"
 #include "commonSrc/scene/Bone.h"
 #include "commonSrc/scene/Mesh.h"
 #include "commonSrc/scene/MeshAnimationState.h"
@@ -40,13 +41,6 @@ Vector3 Weighted(const Vector3& v, Fixed weight) {
 
 inline Vector3 Sum(const Vector3& a, const Vector3& b) {
     return {WrapAdd(a.x, b.x), WrapAdd(a.y, b.y), WrapAdd(a.z, b.z)};
-}
-
-// The unit vector along a sum of face normals; 0 for a zero sum.
-Vector3 UnitOf(const std::array<double, 3>& sum) {
-    const double length = std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]);
-    if (!(length > 0.0)) return {};
-    return {FloatToFixed(sum[0] / length), FloatToFixed(sum[1] / length), FloatToFixed(sum[2] / length)};
 }
 
 }  // namespace
@@ -95,7 +89,7 @@ std::int32_t BoneAnimationController::Update(Mesh* mesh, MeshAnimationState* sta
         return 1;
     }
     SkinPairs(*state);
-    if (normals) RebuildNormals(*mesh, out);
+    if (normals) CalculateNormals(out.positions, out.normals, mesh->indices, normalSums_);
     return 1;
 }
 
@@ -153,36 +147,6 @@ void BoneAnimationController::SkinPairs(const MeshAnimationState& state) {
             result = Sum(result, Weighted(first.pair.transform.Apply(p), kFullSkinWeight - weight));
         }
         out.positions[v] = result;
-    }
-}
-
-void BoneAnimationController::RebuildNormals(const Mesh& mesh, VertexBuffer& buffer) {
-    const std::size_t count = std::min(buffer.normals.size(), buffer.positions.size());
-    if (normalSums_.size() < count) normalSums_.resize(count);
-    std::fill_n(normalSums_.begin(), count, std::array<double, 3>{});
-    const auto& p = buffer.positions;
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const std::size_t a = mesh.indices[i];
-        const std::size_t b = mesh.indices[i + 1];
-        const std::size_t c = mesh.indices[i + 2];
-        if (a >= count || b >= count || c >= count) continue;
-        // In floating point: the 16.16 cross product of a small triangle's edges would lose its
-        // direction. Each face adds its area-weighted normal to its three corners.
-        const auto d = [&](std::size_t to, Fixed Vector3::*axis) {
-            return static_cast<double>(p[to].*axis) - static_cast<double>(p[a].*axis);
-        };
-        const double ux = d(b, &Vector3::x), uy = d(b, &Vector3::y), uz = d(b, &Vector3::z);
-        const double vx = d(c, &Vector3::x), vy = d(c, &Vector3::y), vz = d(c, &Vector3::z);
-        const std::array<double, 3> face{uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
-        for (const std::size_t corner : {a, b, c}) {
-            for (std::size_t k = 0; k < 3; ++k)
-                normalSums_[corner][k] += face[k];
-        }
-    }
-    for (std::size_t v = 0; v < count; ++v) {
-        // A vertex in no face (or only in degenerate ones) keeps its loaded normal.
-        if (normalSums_[v] == std::array<double, 3>{}) continue;
-        buffer.normals[v] = UnitOf(normalSums_[v]);
     }
 }
 
