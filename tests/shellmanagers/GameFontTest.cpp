@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "game/shell/GameFont.h"
@@ -157,6 +158,53 @@ TEST_F(GameFontTest, NumbersMissingAtTheEndReadAsZero) {
     ASSERT_EQ(font.LoadFont(&engine, "font.fnt"), 1);
     EXPECT_EQ(font.widthTable(), (std::vector<std::int32_t>{5, 0, 0}));
     EXPECT_EQ(font.lastValue(), 0);
+}
+
+TEST(GameFontDamage, DamagedDescriptionsLoadOrFailWithoutReadingOutOfBounds) {
+    // Bytes of a good description overwritten, cut short or stretched at random: each either loads
+    // or fails, and a font that loads draws and measures every character code within its table.
+    const std::uint32_t seed = 20261229;
+    std::mt19937 random(seed);
+    const std::vector<std::uint8_t> good = FontDescription{}.Bytes();
+    int loads = 0;
+    int failures = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::vector<std::uint8_t> bytes = good;
+        const int edits = 1 + static_cast<int>(random() % 8);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = random() % bytes.size();
+            switch (random() % 3) {
+                case 0:
+                    bytes[at] = static_cast<std::uint8_t>(random());
+                    break;
+                case 1:
+                    bytes.resize(at + 1);
+                    break;
+                default:
+                    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), 1 + random() % 40,
+                                 static_cast<std::uint8_t>("0123456789 -:\r\n"[random() % 15]));
+                    break;
+            }
+        }
+        ManagerEngine engine;
+        engine.UseArchive({{1, "font.fnt", bytes}});
+        CFont font;
+        const int loaded = font.LoadFont(&engine, "font.fnt");
+        ASSERT_TRUE(loaded == 0 || loaded == 1) << "seed " << seed << " round " << round;
+        std::string everyCode;
+        for (int code = 1; code < 256; ++code) {
+            everyCode.push_back(static_cast<char>(code));
+        }
+        const int width = CFont::GetWidthInPixel(&font, everyCode.c_str());
+        CFont::DrawText(&font, everyCode.c_str(), 240, 160, true);
+        if (loaded == 0) {
+            EXPECT_EQ(width, 0) << "seed " << seed << " round " << round;
+        }
+        (loaded == 1 ? loads : failures) += 1;
+    }
+    // Both outcomes are exercised.
+    EXPECT_GT(loads, 50);
+    EXPECT_GT(failures, 50);
 }
 
 TEST(ScreenImage, DrawsItsRectangleUnscaledAtThePosition) {
