@@ -29,16 +29,28 @@ std::atomic<std::size_t> gAllocations{0};
 }  // namespace
 
 // Every allocation of the program is counted; the benchmarks read the count around their frames.
-void* operator new(std::size_t size) {
+// The replaced operators hand the blocks to malloc and free through functions kept out of line, so
+// that the compiler does not pair a free with an operator new it has inlined.
+namespace {
+
+[[gnu::noinline]] void* CountedAllocation(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+[[gnu::noinline]] void Release(void* block) noexcept { std::free(block); }
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* block = CountedAllocation(size)) return block;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block) noexcept { Release(block); }
+void operator delete[](void* block) noexcept { Release(block); }
+void operator delete(void* block, std::size_t) noexcept { Release(block); }
+void operator delete[](void* block, std::size_t) noexcept { Release(block); }
 
 namespace {
 
