@@ -34,7 +34,7 @@ namespace {
 constexpr std::array<std::string_view, kArchiveCount> kArchiveNames{
     "res/cricket.dat", "res/stadium.dat", "", "res/effects_vfx.dat", "res/multitexture.dat", ""};
 constexpr std::size_t kCricketArchive = 0;
-// Registered before the game's own archives, so that its entries win a lookup by name.
+// An archive of extra data, registered before the game's own.
 constexpr std::string_view kExtraArchive = "extradata.dat";
 // The slots registered after it, in order; the empty slot 2 is not.
 constexpr std::array<std::size_t, 5> kRegisteredSlots{0, 1, 3, 4, 5};

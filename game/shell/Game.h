@@ -49,8 +49,7 @@ public:
     explicit Game(Engine* engineIn);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
-    /// Releases the images, the quads and the module handler with every module and the common data,
-    /// then frees the string manager's string file.
+    /// Releases the images, the quads and the module handler with every module and the common data.
     ~Game();
 
     /// Picks the layout, registers the resource archives, loads the title, background and overlay
@@ -151,3 +150,6 @@ private:
     /// A new image of the engine's 2D image manager loaded from `name`, or null without the manager.
     std::unique_ptr<C2DImage> LoadImage(const char* name);
 };
+
+/// A quad-drawing service of other platforms, which does nothing here.
+inline void DrawQuad() {}

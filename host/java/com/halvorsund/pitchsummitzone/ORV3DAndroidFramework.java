@@ -42,7 +42,10 @@ public class ORV3DAndroidFramework {
     /** Creates the library's instance; returns its handle. */
     public native int nativeCreateInstance();
 
-    /** Creates the engine and the game; needs the GL context current. Returns 1. */
+    /**
+     * Creates the engine and the game; needs the GL context current. Returns 1, or 0 when the engine
+     * could not start.
+     */
     public native int nativeInit(int handle);
 
     /** Runs one frame; {@code timeMs} is the wall-clock time in milliseconds. Returns 1. */
