@@ -8,6 +8,7 @@
 #include "commonSrc/animation/AnimationManager.h"
 #include "commonSrc/animation/CameraAnimationController.h"
 #include "commonSrc/camera/CinematicCamera.h"
+#include "commonSrc/core/InputManager.h"
 #include "content/formats/CamWriter.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleData.h"
@@ -264,6 +265,33 @@ TEST_F(CameraManagerTest, TheSideOnViewTurnsTheCameraAcrossThePitch) {
     manager->Update();
     EXPECT_EQ(engine.currentCamera, ThirdPerson());
     EXPECT_EQ(ThirdPerson()->rotation.x, F(90));
+}
+
+TEST_F(CameraManagerTest, FreeFlightMovesAndTurnsTheEnginesCameraByTheKeys) {
+    Camera& camera = *engine.currentCamera;
+    camera.translation = {0, 0, 0};
+    engine.input->KeyDown(2, 0);  // forward
+    engine.input->KeyDown(4, 0);  // yaw one way
+    manager->CameraNavigation();
+    EXPECT_EQ(camera.rotation.x, F(1));
+    // Moved along the axes it had, then turned by the new yaw.
+    ExpectNear(camera.translation, 0, 0, -1);
+    engine.input->ResetKeys();
+    engine.input->KeyDown(1, 0);   // back
+    engine.input->KeyDown(23, 0);  // pitch down
+    const Vector3 forward = camera.forward;
+    manager->CameraNavigation();
+    ExpectNear(camera.translation, -M(forward.x), -M(forward.y), -1 - M(forward.z));
+    EXPECT_EQ(camera.rotation.y, F(359));
+}
+
+TEST(CameraManagerLifetime, TheDefaultManagerSetsItselfUpWithoutAnEngine) {
+    CCameraManager manager;
+    EXPECT_EQ(manager.spotIndex, 4);
+    ASSERT_NE(manager.thirdPersonCamera(), nullptr);
+    manager.SetCameraView(kViewSpots);
+    manager.Update();
+    EXPECT_EQ(manager.thirdPersonCamera()->translation, (Vector3{F(7), F(3), F(-20)}));
 }
 
 TEST(CameraManagerLifetime, TakesItsCamerasAwayFromTheEngine) {
