@@ -22,7 +22,8 @@ enum TossPlayer : std::size_t {
 /// derives from it; a module whose `GetSelfID` is 1 must. The step functions answer 0 while they
 /// have more to do (they are called again on the next frame) and 1 when they are done; they may read
 /// and write the loading manager's sub-step counter and progress. The release operations must be
-/// safe to call again after they have run.
+/// safe to call again after they have run. A module that releases itself when destroyed does so from
+/// its own destructor, where it still answers its id.
 class IMatchModule : public IProgramModule {
 public:
     virtual int LoadGamePlayAnimations() = 0;

@@ -8,7 +8,8 @@
 
 /// The part of the menu module (id 4) that the loading manager loads and releases. The menu module
 /// derives from it; a module whose `GetSelfID` is 4 must. The loading manager sets the fields and
-/// calls the operations from its menu steps.
+/// calls the operations from its menu steps and its release, which may run more than once. A module
+/// that releases itself when destroyed does so from its own destructor, where it still answers its id.
 class IMenuModule : public IProgramModule {
 public:
     /// The images of the menus, by position in `screen_images::kMenuImages`.
