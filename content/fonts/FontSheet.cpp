@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "game/shell/assets/FontDrawingRules.h"
 #include "game/shell/assets/FontFiles.h"
 
 namespace {
@@ -18,8 +19,6 @@ constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 // texel past a cell's bottom and right edges, which are then another cell's empty top row and left
 // column.
 constexpr int kMargin = 1;
-// The game draws '-' this many pixels below the line; its glyph sits as much higher in the sheet.
-constexpr int kHyphenDrop = 4;
 constexpr int kDelete = 127;
 
 /// The first power of two not below `n`.
@@ -147,7 +146,7 @@ bool MakeFontSheet(const FontStyle& style, const std::string& sheetName, FontShe
 
         const FT_Bitmap& bitmap = glyph->bitmap;
         const int left = cellX + penX + glyph->bitmap_left;
-        const int top = cellY + baseline - glyph->bitmap_top - (c == '-' ? kHyphenDrop : 0);
+        const int top = cellY + baseline - glyph->bitmap_top - (c == '-' ? font_rules::kDashDrop : 0);
         const int rows = static_cast<int>(bitmap.rows);
         const int columns = static_cast<int>(bitmap.width);
         // The shadow takes one more row and column.

@@ -2,9 +2,9 @@
 // The game's bitmap fonts: a glyph sheet picture and the text description (".fnt") that names it
 // and gives the cell size, the spacing and the width of every glyph.
 //
-// The game draws each character's whole cell at the pen and moves on by cell width + 1 - table
-// entry; the blank moves on by the word spacing - 8, and '-' is drawn 4 pixels lower than the rest.
-// Glyphs are rendered with FreeType's hinting from a DejaVu face, their ink at the top left of the
+// The game draws each character's whole cell at the pen (FontDrawingRules.h says how it advances),
+// and draws '-' lower than the rest, so its glyph sits as much higher in the sheet. Glyphs are
+// rendered with FreeType's hinting from a DejaVu face, their ink at the top left of the
 // cell with a drop shadow, in colours baked into the sheet (the game draws it white).
 
 #include <cstdint>
