@@ -5,6 +5,3 @@ target_compile_options(orv_warnings INTERFACE
   -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
   -Werror)
 
-# The library's allocation operators return null when memory runs out; make every new-expression
-# test for that before running a constructor.
-add_compile_options(-fcheck-new)
