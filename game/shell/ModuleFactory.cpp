@@ -2,11 +2,14 @@
 
 #include "game/shell/ModuleId.h"
 #include "game/shell/ProgramModule.h"
+#include "game/shell/TemporaryModule.h"
 
 std::unique_ptr<IProgramModule> CModuleFactory::GetProgramModulePtr(int id) {
     switch (id) {
-        // The match (kModuleMatch), the menus (kModuleMenu) and the test viewer (kModuleTest) are
-        // made here as each of them joins the game; an id without a module gets none.
+        // The match (kModuleMatch) and the menus (kModuleMenu) are made here as each of them joins
+        // the game; an id without a module gets none.
+        case kModuleTest:
+            return std::make_unique<CTemporaryModule>();
         default:
             return nullptr;
     }
