@@ -361,18 +361,19 @@ void WestIndies(cairo_t* cr) {
     Disc(cr, 45, kHorizon, 14, palette::kGold);
     cairo_restore(cr);
     constexpr Colour kSea = Rgb8(0x2b, 0x9c, 0xd8);
+    // Three rows of waves, each a little narrower, their crests in step.
     for (int wave = 0; wave < 3; ++wave) {
-        const double y = kHorizon + 2.5 + wave * 7;
-        const double half = 26 - wave * 5;
+        const double y = kHorizon + 4 + wave * 7.5;
+        const double half = 27 - wave * 6;
+        constexpr int kCrests = 4;
+        const double step = 2 * half / kCrests;
         cairo_move_to(cr, 45 - half, y);
-        const int crests = 4 - wave;
-        const double step = 2 * half / crests;
-        for (int c = 0; c < crests; ++c) {
+        for (int c = 0; c < kCrests; ++c) {
             const double x0 = 45 - half + c * step;
-            cairo_curve_to(cr, x0 + step * 0.25, y - 3, x0 + step * 0.5, y - 3, x0 + step * 0.5, y);
-            cairo_curve_to(cr, x0 + step * 0.5, y + 3, x0 + step * 0.75, y + 3, x0 + step, y);
+            cairo_curve_to(cr, x0 + step * 0.2, y - 2.4, x0 + step * 0.45, y - 2.4, x0 + step * 0.5, y);
+            cairo_curve_to(cr, x0 + step * 0.55, y + 2.4, x0 + step * 0.8, y + 2.4, x0 + step, y);
         }
-        cairo_set_line_width(cr, 2.6);
+        cairo_set_line_width(cr, 2.4);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_source_rgb(cr, kSea.r, kSea.g, kSea.b);
         cairo_stroke(cr);
