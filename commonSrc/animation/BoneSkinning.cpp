@@ -16,6 +16,13 @@ namespace {
 
 const Matrix kIdentity{};
 
+bool SameKeys(const std::array<Fixed, 8>& a, const std::array<Fixed, 8>& b) {
+    bool same = true;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        same &= a[i] == b[i];
+    return same;
+}
+
 // The rest transform a bone hangs from: its parent bone's, identity at the root.
 const Matrix& ParentRest(const Bone& bone) {
     if (bone.parent != nullptr && bone.parent->GetType() == kNodeTypeBone)
@@ -57,7 +64,8 @@ std::int32_t BoneAnimationController::CalculateInitialState(Mesh* /*mesh*/, Mesh
         RestCache& cache = restCache_[t];
         const Matrix& parentRest = ParentRest(*bone);
         const std::array<Fixed, 8> firstKeys = track.FirstKeyValues();
-        if (!cache.valid || cache.firstKeys != firstKeys || !SameEntries(cache.parentRest, parentRest)) {
+        if (!cache.valid || !SameKeys(cache.firstKeys, firstKeys) ||
+            !SameEntries(cache.parentRest, parentRest)) {
             track.GetInitialTransform(scratch);
             cache.parentRest = parentRest;
             cache.firstKeys = firstKeys;
