@@ -12,8 +12,9 @@ class Engine;
 
 /// A quaternion camera driven by one camera path at a time. Each update lets the path write the
 /// view matrix and perspective, then loads the view and refreshes the culling planes. The path
-/// belongs to the animation manager; the camera only borrows it, and lets go of it when destroyed.
-/// Without a path every operation is harmless: the camera keeps its last view.
+/// belongs to the animation manager; the camera only borrows it, lets go of it when destroyed, and
+/// so must be destroyed before the manager (the game deletes its cameras before the engine shuts
+/// down). Without a path every operation is harmless: the camera keeps its last view.
 class CinematicCamera : public QuaternionCamera, public CameraPathTarget {
 public:
     explicit CinematicCamera(Engine* engine);
