@@ -138,8 +138,8 @@ int BFont::DisplayCharacter(char c, int x, int y) {
     const std::int32_t left = WrapMul(i / kCellsPerColumn, cellWidth_);
     const std::int32_t top = WrapMul(i % kCellsPerColumn, cellHeight_);
     // The sub-image reaches one pixel above the cell.
-    quad_->SetSubImage(PixelsToFixed(left), PixelsToFixed(top - 1), PixelsToFixed(WrapAdd(left, glyph)),
-                       PixelsToFixed(WrapAdd(top, cellHeight_)));
+    quad_->SetSubImage(PixelsToFixed(left), PixelsToFixed(WrapSub(top, 1)),
+                       PixelsToFixed(WrapAdd(left, glyph)), PixelsToFixed(WrapAdd(top, cellHeight_)));
     const Fixed width = WrapMul(scale, glyph);
     const Fixed height = FixedMul(glyphHeight_ / cellHeight_, PixelsToFixed(cellHeight_));
     quad_->Render2D(PixelsToFixed(x), PixelsToFixed(y), width, height);

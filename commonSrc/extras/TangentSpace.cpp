@@ -60,10 +60,11 @@ bool BuildTangentFrame(Model& model) {
             const std::size_t c = element.indices[t + 2];
             const TVectorf e1 = Subtract(ToFloat(model.positions[b]), ToFloat(model.positions[a]));
             const TVectorf e2 = Subtract(ToFloat(model.positions[c]), ToFloat(model.positions[a]));
-            const float du1 = FixedToFloat(model.texCoords0[b].u - model.texCoords0[a].u);
-            const float dv1 = FixedToFloat(model.texCoords0[b].v - model.texCoords0[a].v);
-            const float du2 = FixedToFloat(model.texCoords0[c].u - model.texCoords0[a].u);
-            const float dv2 = FixedToFloat(model.texCoords0[c].v - model.texCoords0[a].v);
+            // Coordinates come from the file: their differences wrap as the engine's sums do.
+            const float du1 = FixedToFloat(WrapSub(model.texCoords0[b].u, model.texCoords0[a].u));
+            const float dv1 = FixedToFloat(WrapSub(model.texCoords0[b].v, model.texCoords0[a].v));
+            const float du2 = FixedToFloat(WrapSub(model.texCoords0[c].u, model.texCoords0[a].u));
+            const float dv2 = FixedToFloat(WrapSub(model.texCoords0[c].v, model.texCoords0[a].v));
             const float area = du1 * dv2 - du2 * dv1;
             if (std::fabs(area) < kFlatUv) {
                 continue;

@@ -17,7 +17,7 @@ using bump_demo::VertexField;
 
 std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-// Two vertices of position, first texture coordinates and colour; one plain element and one under
+// Three vertices of position, first texture coordinates and colour; one plain element and one under
 // a matrix. Keywords in mixed case, values with and without "0x", commas as separators.
 constexpr std::string_view kModel =
     "NumVertices = 3\n"

@@ -10,6 +10,7 @@
 #include "commonSrc/extras/BitmapFont.h"
 #include "commonSrc/render/Quad.h"
 #include "commonSrc/render/Texture.h"
+#include "commonSrc/render/TextureManager.h"
 #include "tests/render/RenderFixture.h"
 
 namespace {
@@ -24,6 +25,16 @@ Rgba CellColour(int column, int row) {
 std::vector<std::uint8_t> CellSheet(int columns, int rows) {
     return MakeTga(columns * kCell, rows * kCell, 24,
                    [](int x, int y) { return CellColour(x / kCell, y / kCell); });
+}
+
+/// The texture cache's count of references to `texture`; 0 once no slot holds it.
+std::int32_t References(const TextureManager& cache, const Texture* texture) {
+    for (int slot = 0; slot < cache.size(); ++slot) {
+        if (texture != nullptr && cache.getAt(slot) == texture) {
+            return cache.countAt(slot);
+        }
+    }
+    return 0;
 }
 
 std::vector<std::uint8_t> Description(std::string_view sheet, std::string_view numbers) {
@@ -51,7 +62,8 @@ protected:
             {3, "zero.desc", Description("cells.tga", "0 8 1 6 0 0 ")},
             {4, "negative.desc", Description("cells.tga", "8 8 1 6 -1 0 ")},
             {5, "long.desc", Description("cells.tga", "8 8 1 6 2000000000 1 2 3 ")},
-            {6, "garbage.desc", {0xFF, 0x00, 0x13, 0x37, 'x'}}};
+            {6, "garbage.desc", {0xFF, 0x00, 0x13, 0x37, 'x'}},
+            {7, "huge.desc", Description("cells.tga", "1073741824 1073741824 1 6 0 0 ")}};
         // The description cut short at every length that loses part of a field: all but the last
         // byte, the line feed after the final CR, which alone ends the last number.
         for (std::size_t length = 0; length + 1 < good.size(); ++length) {
@@ -158,6 +170,30 @@ TEST_F(BFontTest, CentredTextStartsHalfItsMeasuredWidthLeftInTheFontColour) {
     EXPECT_EQ(Pixel(108, 44), kBlack);
 }
 
+TEST_F(BFontTest, CellsAtTheEndOfTheSizeRangeDrawWithoutOverflow) {
+    // Cells of 2^30 pixels: the second row of cells starts where 32-bit pixel sums wrap.
+    BFont font(&engine);
+    ASSERT_EQ(font.LoadFont("huge.desc"), 1);
+    font.SetGlyphSize(F(16), F(16));
+    Begin2DFrame();
+    for (char c : std::string_view("\"#*AZ~")) {
+        EXPECT_EQ(font.DisplayCharacter(c, 10, 10), 0) << c;  // the scale 16 / 2^30 is 0
+    }
+    End2DFrame();
+}
+
+TEST_F(BFontTest, AReloadedOrDestroyedFontGivesItsSheetBack) {
+    const Texture* sheet = nullptr;
+    {
+        BFont font(&engine);
+        ASSERT_EQ(font.LoadFont("font.desc"), 1);
+        ASSERT_EQ(font.LoadFont("font.desc"), 1);
+        sheet = font.quad()->texture;
+        EXPECT_EQ(References(*textures, sheet), 1);
+    }
+    EXPECT_EQ(References(*textures, sheet), 0);
+}
+
 TEST_F(BFontTest, AFontWithoutASheetDrawsNothing) {
     BFont font(&engine);
     font.SetGlyphSize(F(8), F(8));
@@ -184,6 +220,18 @@ TEST_F(BitmapFontTest, GlyphPositionsSkipTheBackQuoteForLowerCase) {
          std::vector<Case>{{' ', 0}, {'!', 1}, {'A', 33}, {'`', 64}, {'a', 64}, {'z', 89}, {'{', 91}}) {
         EXPECT_EQ(font.GetCharPos(c.c), c.position) << c.c;
     }
+}
+
+TEST_F(BitmapFontTest, AReloadedOrDestroyedFontGivesItsSheetBack) {
+    const Texture* sheet = nullptr;
+    {
+        BitmapFont font(&engine);
+        font.Load("grid.tga");
+        font.Load("grid.tga");
+        sheet = font.texture();
+        EXPECT_EQ(References(*textures, sheet), 1);
+    }
+    EXPECT_EQ(References(*textures, sheet), 0);
 }
 
 TEST_F(BitmapFontTest, DrawsAStringAsGlyphCellsSideBySide) {

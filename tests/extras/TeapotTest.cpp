@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -188,6 +189,27 @@ TEST(TangentSpace, TangentsFollowTheTextureDirections) {
     bare.vertexCount = 1;
     bare.positions.resize(1);
     EXPECT_FALSE(BuildTangentFrame(bare));
+}
+
+TEST(TangentSpace, TextureCoordinatesAtTheEndsOfTheirRangeStillGiveAUnitFrame) {
+    // Differences of coordinates read from a file may leave 32 bits; the frame must still be whole.
+    constexpr Fixed kHighest = std::numeric_limits<Fixed>::max();
+    constexpr Fixed kLowest = std::numeric_limits<Fixed>::min();
+    Model model;
+    model.vertexCount = 3;
+    model.positions = {TVector{0, 0, 0}, TVector{kFixedOne, 0, 0}, TVector{0, kFixedOne, 0}};
+    model.normals.assign(3, TVector{0, 0, kFixedOne});
+    model.texCoords0 = {TexCoord{kHighest, kLowest}, TexCoord{kLowest, kHighest}, TexCoord{kHighest, 0}};
+    model.format = {VertexField::kVertex, VertexField::kNormal, VertexField::kTexCoord0};
+    model.elements.push_back(DrawElement{false, {}, {0, 1, 2}});
+    ASSERT_TRUE(BuildTangentFrame(model));
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (const TVector& v : {model.tangents[i], model.binormals[i]}) {
+            EXPECT_NEAR(Real(v.x) * Real(v.x) + Real(v.y) * Real(v.y) + Real(v.z) * Real(v.z), 1.0, 1e-3)
+                << i;
+            EXPECT_NEAR(Real(v.z), 0.0, 1e-3) << i;
+        }
+    }
 }
 
 }  // namespace
