@@ -8,6 +8,7 @@
 #include "commonSrc/core/Log.h"
 #include "commonSrc/core/LogManager.h"
 #include "commonSrc/core/Timer.h"
+#include "commonSrc/extras/StringManager.h"
 #include "commonSrc/render/C2DImage.h"
 #include "commonSrc/render/C2DImageManager.h"
 #include "commonSrc/render/Quad.h"
@@ -74,6 +75,9 @@ Game::~Game() {
     loadingQuad2.reset();
     blankQuad.reset();
     moduleHandler.reset();
+    if (stringManager != nullptr) {
+        stringManager->FreeStringFile();
+    }
 }
 
 std::unique_ptr<C2DImage> Game::LoadImage(const char* name) {

@@ -49,7 +49,8 @@ public:
     explicit Game(Engine* engineIn);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
-    /// Releases the images, the quads and the module handler with every module and the common data.
+    /// Releases the images, the quads and the module handler with every module and the common data,
+    /// then asks the string manager taken by `Init` to free its string file.
     ~Game();
 
     /// Picks the layout, registers the resource archives, loads the title, background and overlay
