@@ -38,7 +38,9 @@ TEST(Strnicmp, ComparesFoldedPairsUpToTheCount) {
 }
 
 // The 16.16 value truncated toward zero, from double-precision arithmetic.
-std::int32_t FixedOf(float value) { return static_cast<std::int32_t>(std::trunc(static_cast<double>(value) * 65536.0)); }
+std::int32_t FixedOf(float value) {
+    return static_cast<std::int32_t>(std::trunc(static_cast<double>(value) * 65536.0));
+}
 
 TEST(F2X, GivesTheTruncatedFixedValueOfEveryRepresentableFloat) {
     for (float value : {1.0F, -1.0F, 0.5F, -2.5F, 3.14159F, 1.0F / 65536.0F, -1.0F / 65536.0F, 32767.99F,
