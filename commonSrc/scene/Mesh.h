@@ -102,7 +102,8 @@ public:
     // ---- Animation ----
 
     /// Makes the named animation current for its kind, creating its state on first use (the loop
-    /// flag applies only then) or restarting it. Returns 1.
+    /// flag applies only then) or restarting it. Returns 1, or 0 when the animation manager does not
+    /// know the file: the current animation of every kind then stays as it was.
     std::int32_t EnableAnimation(std::string_view animationName, bool loop);
     /// The same by the animation's resource id; a new state is named after the mesh.
     std::int32_t EnableAnimation(std::int32_t animationId, bool loop);

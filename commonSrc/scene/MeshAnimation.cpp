@@ -110,19 +110,20 @@ void Mesh::MakeCurrent(std::int32_t stateIndex, std::int32_t kind, AnimationCont
 std::int32_t Mesh::EnableAnimation(std::string_view animationName, bool loop) {
     const std::int32_t index = FindOrCreateState(animationName, -1, false, loop);
     AnimationManager* animations = AnimationsOf(engine);
-    if (animations == nullptr) return 1;
-    MakeCurrent(index, animations->GetAnimationType(animationName, meshId),
-                animations->GetController(animationName, meshId));
-    return 1;
+    if (animations == nullptr) return 0;
+    const std::int32_t kind = animations->GetAnimationType(animationName, meshId);
+    // A file the manager does not know plays nothing and leaves the current animation as it was.
+    MakeCurrent(index, kind, animations->GetController(animationName, meshId));
+    return kind != 0 ? 1 : 0;
 }
 
 std::int32_t Mesh::EnableAnimation(std::int32_t animationId, bool loop) {
     const std::int32_t index = FindOrCreateState({}, animationId, true, loop);
     AnimationManager* animations = AnimationsOf(engine);
-    if (animations == nullptr) return 1;
-    MakeCurrent(index, animations->GetAnimationType(animationId, meshId),
-                animations->GetController(animationId, meshId));
-    return 1;
+    if (animations == nullptr) return 0;
+    const std::int32_t kind = animations->GetAnimationType(animationId, meshId);
+    MakeCurrent(index, kind, animations->GetController(animationId, meshId));
+    return kind != 0 ? 1 : 0;
 }
 
 std::int32_t Mesh::EnableAnimation(std::int32_t animationId, const BlendParams& blend) {

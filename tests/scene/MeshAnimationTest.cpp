@@ -46,7 +46,8 @@ std::unique_ptr<Mesh> OneVertexMesh() {
 
 TEST(MeshAnimation, EnablingTwiceRestartsOneStateAndKeepsItsLoopFlag) {
     auto mesh = OneVertexMesh();
-    EXPECT_EQ(mesh->EnableAnimation("walk.a3d", false), 1);
+    // No manager knows the file: the mesh answers 0 and keeps the state for a later enabling.
+    EXPECT_EQ(mesh->EnableAnimation("walk.a3d", false), 0);
     ASSERT_EQ(mesh->animationStates().size(), 1u);
     MeshAnimationState& state = *mesh->animationStates()[0];
     EXPECT_EQ(state.name, "walk.a3d");
@@ -56,7 +57,7 @@ TEST(MeshAnimation, EnablingTwiceRestartsOneStateAndKeepsItsLoopFlag) {
     state.currentFrame = 9;
     state.accumulatedMs = 300;
     state.finished = true;
-    EXPECT_EQ(mesh->EnableAnimation("walk.a3d", true), 1);
+    EXPECT_EQ(mesh->EnableAnimation("walk.a3d", true), 0);
     EXPECT_EQ(mesh->animationStates().size(), 1u);
     EXPECT_EQ(state.currentFrame, 0);
     EXPECT_EQ(state.accumulatedMs, 0);
@@ -154,7 +155,8 @@ TEST(MeshAnimation, UnusableCurrentStatesAreSkipped) {
 
 TEST(MeshAnimation, CrossFadeTargetsASecondStateWithoutMovingTheCurrentOne) {
     auto mesh = OneVertexMesh();
-    EXPECT_EQ(mesh->EnableAnimation(5, BlendParams{}), 1);  // no bone state: plain enabling, looping
+    // No bone state: a plain, looping enabling, which no manager knows here.
+    EXPECT_EQ(mesh->EnableAnimation(5, BlendParams{}), 0);
     ASSERT_EQ(mesh->animationStates().size(), 1u);
     EXPECT_TRUE(mesh->animationStates()[0]->loop);
     mesh->currentBone = 0;

@@ -81,6 +81,18 @@ TEST_F(ModelAnimationFiles, NamedAnimationsStartLoopingAsTheModelLoads) {
     EXPECT_TRUE(mesh.hasOwnRenderBuffer());
 }
 
+TEST_F(ModelAnimationFiles, AnUnknownFileIsRefusedAndTheCurrentAnimationPlaysOn) {
+    Model model(&engine);
+    ASSERT_EQ(model.LoadModel("figure.m3d"), 1);
+    Mesh& mesh = *model.GetMesh(0);
+    EXPECT_EQ(mesh.EnableAnimation("nothere.ani", true), 0);
+    EXPECT_EQ(mesh.EnableAnimation(77, true), 0);
+    EXPECT_EQ(model.GetCurrentAnimName(kAnimationVertex, 0), "fade.ani");
+    EXPECT_EQ(model.GetCurrentAnimName(kAnimationPivot, 0), "spin.piv");
+    EXPECT_EQ(mesh.EnableAnimation("glow.ani", true), 1);
+    EXPECT_EQ(model.GetCurrentAnimName(kAnimationVertex, 0), "glow.ani");
+}
+
 TEST_F(ModelAnimationFiles, FailedLoadRegistersNothing) {
     std::vector<std::uint8_t> broken = M3dBytes(ChainFigure(3));
     broken.resize(broken.size() - 3);
