@@ -1,7 +1,9 @@
 // The mesh's animation states: enabling animations and running them each frame.
 
+#include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "commonSrc/animation/AnimationController.h"
 #include "commonSrc/animation/AnimationManager.h"
@@ -21,6 +23,14 @@ Renderer* RendererOf(const Engine* engine) { return engine != nullptr ? engine->
 bool CommonBufferInUse(const Engine* engine) {
     const Renderer* renderer = RendererOf(engine);
     return renderer != nullptr && renderer->commonBufferInUse();
+}
+
+/// Copies a loaded array over the front of a common-buffer array, growing it only when it is too short.
+template <typename Value>
+void CopyLoaded(const std::vector<Value>& loaded, std::vector<Value>& common) {
+    if (loaded.empty()) return;
+    if (common.size() < loaded.size()) common.resize(loaded.size());
+    std::copy(loaded.begin(), loaded.end(), common.begin());
 }
 
 AnimationManager* AnimationsOf(const Engine* engine) {
@@ -248,8 +258,17 @@ void Mesh::PlaceHungModels(const MeshAnimationState& state) {
 }
 
 std::int32_t Mesh::UpdateVertexBuffer() {
-    // The renderer's common buffer is never turned on in the game; each mesh draws its own buffer.
     VertexBuffer* target = renderBuffer();
+    // With the renderer's common buffer in use the mesh has no render buffer of its own: the
+    // loaded arrays go into the common buffer, which the animations then deform and the renderer draws.
+    if (Renderer* renderer = RendererOf(engine); renderer != nullptr && renderer->commonBufferInUse() &&
+                                                 renderer->commonBuffer() != nullptr && source_) {
+        target = renderer->commonBuffer();
+        CopyLoaded(source_->positions, target->positions);
+        CopyLoaded(source_->normals, target->normals);
+        CopyLoaded(source_->colours, target->colours);
+        CopyLoaded(source_->texCoords, target->texCoords);
+    }
     ForEachUsableState([&](MeshAnimationState& state, AnimationController& controller) {
         state.renderBuffer = target;
         state.sourceBuffer = source_.get();

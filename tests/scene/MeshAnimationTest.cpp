@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "commonSrc/animation/AnimationController.h"
+#include "commonSrc/core/Engine.h"
+#include "commonSrc/render/Renderer.h"
 #include "commonSrc/scene/Mesh.h"
 
 namespace {
@@ -194,6 +196,35 @@ TEST(MeshAnimation, CopyOfAStateBorrowsTheMeshTables) {
     EXPECT_EQ(bare->animationId, -1);
     EXPECT_EQ(bare->mode, kAnimationModeTime);
     EXPECT_EQ(bare->blend.weight, kFixedOne / 2);
+}
+
+TEST(MeshAnimation, WithTheCommonBufferTheLoadedDataIsDeformedThereAndTheSourceStays) {
+    std::vector<std::string> calls;
+    RecordingController bone(calls, "bone");
+    Engine engine;
+    Renderer renderer(&engine);
+    engine.renderer = &renderer;
+    renderer.UseCommonRenderBuffer(4);
+    auto mesh = std::make_unique<Mesh>(&engine);
+    auto buffer = std::make_unique<VertexBuffer>();
+    buffer->positions = {Vector3{1, 2, 3}, Vector3{4, 5, 6}};
+    buffer->colours = {VertexColour{1, 2, 3, 4}, VertexColour{5, 6, 7, 8}};
+    mesh->vertexCount = 2;
+    mesh->SetSourceBuffer(std::move(buffer));
+    mesh->EnableAnimation("walk.a3d", true);
+    EXPECT_FALSE(mesh->hasOwnRenderBuffer());
+    mesh->currentBone = 0;
+    mesh->boneController = &bone;
+    // The renderer runs the buffer update itself when it draws a mesh with the common buffer.
+    mesh->Update(16);
+    EXPECT_EQ(calls, (std::vector<std::string>{"bone pose 16 at 0"}));
+    mesh->UpdateVertexBuffer();
+    const VertexBuffer& common = *renderer.commonBuffer();
+    EXPECT_EQ(mesh->animationStates()[0]->renderBuffer, &common);
+    EXPECT_EQ(common.positions[0].x, 0x7777);
+    EXPECT_EQ(common.positions[1], (Vector3{4, 5, 6}));
+    EXPECT_EQ(common.colours[1], (VertexColour{5, 6, 7, 8}));
+    EXPECT_EQ(mesh->sourceBuffer()->positions[0].x, 1);
 }
 
 }  // namespace
