@@ -1,5 +1,6 @@
 #include "game/shell/ModuleFactory.h"
 
+#include "game/menus/Menu.h"
 #include "game/shell/ModuleId.h"
 #include "game/shell/ProgramModule.h"
 #include "game/shell/TemporaryModule.h"
@@ -8,6 +9,8 @@ std::unique_ptr<IProgramModule> CModuleFactory::GetProgramModulePtr(int id) {
     switch (id) {
         // The match (kModuleMatch) and the menus (kModuleMenu) are made here as each of them joins
         // the game; an id without a module gets none.
+        case kModuleMenu:
+            return std::make_unique<CMenu>();
         case kModuleTest:
             return std::make_unique<CTemporaryModule>();
         default:

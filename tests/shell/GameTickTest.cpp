@@ -141,11 +141,12 @@ TEST_F(GameTickTest, StartUpShowsTitleThenBootScreenThenCreatesTheModules) {
     EXPECT_EQ(TakeDraws(), DrawLog{});
     ASSERT_NE(game->moduleHandler, nullptr);
     EXPECT_EQ(game->allowExit, 0);
-    // No module of the game exists yet, so the default module cannot start and nothing runs.
-    EXPECT_EQ(game->moduleHandler->currentModule, nullptr);
+    // The game starts in the menus, which load behind the loading screen.
+    ASSERT_NE(game->moduleHandler->currentModule, nullptr);
+    EXPECT_EQ(game->moduleHandler->currentModule->GetSelfID(), kModuleMenu);
 
     game->Tick();
-    EXPECT_EQ(TakeDraws(), DrawLog{});
+    EXPECT_EQ(TakeDraws(), (DrawLog{"begin", "2d", "quad 433 293 26 25 10", "end2d", "end"}));
     EXPECT_EQ(game->allowExit, 0);
 }
 
@@ -230,6 +231,7 @@ TEST_F(GameTickTest, EdgeFlagsOutliveTheTitleTicksAndClearFromTheFourth) {
                  {kTouchUp, &Game::touchReleased},
                  {kTouchMoved, &Game::touchMoved}};
     for (const auto& e : edges) {
+        game->clicksDisabled = 0;  // The menus' loading screen disables them.
         Touch(e.action, 10, 10);
         EXPECT_EQ((*game).*(e.flag), 1) << "action " << e.action;
         game->Tick();
@@ -238,7 +240,7 @@ TEST_F(GameTickTest, EdgeFlagsOutliveTheTitleTicksAndClearFromTheFourth) {
 }
 
 TEST_F(GameTickTest, TapNeedsATickThatSawTheFingerDown) {
-    Ticks(5);
+    StartWithCountingMenu();
     game->clicksDisabled = 0;
 
     Touch(kTouchDown, 10, 10);
@@ -317,8 +319,9 @@ TEST(GameWithoutServices, StartsAndRunsWithoutCrashing) {
     for (int i = 0; i < 8; ++i) {
         game.Tick();
     }
-    EXPECT_NE(game.moduleHandler, nullptr);
-    EXPECT_EQ(game.moduleHandler->currentModule, nullptr);
+    ASSERT_NE(game.moduleHandler, nullptr);
+    ASSERT_NE(game.moduleHandler->currentModule, nullptr);
+    EXPECT_EQ(game.moduleHandler->currentModule->GetSelfID(), kModuleMenu);
 
     Game detached(nullptr);
     detached.Init();

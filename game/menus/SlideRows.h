@@ -1,0 +1,370 @@
+#pragma once
+// The page slide's transitions: for each direction, outgoing screen and transition code, when the
+// slide ends and which screens it draws on the way and at rest.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+/// The screens a slide shows.
+enum class SlideScreen : std::uint8_t {
+    kMainMenu,      ///< The main menu's picture without its background.
+    kSavedMatch,    ///< The saved-match prompt (it draws the background itself).
+    kLinkConfirm,   ///< The link confirmation (likewise).
+    kLoading,       ///< The loading screen.
+    kTeams,         ///< A still of the team selection page.
+    kCupStandings,  ///< The cup's group standings.
+    kTutorials,     ///< A still of the tutorial selection page.
+    kCredits,       ///< A still of the credits page: its panel.
+};
+
+/// The offset a screen is placed from.
+enum class SlideAnchor : std::uint8_t { kOut, kIn, kRest };
+
+/// Options of the team-selection still and the standings.
+enum SlideScreenOption : std::uint8_t {
+    kPlain = 0,
+    kPassAndPlayMarkers = 1,  ///< The two players' labels, in pass-and-play.
+    kCupOverlay = 2,          ///< The cup's shading over the lists, in the cup.
+    kWithBackground = 4,      ///< The standings with their own background.
+};
+
+/// One screen of a frame: at the anchor plus `dx`; the tutorial still places its panel at `dx` and
+/// its two buttons at `dx2` and `dx3`.
+struct SlideDraw {
+    SlideScreen screen = SlideScreen::kMainMenu;
+    SlideAnchor anchor = SlideAnchor::kOut;
+    std::int32_t dx = 0;
+    std::int32_t dx2 = 0;
+    std::int32_t dx3 = 0;
+    std::uint8_t options = kPlain;
+};
+
+/// Which offset the end test reads and how.
+enum class SlideEnd : std::uint8_t {
+    kOutAtMost,   ///< out <= bound
+    kInBelow,     ///< in < bound
+    kInAtMost,    ///< in <= bound
+    kOutAtLeast,  ///< out >= bound
+};
+
+/// A transition. `code` -1 matches any transition code; rows are searched in order, so the rows
+/// that match any code come after those of the same screen that name one.
+struct SlideRow {
+    bool left = true;
+    std::int32_t from = 0;
+    std::int32_t code = -1;
+    /// The row needs the link confirmation's mark set (1), clear (0), or either (-1).
+    std::int32_t confirm = -1;
+    SlideEnd end = SlideEnd::kOutAtMost;
+    /// The bound: `widthFactor` screen widths plus `boundOffset` pixels.
+    std::int32_t widthFactor = 0;
+    std::int32_t boundOffset = 0;
+    /// The end is tested on the frame after drawing it, not before.
+    bool testAfterDrawing = false;
+    std::array<SlideDraw, 2> running{};
+    std::int32_t runningCount = 0;
+    std::optional<SlideDraw> final;
+    /// The end clears the menu's transition code.
+    bool clearsCode = false;
+};
+
+namespace slide_rows {
+
+using enum SlideScreen;
+using enum SlideAnchor;
+using enum SlideEnd;
+
+inline constexpr SlideDraw At(SlideScreen screen, SlideAnchor anchor, std::int32_t dx = 0,
+                              std::uint8_t options = kPlain) {
+    return SlideDraw{screen, anchor, dx, 0, 0, options};
+}
+inline constexpr SlideDraw Tutorials(SlideAnchor anchor, std::int32_t panel, std::int32_t first,
+                                     std::int32_t second) {
+    return SlideDraw{kTutorials, anchor, panel, first, second, kPlain};
+}
+
+inline constexpr std::int32_t kFromMainMenu = 1;
+inline constexpr std::int32_t kFromTeams = 3;
+inline constexpr std::int32_t kFromStandings = 8;
+inline constexpr std::int32_t kFromTutorials = 14;
+inline constexpr std::int32_t kFromCredits = 15;
+inline constexpr std::int32_t kFromPrompt = 99;
+
+// The screens are placed 480 pixels apart on the small layout.
+inline constexpr std::int32_t kApart = 480;
+
+inline constexpr std::array<SlideRow, 24> kSmallRows{{
+    // Forward, to the left.
+    {true,
+     kFromPrompt,
+     -1,
+     1,
+     kInBelow,
+     0,
+     0,
+     false,
+     {At(kLinkConfirm, kOut), At(kMainMenu, kOut, kApart)},
+     2,
+     At(kMainMenu, kRest),
+     true},
+    {true,
+     kFromPrompt,
+     3,
+     0,
+     kInBelow,
+     0,
+     0,
+     false,
+     {At(kSavedMatch, kOut), At(kTeams, kIn, 0, kCupOverlay)},
+     2,
+     At(kTeams, kRest, 0, kCupOverlay),
+     true},
+    {true,
+     kFromPrompt,
+     -1,
+     0,
+     kInBelow,
+     0,
+     0,
+     false,
+     {At(kSavedMatch, kOut), At(kLoading, kIn)},
+     2,
+     At(kLoading, kRest),
+     true},
+    {true,
+     kFromMainMenu,
+     0,
+     -1,
+     kOutAtMost,
+     -1,
+     0,
+     false,
+     {At(kMainMenu, kOut), At(kLoading, kIn)},
+     2,
+     At(kLoading, kRest),
+     true},
+    {true,
+     kFromMainMenu,
+     1,
+     -1,
+     kOutAtMost,
+     -1,
+     39,
+     false,
+     {At(kMainMenu, kOut), At(kTeams, kIn, 0, kPassAndPlayMarkers)},
+     2,
+     At(kTeams, kRest, 0, kPassAndPlayMarkers),
+     true},
+    {true,
+     kFromMainMenu,
+     2,
+     -1,
+     kOutAtMost,
+     -1,
+     39,
+     true,
+     {At(kMainMenu, kOut), At(kLoading, kIn)},
+     2,
+     At(kLoading, kRest),
+     true},
+    {true,
+     kFromMainMenu,
+     3,
+     -1,
+     kOutAtMost,
+     -1,
+     0,
+     false,
+     {At(kSavedMatch, kOut), At(kLoading, kIn)},
+     2,
+     At(kLoading, kRest),
+     true},
+    {true,
+     kFromMainMenu,
+     99,
+     -1,
+     kInAtMost,
+     0,
+     0,
+     false,
+     {At(kSavedMatch, kIn), At(kMainMenu, kOut)},
+     2,
+     At(kSavedMatch, kRest),
+     true},
+    {true,
+     kFromMainMenu,
+     102,
+     -1,
+     kOutAtMost,
+     -1,
+     16,
+     false,
+     {At(kMainMenu, kOut), Tutorials(kOut, 480, 592, 760)},
+     2,
+     Tutorials(kRest, 10, 112, 280),
+     true},
+    {true,
+     kFromMainMenu,
+     103,
+     -1,
+     kOutAtMost,
+     -1,
+     16,
+     false,
+     {At(kMainMenu, kOut), At(kCredits, kOut, 480)},
+     2,
+     At(kCredits, kRest, 10),
+     true},
+    {true, kFromMainMenu, -1, -1, kOutAtMost, -1, 39, false, {}, 0, std::nullopt, true},
+    {true,
+     kFromTeams,
+     110,
+     -1,
+     kOutAtMost,
+     -1,
+     0,
+     false,
+     {At(kTeams, kOut, 0, kCupOverlay), At(kCupStandings, kOut, kApart)},
+     2,
+     At(kCupStandings, kRest, 0, kWithBackground),
+     false},
+    {true,
+     kFromTeams,
+     -1,
+     -1,
+     kOutAtMost,
+     -1,
+     0,
+     false,
+     {At(kTeams, kOut), At(kLoading, kIn)},
+     2,
+     At(kLoading, kRest),
+     false},
+    {true,
+     kFromStandings,
+     112,
+     -1,
+     kOutAtMost,
+     -1,
+     0,
+     false,
+     {At(kCupStandings, kOut), At(kLoading, kOut, kApart)},
+     2,
+     At(kLoading, kRest),
+     false},
+    {true, kFromStandings, -1, -1, kOutAtMost, -1, 0, false, {}, 0, std::nullopt, false},
+    {true,
+     kFromTutorials,
+     -1,
+     -1,
+     kOutAtMost,
+     -1,
+     0,
+     false,
+     {Tutorials(kOut, 10, 112, 280), At(kLoading, kOut, kApart)},
+     2,
+     At(kLoading, kRest),
+     false},
+    // Back, to the right.
+    {false,
+     kFromPrompt,
+     -1,
+     1,
+     kOutAtLeast,
+     1,
+     0,
+     false,
+     {At(kLinkConfirm, kOut, -kApart), At(kMainMenu, kOut)},
+     2,
+     At(kLinkConfirm, kRest),
+     false},
+    {false,
+     kFromPrompt,
+     -1,
+     0,
+     kOutAtLeast,
+     1,
+     0,
+     false,
+     {At(kSavedMatch, kOut), At(kMainMenu, kOut, -kApart)},
+     2,
+     At(kMainMenu, kRest),
+     false},
+    {false,
+     kFromTeams,
+     -1,
+     -1,
+     kOutAtLeast,
+     1,
+     -153,
+     false,
+     {At(kTeams, kOut, 0, kPassAndPlayMarkers | kCupOverlay), At(kMainMenu, kOut, -kApart)},
+     2,
+     At(kMainMenu, kRest),
+     false},
+    {false,
+     kFromStandings,
+     3,
+     -1,
+     kOutAtLeast,
+     1,
+     0,
+     false,
+     {At(kTeams, kOut, -kApart), At(kCupStandings, kOut)},
+     2,
+     At(kTeams, kRest),
+     true},
+    {false,
+     kFromStandings,
+     1,
+     -1,
+     kOutAtLeast,
+     1,
+     0,
+     false,
+     {At(kCupStandings, kOut), At(kMainMenu, kOut, -kApart)},
+     2,
+     At(kMainMenu, kRest),
+     true},
+    {false, kFromStandings, -1, -1, kOutAtLeast, 1, 0, false, {}, 0, std::nullopt, true},
+    {false,
+     kFromTutorials,
+     -1,
+     -1,
+     kOutAtLeast,
+     1,
+     0,
+     false,
+     {Tutorials(kOut, 10, 112, 280), At(kMainMenu, kOut, -kApart)},
+     2,
+     At(kMainMenu, kRest),
+     true},
+    {false,
+     kFromCredits,
+     -1,
+     -1,
+     kOutAtLeast,
+     1,
+     0,
+     false,
+     {At(kCredits, kOut, 10), At(kMainMenu, kOut, -kApart)},
+     2,
+     At(kMainMenu, kRest),
+     true},
+}};
+
+/// The row for a slide, or none when its outgoing screen has no row in that direction.
+[[nodiscard]] constexpr const SlideRow* FindRow(bool left, std::int32_t from, std::int32_t code,
+                                                bool confirmInSlide) {
+    for (const SlideRow& row : kSmallRows) {
+        const bool confirmMatches = row.confirm < 0 || (row.confirm == 1) == confirmInSlide;
+        if (row.left == left && row.from == from && (row.code < 0 || row.code == code) && confirmMatches) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace slide_rows

@@ -1,0 +1,73 @@
+// The drawing shared by the two prompts over the main menu, and the time-driven bounce of their
+// pressed button.
+
+#include "commonSrc/core/Engine.h"
+#include "game/menus/Menu.h"
+#include "game/menus/MenuDrawing.h"
+#include "game/menus/PromptLayouts.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameFont.h"
+
+namespace {
+
+constexpr unsigned char kTitleFont = 3;
+/// `pressedButton` of a two-button prompt: 1 the left button, 0 the right.
+constexpr std::int32_t kLeftButton = 1;
+constexpr std::int32_t kRightButton = 0;
+
+}  // namespace
+
+void CMenu::RenderButtonAnimation() {
+    if (commonData == nullptr) {
+        return;
+    }
+    const std::int64_t frame = engine != nullptr ? engine->frameDeltaMs : 0;
+    // The small layouts run the bounce at twice the speed of the large one.
+    StepPromptBounce(bounce, LargeLayout() ? frame : 2 * frame,
+                     commonData->sharedValues[SharedValue::kButtonAnimTime]);
+}
+
+void CMenu::DrawPrompt(const PromptLayout& layout, int x) {
+    if (layout.advancesFirst && bounce.buttonAnimRunning != 0) {
+        RenderButtonAnimation();
+    }
+    DrawCut(MenuImage(kMenuBackgroundImage), {0, 0, layout.backgroundWidth, layout.backgroundHeight}, 0, 0,
+            layout.backgroundDrawnWidth, layout.backgroundDrawnHeight);
+    const Game* game = GameObject();
+    DrawPlaced(game != nullptr ? game->overlayImage.get() : nullptr, layout.panel, x);
+    if (layout.titlePlate) {
+        DrawPlaced(MenuImage(kMenuSheetImage), *layout.titlePlate, x);
+        CFont::DrawText(Font(kTitleFont), layout.title.text, x + layout.title.x, layout.title.y, false);
+    }
+    for (std::int32_t i = 0; i < layout.lineCount && i < static_cast<std::int32_t>(layout.lines.size());
+         ++i) {
+        const PromptText& line = layout.lines[static_cast<std::size_t>(i)];
+        const int y = line.yPercent ? commonData->GetY(line.y) : line.y;
+        CFont::DrawText(Font(layout.textFont), line.text, x + line.x, y, false);
+    }
+    if (bounce.buttonAnimRunning != 0) {
+        RenderButtonAnimation();
+    }
+
+    C2DImage* sheet = MenuImage(kMenuSheetImage);
+    const float scale = bounce.buttonScale / 100.0F;
+    for (const auto& [button, centre] :
+         {std::pair{kLeftButton, layout.leftCentreX}, std::pair{kRightButton, layout.rightCentreX}}) {
+        const float cx = static_cast<float>(x + centre);
+        if (bounce.pressedButton == button) {
+            const float width = static_cast<float>(layout.buttonSource.width) * scale;
+            const float height = static_cast<float>(layout.buttonSource.height) * scale;
+            const float top =
+                static_cast<float>(layout.pressedTop) - static_cast<float>(layout.pressedRise) * scale;
+            DrawCut(sheet, layout.buttonSource, static_cast<int>(cx - width / 2), static_cast<int>(top),
+                    static_cast<int>(width), static_cast<int>(height));
+        } else {
+            DrawCut(sheet, layout.buttonSource, static_cast<int>(cx - layout.restHalfWidth), layout.restTop,
+                    layout.restWidth, layout.restHeight);
+        }
+    }
+    for (const PromptText* caption : {&layout.leftCaption, &layout.rightCaption}) {
+        CFont::DrawText(Font(layout.captionFont), caption->text, x + caption->x, caption->y, false);
+    }
+}
