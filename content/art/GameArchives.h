@@ -4,4 +4,6 @@
 namespace archives {
 /// The game's main archive: shell pictures, menus, fonts and the shared match content.
 inline constexpr const char* kCricket = "cricket.dat";
+/// The players' figures and their kits.
+inline constexpr const char* kFigures = "multitexture.dat";
 }  // namespace archives
