@@ -105,6 +105,11 @@ inline constexpr SpriteRect kListItem = SpriteRect::FromCorners(900, 829, 1020, 
 inline constexpr SpriteRect kVenueItem = SpriteRect::FromCorners(717, 779, 961, 823);
 inline constexpr SpriteRect kWideBar{717, 779, 243, 48};
 inline constexpr SpriteRect kCarouselFrame = SpriteRect::FromCorners(11, 475, 308, 692);
+/// The five pieces that frame a team carousel's backdrop, drawn unscaled around it: the top and
+/// bottom rails, the left and right sides and the plate under the team's name.
+inline constexpr SpriteRect kCarouselPanels[5] = {
+    {11, 475, 297, 12}, {11, 680, 297, 12}, {11, 487, 12, 193}, {296, 487, 12, 193}, {717, 779, 243, 48},
+};
 inline constexpr SpriteRect kToggleKnob = SpriteRect::FromCorners(952, 652, 1004, 690);
 /// Two arrows the menu makes at its initialisation and never draws.
 inline constexpr SpriteRect kArrowA = SpriteRect::FromCorners(961, 95, 1018, 150);
