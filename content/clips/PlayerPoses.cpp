@@ -68,12 +68,14 @@ Pose Ready(double sink, double reach) {
     p.Turn(fb::kUpperBody, 3.0, 0.0, 0.0);
     p.Turn(fb::kNeck, -10.0, 0.0, 0.0);
     p.Turn(fb::kHead, -12.0, 0.0, 0.0);
-    const double y = 0.74 - sink;
+    // Hands held in front of the waist, palms in, ready to go down for the ball.
+    const double y = 0.86 - sink;
     const double z = 0.3 + reach;
     p.goals[fb::kLeftHand] = {
-        {0.13, y, z}, HandTurn(false, {0.0, -0.6, 0.8}, {-0.8, 0.0, 0.3}), {0.6, 1.0, -0.4}};
+        {0.12, y, z}, HandTurn(false, {-0.2, -0.5, 0.85}, {-0.9, 0.0, 0.2}), {0.7, 0.9, -0.5}};
     p.goals[fb::kBowlingHand] = {
-        {-0.13, y, z}, HandTurn(true, {0.0, -0.6, 0.8}, {0.8, 0.0, 0.3}), {-0.6, 1.0, -0.4}};
+        {-0.12, y, z}, HandTurn(true, {0.2, -0.5, 0.85}, {0.9, 0.0, 0.2}), {-0.7, 0.9, -0.5}};
+
     return p;
 }
 

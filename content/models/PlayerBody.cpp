@@ -49,9 +49,9 @@ struct Station {
 
 // Up the body from between the legs to the base of the neck.
 constexpr Station kTorso[] = {
-    {0.875, 0.075, 0.06, 0.0, 0.6},    {0.925, 0.158, 0.1, -0.004, 0.15}, {1.0, 0.162, 0.105, -0.004, 0.0},
+    {0.885, 0.055, 0.045, 0.0, 0.6},   {0.925, 0.158, 0.1, -0.004, 0.15}, {1.0, 0.162, 0.105, -0.004, 0.0},
     {1.12, 0.152, 0.104, 0.004, 0.0},  {1.25, 0.17, 0.115, 0.012, 0.0},   {1.35, 0.18, 0.115, 0.006, 0.0},
-    {1.42, 0.175, 0.102, -0.004, 0.0}, {1.47, 0.13, 0.08, -0.01, 0.0},    {1.505, 0.07, 0.058, -0.012, 0.0},
+    {1.42, 0.162, 0.104, -0.004, 0.0}, {1.47, 0.12, 0.084, -0.01, 0.0},   {1.505, 0.07, 0.058, -0.012, 0.0},
 };
 
 Weights SpineWeights(const BodyBones& b, const Skeleton& s, double y) {
@@ -94,7 +94,7 @@ void AddShirt(FigureMesh& mesh, const Skeleton& s, const BodyBones& b) {
     style.uv = kl::Uv(kl::kShirt);
     style.seamAngle = 90.0 * kDegree;  // the middle of the back
     style.capStart = true;
-    style.capBulge = 0.2;
+    style.capBulge = 0.05;
     style.mirrorIn = kl::Uv(kl::kShirt);
     style.weightsAt = [&s, &b](const glm::dvec3& p) {
         Weights w = SpineWeights(b, s, p.y);
@@ -107,7 +107,7 @@ void AddShirt(FigureMesh& mesh, const Skeleton& s, const BodyBones& b) {
         if (shoulder > 0.0) {
             const int collar = Either(b.shoulder[side], b.upperArm[side]);
             w = Mix(w, OnBone(collar), shoulder * 0.6);
-            if (collar != b.upperArm[side]) w = Mix(w, OnBone(b.upperArm[side]), shoulder * 0.25);
+            if (collar != b.upperArm[side]) w = Mix(w, OnBone(b.upperArm[side]), shoulder * 0.1);
         }
         const double neck = Smooth(1.48, 1.52, p.y) * 0.4;
         if (neck > 0.0) w = Mix(w, OnBone(b.neck), neck);
@@ -298,15 +298,19 @@ void AddArm(FigureMesh& mesh, const Skeleton& s, const BodyBones& b, const Outfi
     sleeve.uv = kl::Uv(kl::kSleeve);
     sleeve.seamAngle = underArm;
     if (outfit.longSleeves) {
-        static constexpr ArmStation kArm[] = {{-0.2, 0.064, 0.064}, {0.05, 0.062, 0.06}, {0.5, 0.05, 0.048},
-                                              {1.0, 0.041, 0.042},  {1.3, 0.043, 0.042}, {1.92, 0.032, 0.028},
+        static constexpr ArmStation kArm[] = {{0.0, 0.06, 0.06},   {0.12, 0.064, 0.061}, {0.5, 0.051, 0.049},
+                                              {1.0, 0.041, 0.042}, {1.3, 0.043, 0.042},  {1.92, 0.032, 0.028},
                                               {2.06, 0.030, 0.026}};
         sleeve.capEnd = true;
+        sleeve.capStart = true;
+        sleeve.capBulge = 0.8;
         AddTube(mesh, ArmRings(s, b, side, kArm, std::size(kArm)), sleeve);
         return;
     }
     static constexpr ArmStation kSleeveStations[] = {
-        {-0.2, 0.066, 0.066}, {0.05, 0.064, 0.062}, {0.52, 0.056, 0.052}};
+        {0.0, 0.062, 0.062}, {0.12, 0.066, 0.063}, {0.52, 0.057, 0.053}};
+    sleeve.capStart = true;
+    sleeve.capBulge = 0.8;
     AddTube(mesh, ArmRings(s, b, side, kSleeveStations, std::size(kSleeveStations)), sleeve);
     static constexpr ArmStation kBare[] = {{0.3, 0.049, 0.047},
                                            {1.0, 0.039, 0.040},
@@ -398,7 +402,8 @@ void AddNeck(FigureMesh& mesh, const Skeleton& s, const BodyBones& b, const Outf
     const glm::dvec3 base = s[b.neck].joint;
     const glm::dvec3 head = s[b.head].joint;
     const double heights[] = {base.y - 0.04, base.y + 0.03, head.y + 0.035};
-    const double radii[] = {0.054, 0.05, 0.048};
+    const double radii[] = {0.062, 0.057, 0.053};
+
     for (int i = 0; i < 3; ++i) {
         Ring r;
         r.centre = {0.0, heights[i], base.z + 0.005 * i};
