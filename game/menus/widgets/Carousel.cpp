@@ -215,10 +215,3 @@ std::int32_t CFrames::GiveIndexOfMiddleNode() { return carousel::FindMiddleItem(
 void CFrames::InitialisePhysics() { carousel::InitialisePhysics(state_.physics); }
 
 void CFrames::UpdatePhysicsFrameMovement() { carousel::AdvancePhysics(state_.physics); }
-
-const Quad* CFrames::ItemQuad(std::int32_t i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < items_.size() ? items_[static_cast<std::size_t>(i)].get()
-                                                                 : nullptr;
-}
-
-const Quad* CFrames::FrameQuad() const { return frameQuad_.get(); }

@@ -93,11 +93,6 @@ public:
     [[nodiscard]] const CarouselState& state() const { return state_; }
     [[nodiscard]] CarouselState& state() { return state_; }
     [[nodiscard]] const CarouselGeometry& geometry() const { return geometry_; }
-    /// Item i's quad, or null.
-    [[nodiscard]] const Quad* ItemQuad(std::int32_t i) const;
-    /// The backdrop quad that every layout draws behind a row, or null.
-    [[nodiscard]] const Quad* FrameQuad() const;
-    [[nodiscard]] std::int32_t DrawOffsetX() const { return drawOffsetX_; }
 
 private:
     void MakeQuads();

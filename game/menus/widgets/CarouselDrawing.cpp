@@ -55,7 +55,17 @@ struct CarouselDrawPlaces {
 
 namespace {
 
-const CarouselDrawPlaces& PlacesFor(unsigned layout);
+constexpr CarouselDrawPlaces kSmallPlaces{menu_sprites::kCarouselFrame, 158, 119, 35, false};
+constexpr CarouselDrawPlaces kHighDensityPlaces{menu_sprites::high_density::kCarouselFrame, 158, 119, 35,
+                                                false};
+constexpr CarouselDrawPlaces kLargePlaces{menu_sprites::large::kCarouselFrame, 297, 218, 50, true};
+
+const CarouselDrawPlaces& PlacesFor(unsigned layout) {
+    if (layout == kLayoutLarge) {
+        return kLargePlaces;
+    }
+    return layout == kLayoutHighDensity ? kHighDensityPlaces : kSmallPlaces;
+}
 
 }  // namespace
 
@@ -191,19 +201,3 @@ void CFrames::DrawItemCentred(std::int32_t i, Vector3 centre, std::int32_t perce
 void CFrames::DrawCaption(std::int32_t i, std::int32_t x, std::int32_t y) {
     CFont::DrawText(font_, GetText(i), x, y, false);
 }
-
-namespace {
-
-constexpr CarouselDrawPlaces kSmallPlaces{menu_sprites::kCarouselFrame, 158, 119, 35, false};
-constexpr CarouselDrawPlaces kHighDensityPlaces{menu_sprites::high_density::kCarouselFrame, 158, 119, 35,
-                                                false};
-constexpr CarouselDrawPlaces kLargePlaces{menu_sprites::large::kCarouselFrame, 297, 218, 50, true};
-
-const CarouselDrawPlaces& PlacesFor(unsigned layout) {
-    if (layout == kLayoutLarge) {
-        return kLargePlaces;
-    }
-    return layout == kLayoutHighDensity ? kHighDensityPlaces : kSmallPlaces;
-}
-
-}  // namespace

@@ -222,9 +222,3 @@ void Scroller::CreateMissingImages(Scroller& first) {
 C2DImage* Scroller::FlagImage(std::int32_t i) const {
     return i >= 0 && i < kEntries ? flagImages_[static_cast<std::size_t>(i)].get() : nullptr;
 }
-
-C2DImage* Scroller::PressedImage(std::int32_t i) const {
-    return i >= 0 && static_cast<std::size_t>(i) < pressedImages_.size()
-               ? pressedImages_[static_cast<std::size_t>(i)].get()
-               : nullptr;
-}

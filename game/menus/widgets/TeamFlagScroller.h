@@ -68,9 +68,6 @@ public:
     /// none. Pass the scroller itself as `first` for the first of a set.
     void CreateMissingImages(Scroller& first);
     [[nodiscard]] C2DImage* FlagImage(std::int32_t i) const;
-    [[nodiscard]] C2DImage* ArrowImageA() const { return arrowImageA_.get(); }
-    [[nodiscard]] C2DImage* ArrowImageB() const { return arrowImageB_.get(); }
-    [[nodiscard]] C2DImage* PressedImage(std::int32_t i) const;
 
     Engine* engine = nullptr;
     ICommonModuleDataBase* commonData = nullptr;
