@@ -89,6 +89,32 @@ void PressColumn(CarouselState& state, const CarouselGeometry& geometry, Vector3
     }
 }
 
+/// What a snap is doing, to be put back when a tap turns out to start nothing.
+struct SnapInProgress {
+    bool left = false;
+    bool right = false;
+    bool up = false;
+    bool down = false;
+    std::int32_t target = -1;
+    Fixed to = 0;
+    std::int32_t speed = 0;
+};
+
+SnapInProgress SnapOf(const CarouselState& state) {
+    return SnapInProgress{state.scrollingLeft, state.scrollingRight, state.scrollingUp, state.scrollingDown,
+                          state.targetIndex,   state.scrollTarget,   state.scrollSpeed};
+}
+
+void RestoreSnap(CarouselState& state, const SnapInProgress& snap) {
+    state.scrollingLeft = snap.left;
+    state.scrollingRight = snap.right;
+    state.scrollingUp = snap.up;
+    state.scrollingDown = snap.down;
+    state.targetIndex = snap.target;
+    state.scrollTarget = snap.to;
+    state.scrollSpeed = snap.speed;
+}
+
 /// The item a tap on a row brings to the middle: the tapped one, or a neighbour when the tapped one
 /// may not be chosen.
 std::int32_t TapRowTarget(const CarouselState& state, bool rightHalf) {
@@ -108,7 +134,7 @@ std::int32_t TapRowTarget(const CarouselState& state, bool rightHalf) {
 
 void Tap(CarouselState& state, const CarouselGeometry& geometry) {
     const std::int32_t tapped = state.targetIndex;
-    const CarouselState before = state;
+    const SnapInProgress before = SnapOf(state);
     if (state.tapHitHorizontal) {
         const Fixed x = state.pressPos.x;
         if (x > geometry.middleX && x < geometry.boundsRight) {
@@ -133,13 +159,7 @@ void Tap(CarouselState& state, const CarouselGeometry& geometry) {
         // between two items.
         state.tapHitHorizontal = false;
         state.tapHitVertical = false;
-        state.scrollingLeft = before.scrollingLeft;
-        state.scrollingRight = before.scrollingRight;
-        state.scrollingUp = before.scrollingUp;
-        state.scrollingDown = before.scrollingDown;
-        state.targetIndex = before.targetIndex;
-        state.scrollTarget = before.scrollTarget;
-        state.scrollSpeed = before.scrollSpeed;
+        RestoreSnap(state, before);
         state.middleAtPress = -1;
     }
 }
