@@ -21,7 +21,7 @@ LimbGoal BlendGoal(const LimbGoal& a, const LimbGoal& b, double t) {
 }  // namespace
 
 glm::dquat Degrees(double x, double y, double z) {
-    return About({0.0, 1.0, 0.0}, y) * About({0.0, 0.0, 1.0}, z) * About({1.0, 0.0, 0.0}, x);
+    return About({1.0, 0.0, 0.0}, x) * About({0.0, 0.0, 1.0}, z) * About({0.0, 1.0, 0.0}, y);
 }
 
 glm::dquat Heading(double degrees) { return About({0.0, 1.0, 0.0}, degrees); }

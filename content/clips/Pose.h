@@ -13,8 +13,10 @@
 
 #include "content/models/PlayerRigs.h"
 
-/// A turn by Euler angles in degrees, about the parent's x (bend forward), then z (lean to the
-/// side), then y (twist): y · z · x.
+/// A turn by Euler angles in degrees: a twist about y, then a lean about z, then a bend about x
+/// (forward for positive x), each about the parent's axes: x · z · y. A head turned to the side
+/// and tipped back so keeps its tip about the body's own side-to-side axis.
+
 [[nodiscard]] glm::dquat Degrees(double x, double y, double z);
 /// A turn about the vertical by `degrees`: 0 faces +z, -90 faces -x.
 [[nodiscard]] glm::dquat Heading(double degrees);

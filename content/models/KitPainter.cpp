@@ -146,30 +146,31 @@ void PaintHead(cairo_t* cr, const kl::PixelRect& r, const SkinTone& t) {
         cairo_rectangle(cr, r.x, r.y, 14, 44);
         cairo_rectangle(cr, r.x + r.width - 14, r.y, 14, 44);
         cairo_fill(cr);
-        // Sideburns
-        cairo_rectangle(cr, r.x + 14, r.y + 14, 4, 16);
-        cairo_rectangle(cr, r.x + r.width - 18, r.y + 14, 4, 16);
+        // Sideburns down to the ears.
+        cairo_rectangle(cr, r.x + 14, r.y + 14, 4, 20);
+        cairo_rectangle(cr, r.x + r.width - 18, r.y + 14, 4, 20);
         cairo_fill(cr);
-        // Brows and eyes.
+        // Brows and eyes at the height of the head's middle (v 0.5), below a cap's peak.
         for (double side : {-1.0, 1.0}) {
             const double ex = cx + side * 6.5;
             SetColour(cr, t.hair);
-            cairo_rectangle(cr, ex - 3.5, r.y + 21, 7, 1.6);
+            cairo_rectangle(cr, ex - 3.5, r.y + 27, 7, 1.8);
             cairo_fill(cr);
             SetColour(cr, Rgb8(0xf4, 0xf0, 0xe8));
-            cairo_arc(cr, ex, r.y + 25.5, 2.4, 0, kTurn);
+            cairo_arc(cr, ex, r.y + 31.5, 2.4, 0, kTurn);
             cairo_fill(cr);
             SetColour(cr, Rgb8(0x2a, 0x1e, 0x16));
-            cairo_arc(cr, ex + side * 0.3, r.y + 25.6, 1.3, 0, kTurn);
+            cairo_arc(cr, ex + side * 0.3, r.y + 31.6, 1.4, 0, kTurn);
             cairo_fill(cr);
         }
         // Nose shadow and mouth.
         SetColour(cr, t.shadow);
-        cairo_rectangle(cr, cx - 1.5, r.y + 31, 3, 4);
+        cairo_rectangle(cr, cx - 1.5, r.y + 36, 3, 4);
         cairo_fill(cr);
         SetColour(cr, t.lips);
-        cairo_rectangle(cr, cx - 4.5, r.y + 40, 9, 2);
+        cairo_rectangle(cr, cx - 4.5, r.y + 44, 9, 2.2);
         cairo_fill(cr);
+
         // The chin's shade at the bottom.
         SetColour(cr, t.shadow);
         cairo_rectangle(cr, r.x, r.y + r.height - 6, r.width, 6);

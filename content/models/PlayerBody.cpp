@@ -457,7 +457,7 @@ void AddHead(FigureMesh& mesh, const Skeleton& s, const BodyBones& b, const Outf
         v.colour = glm::dvec3(0.93);
         return mesh.Add(v);
     };
-    const double noseY = centre.y - 0.012;
+    const double noseY = centre.y - 0.02;
     const int tip = point({0.0, noseY - 0.012, faceZ + 0.024});
     const int top = point({0.0, noseY + 0.03, faceZ - 0.002});
     const int left = point({0.016, noseY - 0.016, faceZ - 0.004});
@@ -489,14 +489,14 @@ void AddCap(FigureMesh& mesh, const Skeleton& s, const BodyBones& b) {
     dome.rings = 3;
     dome.uv = kl::Uv(kl::kCap);
     dome.seamAngle = kPi / 2.0;
-    dome.from = 0.22;
+    dome.from = 0.3;
     AddBall(mesh, centre, HeadFrame(), kHeadRadii + glm::dvec3(0.008, 0.008, 0.004), onHead, dome);
     BallStyle peak;
     peak.sides = 8;
     peak.rings = 2;
     peak.uv = kl::Uv(kl::kBrim);
     const glm::dvec3 tilt = glm::normalize(glm::dvec3(0.0, 1.0, 0.22));
-    AddBall(mesh, centre + glm::dvec3(0.0, 0.024, 0.07), FrameAround(tilt, {1.0, 0.0, 0.0}),
+    AddBall(mesh, centre + glm::dvec3(0.0, 0.036, 0.07), FrameAround(tilt, {1.0, 0.0, 0.0}),
             {0.078, 0.07, 0.007}, onHead, peak);
 }
 
@@ -509,13 +509,13 @@ void AddHelmet(FigureMesh& mesh, const Skeleton& s, const BodyBones& b) {
     shell.rings = 3;
     shell.uv = kl::Uv(kl::kHelmet);
     shell.seamAngle = kPi / 2.0;
-    shell.from = 0.08;
+    shell.from = 0.26;
     AddBall(mesh, centre, HeadFrame(), radii, onHead, shell);
     // Guards over the ears and the back of the head: the back half of the shell, lower down.
     BallStyle guard = shell;
     guard.rings = 2;
     guard.from = -0.55;
-    guard.to = 0.12;
+    guard.to = 0.3;
     guard.seamAngle = -0.15 * kPi;
     guard.arc = 0.65;
     AddBall(mesh, centre, HeadFrame(), radii - glm::dvec3(0.004, 0.004, 0.0), onHead, guard);
@@ -524,14 +524,15 @@ void AddHelmet(FigureMesh& mesh, const Skeleton& s, const BodyBones& b) {
     peak.rings = 2;
     peak.uv = kl::Uv(kl::kHelmet);
     const glm::dvec3 tilt = glm::normalize(glm::dvec3(0.0, 1.0, 0.3));
-    AddBall(mesh, centre + glm::dvec3(0.0, 0.012, 0.075), FrameAround(tilt, {1.0, 0.0, 0.0}),
+    AddBall(mesh, centre + glm::dvec3(0.0, 0.032, 0.078), FrameAround(tilt, {1.0, 0.0, 0.0}),
+
             {0.085, 0.06, 0.007}, onHead, peak);
     // The grille: two bars round the face and one down its middle.
     TubeStyle bar;
     bar.sides = 3;
     bar.uv = kl::Spot(kl::kGrille);
     const double reach = radii.y + 0.012;
-    for (double drop : {0.035, 0.075}) {
+    for (double drop : {0.04, 0.08}) {
         std::vector<Ring> rings;
         constexpr int kSteps = 4;
         for (int i = 0; i <= kSteps; ++i) {
