@@ -59,15 +59,16 @@ namespace fielder_pose {
 
 Pose Ready(double sink, double reach) {
     Pose p;
-    p.root = {0.0, 0.9 - sink, -0.02};
-    p.goals[fb::kLeftFoot] = FootOnGround(0.17, 0.0, 12.0, {0.4, 0.6, 1.0});
-    p.goals[fb::kRightFoot] = FootOnGround(-0.17, 0.02, -12.0, {-0.4, 0.6, 1.0});
-    p.Turn(fb::kSpineLow, 9.0, 0.0, 0.0);
-    p.Turn(fb::kSpineMid, 8.0, 0.0, 0.0);
-    p.Turn(fb::kSpineHigh, 5.0, 0.0, 0.0);
-    p.Turn(fb::kUpperBody, 3.0, 0.0, 0.0);
-    p.Turn(fb::kNeck, -10.0, 0.0, 0.0);
-    p.Turn(fb::kHead, -12.0, 0.0, 0.0);
+    p.root = {0.0, 0.875 - sink, -0.04};
+    p.goals[fb::kLeftFoot] = FootOnGround(0.17, 0.0, 12.0, {0.7, 0.6, 1.0});
+    p.goals[fb::kRightFoot] = FootOnGround(-0.17, 0.02, -12.0, {-0.7, 0.6, 1.0});
+    p.Turn(fb::kSpineLow, 6.0, 0.0, 0.0);
+    p.Turn(fb::kSpineMid, 5.0, 0.0, 0.0);
+    p.Turn(fb::kSpineHigh, 3.0, 0.0, 0.0);
+    p.Turn(fb::kUpperBody, 2.0, 0.0, 0.0);
+    p.Turn(fb::kNeck, -6.0, 0.0, 0.0);
+    p.Turn(fb::kHead, -8.0, 0.0, 0.0);
+
     // Hands held in front of the waist, palms in, ready to go down for the ball.
     const double y = 0.86 - sink;
     const double z = 0.3 + reach;

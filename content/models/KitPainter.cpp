@@ -157,10 +157,11 @@ void PaintHead(cairo_t* cr, const kl::PixelRect& r, const SkinTone& t) {
             cairo_rectangle(cr, ex - 3.5, r.y + 27, 7, 1.8);
             cairo_fill(cr);
             SetColour(cr, Rgb8(0xf4, 0xf0, 0xe8));
-            cairo_arc(cr, ex, r.y + 31.5, 2.4, 0, kTurn);
+            cairo_arc(cr, ex, r.y + 31.5, 2.1, 0, kTurn);
             cairo_fill(cr);
             SetColour(cr, Rgb8(0x2a, 0x1e, 0x16));
-            cairo_arc(cr, ex + side * 0.3, r.y + 31.6, 1.4, 0, kTurn);
+            cairo_arc(cr, ex + side * 0.3, r.y + 31.6, 1.3, 0, kTurn);
+
             cairo_fill(cr);
         }
         // Nose shadow and mouth.
