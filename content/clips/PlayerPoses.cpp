@@ -103,20 +103,22 @@ Pose BowlerAtMark(double breath) {
 
 Pose KeeperCrouch(double sway) {
     Pose p;
-    p.root = {0.02 * sway, 0.56, -0.06};
+    p.root = {0.02 * sway, 0.46, -0.08};
+
     p.goals[fb::kLeftFoot] = FootOnGround(0.24, 0.02, 22.0, {0.9, 0.7, 1.0});
     p.goals[fb::kRightFoot] = FootOnGround(-0.24, 0.02, -22.0, {-0.9, 0.7, 1.0});
-    p.Turn(fb::kSpineLow, 14.0, 0.0, 0.0);
-    p.Turn(fb::kSpineMid, 12.0, 0.0, 0.0);
-    p.Turn(fb::kSpineHigh, 9.0, 0.0, 0.0);
-    p.Turn(fb::kUpperBody, 6.0, 0.0, 0.0);
-    p.Turn(fb::kNeck, -18.0, 0.0, 0.0);
-    p.Turn(fb::kHead, -22.0, 0.0, 0.0);
-    // Gloves together in front of the toes, fingers down, palms to the bowler.
+    p.Turn(fb::kSpineLow, 17.0, 0.0, 0.0);
+    p.Turn(fb::kSpineMid, 15.0, 0.0, 0.0);
+    p.Turn(fb::kSpineHigh, 11.0, 0.0, 0.0);
+    p.Turn(fb::kUpperBody, 7.0, 0.0, 0.0);
+    p.Turn(fb::kNeck, -24.0, 0.0, 0.0);
+    p.Turn(fb::kHead, -26.0, 0.0, 0.0);
+    // Gloves together in front of the shins, fingers down, palms to the bowler.
     p.goals[fb::kLeftHand] = {
-        {0.07, 0.2, 0.4}, HandTurn(false, {0.0, -1.0, 0.2}, {0.0, 0.2, 1.0}), {0.7, 0.6, 0.2}};
+        {0.07, 0.35, 0.37}, HandTurn(false, {0.0, -1.0, 0.2}, {0.0, 0.2, 1.0}), {0.7, 0.6, 0.2}};
     p.goals[fb::kBowlingHand] = {
-        {-0.07, 0.2, 0.4}, HandTurn(true, {0.0, -1.0, 0.2}, {0.0, 0.2, 1.0}), {-0.7, 0.6, 0.2}};
+        {-0.07, 0.35, 0.37}, HandTurn(true, {0.0, -1.0, 0.2}, {0.0, 0.2, 1.0}), {-0.7, 0.6, 0.2}};
+
     return p;
 }
 
