@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "game/shell/LoadingManager.h"
+#include "game/shell/ModuleHandler.h"
+#include "game/shell/ModuleId.h"
 #include "tests/menus/MenuRig.h"
 
 namespace {
@@ -52,6 +54,127 @@ TEST_F(MenuTest, TheMainMenuDrawsNothingOnItsFirstFrameThenItsPicture) {
     EXPECT_TRUE(Drew(cuts, {"all_parts.png", 366, 253, 396, 464, 34, 47, 34, 47}))
         << "sound on, without a file";
     EXPECT_EQ(game->allowExit, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuTest, EveryEntryMakesItsContentAnewAndGivesTheOldBack) {
+    ToMainMenu();
+    const int live = images.live;
+    const Quad* overlay = Menu().content.overlayQuad.get();
+    // A return to the menus without the slide that releases their content.
+    for (int i = 0; i < 3; ++i) {
+        game->moduleHandler->ChangeModule(kModuleMenu, 0, nullptr);
+    }
+    EXPECT_EQ(images.live, live) << "the cup's picture of each entry replaces the last";
+    EXPECT_NE(Menu().content.overlayQuad.get(), nullptr);
+    EXPECT_NE(Menu().content.overlayQuad.get(), overlay);
+    EXPECT_EQ(Menu().pages.currentPage, kPageLoading);
+}
+
+TEST_F(MenuTest, PageIdsAreBounded) {
+    ToMainMenu();
+    // An entry parameter that names no page marks nothing beyond the table.
+    game->moduleHandler->ChangeModule(kModuleMenu, 255, nullptr);
+    EXPECT_EQ(Menu().pages.currentPage, kPageLoading);
+    Menu().pages.Request(kPageUnused);
+    Ticks(2);
+    EXPECT_EQ(Menu().pages.currentPage, kPageUnused) << "page 20 has no functions and runs nothing";
+    Menu().pages.Request(24);
+    Menu().pages.Request(200);
+    Ticks(2);
+    EXPECT_EQ(Menu().pages.currentPage, kPageUnused);
+    Menu().pages.nextPage = 99;
+    Menu().pages.pageChangePending = 1;
+    Ticks(2);
+    EXPECT_EQ(Menu().pages.currentPage, kPageUnused);
+}
+
+TEST_F(MenuTest, ASlideThatNoTransitionDescribesEndsAtOnce) {
+    ToMainMenu();
+    for (const auto& [left, from] : {std::pair{1, 42}, std::pair{0, 1}, std::pair{0, 0}}) {
+        game->slideLeft = static_cast<std::uint8_t>(left);
+        game->slideRight = static_cast<std::uint8_t>(1 - left);
+        game->slideFromCode = from;
+        game->updateSuspended = 1;
+        Ticks(1);
+        EXPECT_EQ(game->updateSuspended, 0) << left << " from " << from;
+    }
+    game->slideLeft = 0;
+    game->slideRight = 0;
+    game->updateSuspended = 1;
+    Ticks(1);
+    EXPECT_EQ(game->updateSuspended, 0) << "no direction";
+}
+
+TEST_F(MenuTest, AFinishedMatchRoutesTheMenusOnceTheyHaveLoaded) {
+    ToMainMenu();
+    struct Case {
+        const char* request;
+        std::uint8_t ICommonModuleDataBase::*flag;
+        bool finalWon;
+        MenuPageId page;
+    };
+    const Case cases[] = {
+        {"group game", &ICommonModuleDataBase::cupGroupStage, false, kPageCupGroupStandings},
+        {"lost final", &ICommonModuleDataBase::cupFinal, false, kPageCupFinal},
+        {"won final", &ICommonModuleDataBase::cupFinal, true, kPageMainMenu},
+        {"tutorial", &ICommonModuleDataBase::battingTutorialRequest, false, kPageTutorialSelection},
+        {"series Test", &ICommonModuleDataBase::seriesPageRequest, false, kPageTestSeriesStart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        Data().*c.flag = 1;
+        Data().finalWon = c.finalWon ? 1 : 0;
+        Data().cupMatchCount = 9;
+        Data().cupGroup = 2;
+        game->moduleHandler->ChangeModule(kModuleMenu, 1, nullptr);
+        Ticks(3);
+        EXPECT_EQ(Menu().pages.currentPage, c.page);
+        EXPECT_EQ(Data().*c.flag, 0) << "consumed";
+        if (c.flag == &ICommonModuleDataBase::cupGroupStage) {
+            EXPECT_EQ(Menu().cup.groupPageSetUpPending, 1);
+            EXPECT_EQ(Menu().cup.userGroup, 2);
+        }
+        if (c.finalWon) {
+            EXPECT_EQ(Data().cupMatchCount, 0);
+            EXPECT_EQ(Data().finalWon, 0);
+        }
+        if (c.page == kPageTestSeriesStart) {
+            EXPECT_EQ(Data().testSeriesMode, 1);
+            EXPECT_EQ(Menu().series.seriesWelcomeScreen, 1) << "nothing played, nothing saved";
+        }
+    }
+}
+
+TEST_F(MenuTest, TeamFlagsAreCutFromTheirAtlasCells) {
+    ToMainMenu();
+    const struct {
+        int team;
+        int fullSize;
+        Cut cut;
+    } cases[] = {
+        {0, 1, {"flags.png", 10, 20, 1, 1, 72, 71, 72, 71}},
+        {6, 1, {"flags.png", 10, 20, 439, 1, 72, 71, 72, 71}},
+        {7, 0, {"flags.png", 10, 20, 1, 73, 72, 71, 36, 35}},
+        {13, 2, {"flags.png", 10, 20, 439, 73, 72, 71, 36, 35}},
+    };
+    for (const auto& c : cases) {
+        TakeCuts();
+        Menu().RenderFlags(10, 20, c.team, c.fullSize);
+        EXPECT_EQ(TakeCuts(), CutLog{c.cut}) << "team " << c.team;
+    }
+    engine.layout = 0;
+    Menu().RenderFlags(5, 6, 3, 1);
+    Menu().RenderFlags(5, 6, 13, 0);
+    EXPECT_EQ(TakeCuts(), (CutLog{{"flags.png", 5, 6, 357, 0, 119, 118, 119, 118},
+                                  {"flags.png", 5, 6, 119, 357, 119, 118, 59, 59}}));
+    for (const int team : {-1, 14, 1000}) {
+        Menu().RenderFlags(0, 0, team, 1);
+    }
+    EXPECT_TRUE(TakeCuts().empty());
 }
 
 }  // namespace
