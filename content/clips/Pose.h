@@ -16,7 +16,6 @@
 /// A turn by Euler angles in degrees: a twist about y, then a lean about z, then a bend about x
 /// (forward for positive x), each about the parent's axes: x · z · y. A head turned to the side
 /// and tipped back so keeps its tip about the body's own side-to-side axis.
-
 [[nodiscard]] glm::dquat Degrees(double x, double y, double z);
 /// A turn about the vertical by `degrees`: 0 faces +z, -90 faces -x.
 [[nodiscard]] glm::dquat Heading(double degrees);

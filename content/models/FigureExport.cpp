@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commonSrc/animation/FileRefusal.h"
+
 namespace {
 
 constexpr double kStoredToTexture = 255.0 / 65536.0;
@@ -82,6 +84,7 @@ bool ExportFigure(const FigureMesh& mesh, const Skeleton& skeleton, const Figure
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const FigureVertex& v = vertices[i];
         const Weights w = FileWeights(v.weights);
+        if (w.empty()) return Refuse(error, "vertex %zu is bound to no bone", i);
         // The model file holds each vertex in its first bone's space, the coupler in each bone's.
         const glm::dvec3 firstOffset = v.position - skeleton[w[0].bone].joint;
         m3d.positions.push_back(ToArray(firstOffset));

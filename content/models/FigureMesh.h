@@ -45,8 +45,7 @@ struct FigureVertex {
     /// Where the kit animation's mirrored frame sends this vertex: its u reflected inside this
     /// rectangle. Empty (u0 == u1) for a vertex that keeps its coordinates.
     UvRect mirrorIn{0.0, 0.0, 0.0, 0.0};
-    int part = 0;               ///< Which part made it; normals are smoothed within a part only.
-    bool unreferenced = false;  ///< Stands alone, in no triangle (a marker the game reads).
+    int part = 0;  ///< Which part made it; normals are smoothed within a part only.
 };
 
 class FigureMesh {

@@ -161,7 +161,6 @@ void PaintHead(cairo_t* cr, const kl::PixelRect& r, const SkinTone& t) {
             cairo_fill(cr);
             SetColour(cr, Rgb8(0x2a, 0x1e, 0x16));
             cairo_arc(cr, ex + side * 0.3, r.y + 31.6, 1.3, 0, kTurn);
-
             cairo_fill(cr);
         }
         // Nose shadow and mouth.

@@ -35,8 +35,6 @@ glm::dmat3 RightHanded(const glm::dvec3& a, const glm::dvec3& b) {
     return glm::dmat3(a, b, glm::cross(a, b));
 }
 
-HandAxes HandFrame(bool right) { return BindingHand(right); }
-
 // --- The shirt ----------------------------------------------------------------------------------
 
 struct Station {
@@ -327,7 +325,7 @@ void AddArm(FigureMesh& mesh, const Skeleton& s, const BodyBones& b, const Outfi
 
 void AddBareHand(FigureMesh& mesh, const Skeleton& s, const BodyBones& b, const Outfit& outfit, int side) {
     const bool right = side == kRight;
-    const HandAxes h = HandFrame(right);
+    const HandAxes h = BindingHand(right);
     const glm::dvec3 wrist = s[b.hand[side]].joint;
     const glm::dvec3 knuckles = b.fingers[side] >= 0 ? s[b.fingers[side]].joint : wrist + h.fingers * 0.085;
     BallStyle style;
@@ -352,7 +350,7 @@ void AddBareHand(FigureMesh& mesh, const Skeleton& s, const BodyBones& b, const 
 
 void AddGlove(FigureMesh& mesh, const Skeleton& s, const BodyBones& b, int side, bool keeping) {
     const bool right = side == kRight;
-    const HandAxes h = HandFrame(right);
+    const HandAxes h = BindingHand(right);
     const glm::dvec3 wrist = s[b.hand[side]].joint;
     const int hand = b.hand[side];
     const int fingerBone = Either(b.fingers[side], hand);
@@ -525,7 +523,6 @@ void AddHelmet(FigureMesh& mesh, const Skeleton& s, const BodyBones& b) {
     peak.uv = kl::Uv(kl::kHelmet);
     const glm::dvec3 tilt = glm::normalize(glm::dvec3(0.0, 1.0, 0.3));
     AddBall(mesh, centre + glm::dvec3(0.0, 0.032, 0.078), FrameAround(tilt, {1.0, 0.0, 0.0}),
-
             {0.085, 0.06, 0.007}, onHead, peak);
     // The grille: two bars round the face and one down its middle.
     TubeStyle bar;
@@ -759,7 +756,6 @@ void AddBallPoint(FigureMesh& mesh, const Skeleton& skeleton, int catchingHand) 
     FigureVertex v;
     v.position = skeleton[catchingHand].joint + BallInHand();
     v.weights = OnBone(catchingHand);
-    v.unreferenced = true;
     mesh.Add(v);
 }
 
@@ -771,7 +767,8 @@ bool PlaceAmongBoneVertices(FigureMesh& mesh, int bone, const std::vector<Vertex
     std::vector<bool> onBone(count, false);
     std::vector<std::size_t> others;
     for (std::size_t i = 0; i < count; ++i) {
-        onBone[i] = FileWeights(mesh.vertices()[i].weights).front().bone == bone;
+        const Weights w = FileWeights(mesh.vertices()[i].weights);
+        onBone[i] = !w.empty() && w.front().bone == bone;
         if (onBone[i] && !placed[i]) others.push_back(i);
     }
     // The bone's vertices in their new order: the others in theirs, the placed ones slotted in.
