@@ -1,9 +1,12 @@
 // orv_contact_sheet --content DIR --figure MODEL [--clip CLIP] [--kit TEXTURE] [--times MS,...]
-//                   [--views front,side,back,quarter,left] [--mirror] [--cell WxH] --out FILE.png
+//                   [--views front,side,back,quarter,left] [--mirror] [--enlarge-bat] [--cell WxH]
+//                   --out FILE.png
 //
 // Draws a figure of the generated content through the engine: the model and its coupler loaded by
 // name from the archives in DIR, the clip registered with the animation manager and played in
-// time-based mode, the kit put on its material. One picture per view and time, the views across
+// time-based mode, the kit put on its material. --mirror draws a left-hander as the match does
+// (mirrored, with the kit's mirrored frame); --enlarge-bat enlarges the bat as the match does for
+// the striker. One picture per view and time, the views across
 // and the times down, on a grey ground with a grid of metre lines.
 
 #include <GLES/gl.h>
@@ -20,6 +23,8 @@
 #include <vector>
 
 #include "commonSrc/animation/AnimationManager.h"
+#include "commonSrc/animation/AnimationType.h"
+#include "commonSrc/animation/BoneAnimationController.h"
 #include "commonSrc/camera/QuaternionCamera.h"
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/render/PCOGLESRenderer.h"
@@ -28,6 +33,7 @@
 #include "commonSrc/resource/ResourceManager.h"
 #include "commonSrc/scene/Material.h"
 #include "commonSrc/scene/Puppet.h"
+#include "game/shell/assets/PlayerFigures.h"
 #include "tests/render/GlContext.h"
 #include "tests/render/MemoryArchiveHost.h"
 #include "tests/support/PngFile.h"
@@ -48,6 +54,7 @@ struct Options {
     std::vector<int> times{0};
     std::vector<std::string> views{"front", "side", "back", "quarter"};
     bool mirror = false;
+    bool enlargeBat = false;
     int cellWidth = 240;
     int cellHeight = 320;
     double distance = 3.4;
@@ -90,6 +97,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.views = Split(value());
         } else if (arg == "--mirror") {
             o.mirror = true;
+        } else if (arg == "--enlarge-bat") {
+            o.enlargeBat = true;
         } else if (arg == "--cell") {
             const std::string v = value();
             if (std::sscanf(v.c_str(), "%dx%d", &o.cellWidth, &o.cellHeight) != 2) return false;
@@ -158,7 +167,8 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, o)) {
         std::fputs(
             "usage: orv_contact_sheet --content DIR --figure MODEL [--clip CLIP] [--kit TEXTURE]\n"
-            "       [--times MS,...] [--views front,side,back,quarter,left] [--mirror] [--cell WxH]\n"
+            "       [--times MS,...] [--views front,side,back,quarter,left] [--mirror] [--enlarge-bat]\n"
+            "       [--cell WxH]\n"
             "       [--distance M] [--look-height M] --out FILE.png\n",
             stderr);
         return 2;
@@ -213,6 +223,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         puppet->EnableAnimation(o.clip, true);
+        AnimationController* clip = animations->GetController(o.clip);
+        if (o.enlargeBat && clip != nullptr && clip->kind == kAnimationBone) {
+            auto& tracks = static_cast<BoneAnimationController*>(clip)->tracks;
+            const std::size_t bat = player_figures::batsman_bone::kBat;
+            if (bat < tracks.size() && !tracks[bat].scaleKeys.empty()) {
+                VectorKeyFrame& first = tracks[bat].scaleKeys.front();
+                first.x = player_figures::kEnlargedBatScale[0];
+                first.y = player_figures::kEnlargedBatScale[1];
+                first.z = player_figures::kEnlargedBatScale[2];
+            }
+        }
     }
     if (o.mirror) {
         puppet->scale = {-kFixedOne, kFixedOne, kFixedOne};
