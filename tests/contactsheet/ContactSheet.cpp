@@ -6,8 +6,8 @@
 // name from the archives in DIR, the clip registered with the animation manager and played in
 // time-based mode, the kit put on its material. --mirror draws a left-hander as the match does
 // (mirrored, with the kit's mirrored frame); --enlarge-bat enlarges the bat as the match does for
-// the striker. One picture per view and time, the views across
-// and the times down, on a grey ground with a grid of metre lines.
+// the striker. One picture per view and time, the views across and the times down, on a grey
+// ground with a grid of metre lines.
 
 #include <GLES/gl.h>
 
