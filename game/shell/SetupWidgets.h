@@ -47,9 +47,9 @@ struct ButtonSpec {
 };
 
 /// Builds the widgets, which belong to the menus: the menus install one (`setupWidgetMaker` of the
-/// common data) before they load. Each function answers a widget initialised from the spec with the
+/// common data) before they load. Each function answers a widget initialised from the layout with the
 /// common data's engine and its font 2, or null; the owner deletes it through the deleter it carries.
 struct SetupWidgetMaker {
-    ForeignOwner<CNewMenu> (*makeScroller)(ICommonModuleDataBase& data, const ScrollerSpec& spec) = nullptr;
-    ForeignOwner<CButton> (*makeButton)(ICommonModuleDataBase& data, const ButtonSpec& spec) = nullptr;
+    ForeignOwner<CNewMenu> (*makeScroller)(ICommonModuleDataBase& data, const ScrollerSpec& layout) = nullptr;
+    ForeignOwner<CButton> (*makeButton)(ICommonModuleDataBase& data, const ButtonSpec& layout) = nullptr;
 };

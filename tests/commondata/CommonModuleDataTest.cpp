@@ -128,20 +128,20 @@ int liveWidgets = 0;
 std::vector<ScrollerSpec> scrollerSpecs;
 std::vector<ButtonSpec> buttonSpecs;
 
-ForeignOwner<CNewMenu> MakeScroller(ICommonModuleDataBase& /*data*/, const ScrollerSpec& spec) {
-    scrollerSpecs.push_back(spec);
+ForeignOwner<CNewMenu> MakeScroller(ICommonModuleDataBase& /*data*/, const ScrollerSpec& layout) {
+    scrollerSpecs.push_back(layout);
     ++liveWidgets;
     // Any distinct address will do: the owner never looks inside.
-    return ForeignOwner<CNewMenu>(reinterpret_cast<CNewMenu*>(new int(spec.kind)), {[](CNewMenu* widget) {
+    return ForeignOwner<CNewMenu>(reinterpret_cast<CNewMenu*>(new int(layout.kind)), {[](CNewMenu* widget) {
                                       delete reinterpret_cast<int*>(widget);
                                       --liveWidgets;
                                   }});
 }
 
-ForeignOwner<CButton> MakeButton(ICommonModuleDataBase& /*data*/, const ButtonSpec& spec) {
-    buttonSpecs.push_back(spec);
+ForeignOwner<CButton> MakeButton(ICommonModuleDataBase& /*data*/, const ButtonSpec& layout) {
+    buttonSpecs.push_back(layout);
     ++liveWidgets;
-    return ForeignOwner<CButton>(reinterpret_cast<CButton*>(new int(spec.x)), {[](CButton* widget) {
+    return ForeignOwner<CButton>(reinterpret_cast<CButton*>(new int(layout.x)), {[](CButton* widget) {
                                      delete reinterpret_cast<int*>(widget);
                                      --liveWidgets;
                                  }});

@@ -10,19 +10,19 @@ namespace {
 /// The common data's widgets all write with font 2.
 constexpr unsigned char kSetupFont = 2;
 
-ForeignOwner<CNewMenu> MakeSelector(ICommonModuleDataBase& data, const ScrollerSpec& spec) {
+ForeignOwner<CNewMenu> MakeSelector(ICommonModuleDataBase& data, const ScrollerSpec& layout) {
     ForeignOwner<CNewMenu> selector(new CNewMenu, PlainDelete<CNewMenu>());
-    selector->Init(data.engine, &data, data.GetFont(kSetupFont), spec.itemCount,
-                   Vector3{FromWhole(spec.x), FromWhole(spec.y), 0}, spec.spacing, spec.itemWidth,
-                   spec.itemHeight, spec.xFrom, spec.xTo, spec.yFrom, spec.yTo, spec.kind, spec.further[0],
-                   spec.further[1], spec.further[2]);
+    selector->Init(data.engine, &data, data.GetFont(kSetupFont), layout.itemCount,
+                   Vector3{FromWhole(layout.x), FromWhole(layout.y), 0}, layout.spacing, layout.itemWidth,
+                   layout.itemHeight, layout.xFrom, layout.xTo, layout.yFrom, layout.yTo, layout.kind,
+                   layout.further[0], layout.further[1], layout.further[2]);
     return selector;
 }
 
-ForeignOwner<CButton> MakeToggle(ICommonModuleDataBase& data, const ButtonSpec& spec) {
+ForeignOwner<CButton> MakeToggle(ICommonModuleDataBase& data, const ButtonSpec& layout) {
     ForeignOwner<CButton> toggle(new CButton, PlainDelete<CButton>());
-    toggle->Init(data.engine, data.GetFont(kSetupFont), Vector3{FromWhole(spec.x), FromWhole(spec.y), 0},
-                 spec.width, spec.height, spec.flag);
+    toggle->Init(data.engine, data.GetFont(kSetupFont), Vector3{FromWhole(layout.x), FromWhole(layout.y), 0},
+                 layout.width, layout.height, layout.flag);
     return toggle;
 }
 

@@ -3,7 +3,7 @@
 
 #include "game/shell/SetupWidgets.h"
 
-/// Makes each widget from its spec with the common data's engine and its font 2 (a `CNewMenu` for a
-/// scroller spec, a `CButton` for a button spec); the owner deletes it through the deleter it carries.
+/// Makes each widget from its layout with the common data's engine and its font 2 (a `CNewMenu` for a
+/// scroller layout, a `CButton` for a button layout); the owner deletes it through the deleter it carries.
 /// Install it as `ICommonModuleDataBase::setupWidgetMaker`.
 [[nodiscard]] SetupWidgetMaker MenuSetupWidgetMaker();
