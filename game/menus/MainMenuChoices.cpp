@@ -151,6 +151,7 @@ bool CMenu::ContinueOnMainMenu(std::uint8_t& target) {
         }
         case kItemPassAndPlay: {
             DefaultPlayerNames(data);
+            ResetTeamScrollerEntries();
             data.battingTeam = kTeamAustralia;
             data.userTeam = kTeamAustralia;
             data.bowlingTeam = kTeamEngland;

@@ -11,7 +11,6 @@
 #include "game/menus/MatchSetUp.h"
 #include "game/menus/MenuKeys.h"
 #include "game/menus/PageSetup.h"
-#include "game/menus/VenueNames.h"
 #include "game/shell/ChangeModuleParams.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
@@ -38,9 +37,6 @@ constexpr const char* kLogoAnimation = "brisval_logo.piv";
 constexpr SpriteRect kArrowA = menu_sprites::large::kArrowA;
 constexpr SpriteRect kArrowB = menu_sprites::large::kArrowB;
 
-/// The scrollers' lists: eight entries spaced by 5.
-constexpr std::int32_t kScrollerListCount = 8;
-constexpr std::int32_t kScrollerListGap = 5;
 /// The team selection page uses the first two scrollers.
 constexpr std::int32_t kTeamScrollers = 2;
 
@@ -182,6 +178,7 @@ void CMenu::MakeContent() {
             *quad = WhiteQuad(engine);
         }
     }
+    MakeSetUpWidgets();
     content.cupMenuImage.Load(engine != nullptr ? engine->imageManager2D : nullptr,
                               pictures::kCupButton.name);
 }
@@ -255,29 +252,6 @@ std::unique_ptr<IChangeModuleParams> CMenu::RetrieveChangeParamsFor(int /*newId*
 
 int CMenu::PutChangeParams(int /*oldId*/, IChangeModuleParams* /*params*/) { return 0; }
 
-// The loading manager's steps.
-
-void CMenu::CreateMissingScrollers() {}
-
-void CMenu::InitScrollers() {
-    list.menuItemCount = kScrollerListCount;
-    list.menuItemGap = kScrollerListGap;
-    for (std::size_t i = 0; i < kVenueNames.size(); ++i) {
-        CopyCaption(texts.menuItemText[i], kVenueNames[i]);
-    }
-}
-
-bool CMenu::ReleaseCupMenuImage() { return content.cupMenuImage.Reset(); }
-
-void CMenu::ReleaseLoadedObjects() {
-    content.pageQuad1.reset();
-    content.pageQuad2.reset();
-    content.pageQuad3.reset();
-    content.overlayQuad.reset();
-    content.arrowQuad1.reset();
-    content.arrowQuad2.reset();
-}
-
 // The page machine.
 
 void CMenu::ResetMenuPage() {
@@ -288,6 +262,7 @@ void CMenu::ResetMenuPage() {
     switch (pages.currentPage) {
         case kPageTeamSelection:
             content.activeScrollerCount = kTeamScrollers;
+            PrepareTeamScrollers();
             content.scrollerState = 0;
             list.settingsVenueIndex = 0;
             list.settingsOversIndex = 0;

@@ -81,7 +81,7 @@ public:
     int PutChangeParams(int oldId, IChangeModuleParams* params) override;
     void _modSpecific_UnloadModule() {}
 
-    // What the loading manager calls (Menu.cpp).
+    // What the loading manager calls (MenuWidgets.cpp).
     void CreateMissingScrollers() override;
     void InitScrollers() override;
     bool ReleaseCupMenuImage() override;
@@ -207,6 +207,16 @@ private:
     // The entry's steps (Menu.cpp).
     void PlaceCamera() const;
     void MakeContent();
+
+    // The set-up widgets (MenuWidgets.cpp).
+    void MakeSetUpWidgets();
+    /// The two team scrollers as the team selection page uses them.
+    void PrepareTeamScrollers();
+    void PlaceTeamScrollerArrows();
+    /// The two team scrollers back on their first entries: 0 and 3.
+    void ResetTeamScrollerEntries();
+    /// The current entry of scroller `which`; -1 when it is not made.
+    [[nodiscard]] std::int32_t TeamScrollerEntry(std::size_t which) const;
 
     // The main menu's parts (MainMenuPage.cpp, LinkConfirmation.cpp).
     void EnterMainMenu();

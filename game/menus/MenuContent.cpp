@@ -2,6 +2,13 @@
 
 #include "commonSrc/render/C2DImage.h"
 #include "commonSrc/render/C2DImageManager.h"
+#include "game/menus/widgets/Selector.h"
+#include "game/menus/widgets/TeamFlagScroller.h"
+#include "game/menus/widgets/Toggle.h"
+
+MenuContent::MenuContent() = default;
+
+MenuContent::~MenuContent() = default;
 
 void ManagedImage::Load(C2DImageManager* manager, const char* name) {
     Reset();

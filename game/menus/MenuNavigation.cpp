@@ -137,7 +137,10 @@ bool CMenu::ContinueOnPage(std::uint8_t& target) {
             if (passAndPlaySides.leftSideChosen != 1 && passAndPlaySides.rightSideChosen != 1) {
                 passAndPlaySides.rightSideChosen = 0;
                 passAndPlaySides.leftSideChosen = 1;
+                ResetTeamScrollerEntries();
             }
+            SetTeams(data, static_cast<std::uint32_t>(TeamScrollerEntry(0)),
+                     static_cast<std::uint32_t>(TeamScrollerEntry(1)));
             data.userTeam = data.battingTeam;
             target = kPageMatchDescription;
             return true;
@@ -301,6 +304,9 @@ void CMenu::UpdateBackKey(unsigned char target) {
 void CMenu::CopyPageChangeData(unsigned char page) {
     const std::span<const std::uint8_t> bytes = NavigationBytesFor(page);
     std::copy(bytes.begin(), bytes.end(), navigation.pageChangeData.begin());
+    if (page == kPageTeamSelection) {
+        PlaceTeamScrollerArrows();
+    }
 }
 
 void CMenu::CopyCommonModuleData(unsigned char page) {
@@ -309,6 +315,11 @@ void CMenu::CopyCommonModuleData(unsigned char page) {
     }
     ICommonModuleDataBase& data = *commonData;
     switch (page) {
+        case kPageTeamSelection:
+            SetTeams(data, static_cast<std::uint32_t>(TeamScrollerEntry(0)),
+                     static_cast<std::uint32_t>(TeamScrollerEntry(1)));
+            data.userTeam = data.battingTeam;
+            break;
         case kPageMatchSettings:
             data.stadium = static_cast<std::uint8_t>(list.settingsVenueIndex);
             data.overs = OversForSettingsIndex(list.settingsOversIndex);

@@ -8,6 +8,7 @@
 #include "game/menus/Menu.h"
 #include "game/menus/MenuDrawing.h"
 #include "game/menus/SlideRows.h"
+#include "game/menus/widgets/Selector.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameFont.h"
@@ -176,15 +177,28 @@ void CMenu::DrawTeamSelectionStill(int x, std::uint8_t options) {
     if (C2DImage* screen = MenuImage(kMenuTeamScreenImage)) {
         screen->Render(x, 0);
     }
-    const ICommonModuleDataBase* data = commonData;
+    ICommonModuleDataBase* data = commonData;
     if (data == nullptr) {
         return;
     }
+    const std::array<CNewMenu*, 6> pickers{data->teamScroller.get(),       data->matchTypeScroller.get(),
+                                           data->oversScroller.get(),      data->venueScroller.get(),
+                                           data->difficultyScroller.get(), data->opponentScroller.get()};
+    const auto drawPicker = [&](std::size_t i, std::int32_t index) {
+        if (pickers[i] != nullptr) {
+            pickers[i]->Render(x, true, index);
+        }
+    };
+    drawPicker(0, data->chosenTeam1);
     if ((options & kPassAndPlayMarkers) != 0 && data->passAndPlay != 0) {
         C2DImage* sheet = MenuImage(kMenuSheetImage);
         DrawCut(sheet, sprites::kNameLabel, x + 7, 12, kMarkerWidth, kMarkerHeight);
         DrawCut(sheet, sprites::kNameLabel, x + 376, 10, kMarkerWidth, kMarkerHeight);
     }
+    for (std::size_t i = 1; i < 5; ++i) {
+        drawPicker(i, -1);
+    }
+    drawPicker(5, data->chosenTeam2);
     if ((options & kCupOverlay) != 0 && data->cupMode != 0 && content.pageQuad3 != nullptr) {
         Quad& shade = *content.pageQuad3;
         const auto fill = [&](const ShadeRect& rect) {

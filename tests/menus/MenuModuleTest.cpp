@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "game/menus/widgets/Selector.h"
+#include "game/menus/widgets/TeamFlagScroller.h"
+#include "game/menus/widgets/Toggle.h"
 #include "game/shell/LoadingManager.h"
 #include "game/shell/ModuleHandler.h"
 #include "game/shell/ModuleId.h"
@@ -64,6 +67,7 @@ TEST_F(MenuTest, EveryEntryMakesItsContentAnewAndGivesTheOldBack) {
     ToMainMenu();
     const int live = images.live;
     const Quad* overlay = Menu().content.overlayQuad.get();
+    const CNewMenu* selector = Menu().content.venueMenu.get();
     // A return to the menus without the slide that releases their content.
     for (int i = 0; i < 3; ++i) {
         game->moduleHandler->ChangeModule(kModuleMenu, 0, nullptr);
@@ -71,7 +75,36 @@ TEST_F(MenuTest, EveryEntryMakesItsContentAnewAndGivesTheOldBack) {
     EXPECT_EQ(images.live, live) << "the cup's picture of each entry replaces the last";
     EXPECT_NE(Menu().content.overlayQuad.get(), nullptr);
     EXPECT_NE(Menu().content.overlayQuad.get(), overlay);
+    EXPECT_NE(Menu().content.venueMenu.get(), selector);
     EXPECT_EQ(Menu().pages.currentPage, kPageLoading);
+}
+
+TEST_F(MenuTest, TheEntryMakesTheSelectorsAndTheLoadingTheScrollers) {
+    ToMainMenu();
+    const MenuContent& content = Menu().content;
+    for (const auto* selector : {&content.teamMenu1, &content.formatMenu, &content.oversMenu, &content.venueMenu,
+                                 &content.difficultyMenu, &content.teamMenu2, &content.oversPerDayMenu}) {
+        ASSERT_NE(*selector, nullptr);
+        EXPECT_NE((*selector)->frames(), nullptr);
+    }
+    ASSERT_NE(content.toggle1, nullptr);
+    EXPECT_EQ(content.toggle1->boxX(), 162);
+    EXPECT_EQ(content.toggle2->boxX(), 323);
+    for (const auto& scroller : content.scrollers) {
+        ASSERT_NE(scroller, nullptr);
+    }
+    EXPECT_STREQ(content.teamScroller1()->EntryText(0), "Sri Lanka");
+    EXPECT_EQ(content.teamScroller2()->currentEntry, 3);
+    EXPECT_EQ(std::string(Menu().texts.menuItemText[0].data()), "NEW DELHI") << "the main menu keeps row 0";
+    // The common data's own set-up widgets, made through the menus' maker.
+    EXPECT_NE(Data().teamScroller, nullptr);
+    EXPECT_NE(Data().scrollerButton2, nullptr);
+
+    Data().loadingManager->ReleaseLoadingManager(kModuleMenu, &Menu());
+    EXPECT_EQ(content.teamMenu1, nullptr);
+    EXPECT_EQ(content.toggle2, nullptr);
+    EXPECT_EQ(content.scrollers[4], nullptr);
+    EXPECT_EQ(Data().teamScroller, nullptr);
 }
 
 TEST_F(MenuTest, PageIdsAreBounded) {
