@@ -200,8 +200,8 @@ void AddLeg(FigureMesh& mesh, const Skeleton& s, const BodyBones& b, const Outfi
         {0.975, 0.080, 0.086}, {0.88, 0.084, 0.088}, {0.70, 0.070, 0.074}, {0.52, 0.053, 0.056}};
     AddTube(mesh, LegRings(s, b, side, kThigh, std::size(kThigh), nullptr), trousers);
     static constexpr LegStation kPadStations[] = {
-        {0.655, 0.050, 0.040}, {0.625, 0.072, 0.066}, {0.52, 0.081, 0.080},  {0.44, 0.074, 0.072},
-        {0.30, 0.071, 0.069},  {0.15, 0.066, 0.064},  {0.085, 0.060, 0.058}, {0.07, 0.040, 0.036}};
+        {0.655, 0.050, 0.040}, {0.625, 0.072, 0.066}, {0.5, 0.08, 0.079},  {0.3, 0.072, 0.07},
+        {0.12, 0.065, 0.063},  {0.085, 0.060, 0.058}, {0.07, 0.040, 0.036}};
     std::vector<Ring> pad = LegRings(s, b, side, kPadStations, std::size(kPadStations), PadShape);
     const double kneeY = s[b.knee[side]].joint.y;
     for (std::size_t i = 0; i < pad.size(); ++i) {
@@ -214,7 +214,7 @@ void AddLeg(FigureMesh& mesh, const Skeleton& s, const BodyBones& b, const Outfi
         pad[i].centre.z += 0.018;
     }
     TubeStyle padStyle;
-    padStyle.sides = 8;
+    padStyle.sides = 7;
     padStyle.uv = kl::Uv(kl::kPad);
     padStyle.seamAngle = -kPi / 2.0;  // at the back of the leg
     padStyle.capStart = true;
@@ -470,7 +470,7 @@ void AddHead(FigureMesh& mesh, const Skeleton& s, const BodyBones& b, const Outf
     // Ears.
     BallStyle ear;
     ear.sides = 5;
-    ear.rings = 3;
+    ear.rings = 2;
     ear.uv = kl::Spot(kl::kSkin[tone], 0.5, 0.4);
     ear.colour = glm::dvec3(0.9);
     for (double side : {1.0, -1.0}) {
