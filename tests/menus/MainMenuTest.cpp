@@ -85,13 +85,25 @@ TEST_F(MainMenuTest, PowerPlayActsElevenFramesAfterItsBounceAndSlidesIntoTheMatc
     EXPECT_LT(images.live, liveImages);
 }
 
-TEST_F(MainMenuTest, QuickMatchWithNothingSavedSlidesToTheTeamSelection) {
-    ChooseMainButton(kQuickMatch);
-    EXPECT_EQ(FinishSlide(), 30);
-    Ticks(1);
-    EXPECT_EQ(Menu().pages.currentPage, kPageTeamSelection);
-    EXPECT_EQ(Data().quickMatch, 1);
-    EXPECT_EQ(Data().resumeChoice, 0);
+TEST_F(MainMenuTest, ModesWithNothingSavedSlideToTheTeamSelection) {
+    const struct {
+        int button;
+        std::uint8_t ICommonModuleDataBase::*mode;
+    } cases[] = {{kQuickMatch, &ICommonModuleDataBase::quickMatch},
+                 {kPassAndPlay, &ICommonModuleDataBase::passAndPlay},
+                 {kCup, &ICommonModuleDataBase::cupMode}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ChooseMainButton(c.button);
+        EXPECT_EQ(FinishSlide(), 30);
+        Ticks(1);
+        EXPECT_EQ(Menu().pages.currentPage, kPageTeamSelection);
+        EXPECT_EQ(Data().*c.mode, 1);
+        EXPECT_EQ(Data().resumeChoice, 0);
+        Menu().pages.Request(kPageMainMenu);
+        Ticks(2);
+    }
+    EXPECT_EQ(Data().passAndPlay, 0) << "returning to the main menu clears pass-and-play";
 }
 
 TEST_F(MainMenuTest, AnEmptySaveFileIsNothingSaved) {

@@ -1,0 +1,196 @@
+// The menu's continue and back dispatchers called as the pages call them, and the main menu's
+// bounce drawing: what each page's choice writes into the common data and where it leads.
+
+#include <gtest/gtest.h>
+
+#include "commonSrc/core/InputManager.h"
+#include "game/menus/MenuKeys.h"
+#include "tests/menus/MenuRig.h"
+
+namespace {
+
+class NavigationTest : public MenuTest {
+protected:
+    void SetUp() override { ToMainMenu(); }
+
+    /// Puts the menu on `page` as its entry would, without running the page.
+    void OnPage(std::uint8_t page) {
+        Menu().pages.currentPage = page;
+        Menu().ResetMenuPage();
+    }
+    /// What a page does to go on: arms the tap, presses the continue key and dispatches.
+    void Continue(unsigned char target) {
+        game->tapped = 1;
+        engine.inputManager->KeyDown(kMenuKeyContinue, 0);
+        Menu().UpdateContinueKey(target);
+    }
+    void Back(unsigned char target) {
+        engine.inputManager->KeyDown(kMenuKeyBack, 0);
+        Data().stateBytes[StateByte::kBackKeyArmed] = 1;
+        Menu().UpdateBackKey(target);
+    }
+};
+
+TEST_F(NavigationTest, TheContinueKeyActsOnlyWhenPressedWithAnArmedTap) {
+    Data().stateBytes[StateByte::kContinueLatch] = 7;
+    game->tapped = 0;
+    engine.inputManager->KeyDown(kMenuKeyContinue, 0);
+    Menu().UpdateContinueKey(kPageCredits);
+    EXPECT_EQ(Menu().pages.pageChangePending, 0);
+    EXPECT_EQ(Data().stateBytes[StateByte::kContinueLatch], 7) << "the latch is not touched";
+
+    engine.inputManager->ResetKeys();
+    game->tapped = 1;
+    Menu().UpdateContinueKey(kPageCredits);
+    EXPECT_EQ(Data().stateBytes[StateByte::kContinueLatch], 1) << "a key that is up re-arms";
+    EXPECT_EQ(Menu().pages.pageChangePending, 0);
+}
+
+TEST_F(NavigationTest, ATargetOfOneHundredAsksForTheMatchFromAnyPage) {
+    for (const std::uint8_t page : {kPageMatchSettings, kPageCupGroupStandings, kPageCupFinal, kPageFacebookMatch,
+                                    kPageTutorialSelection, kPageTestMatchDescription, kPageCupQuarterFinal}) {
+        Menu().switchPending = 0;
+        Menu().requestedModule = 0;
+        OnPage(page);
+        Continue(kTargetMatch);
+        EXPECT_EQ(Menu().switchPending, 1) << int{page};
+        EXPECT_EQ(Menu().requestedModule, 1) << int{page};
+        EXPECT_EQ(Menu().pages.pageChangePending, 0) << int{page};
+    }
+}
+
+TEST_F(NavigationTest, PagesCopyTheirChoicesIntoTheMatchSetUp) {
+    OnPage(kPageMatchSettings);
+    Menu().list.settingsVenueIndex = 4;
+    Menu().list.settingsOversIndex = 2;
+    Menu().list.settingsDifficultyIndex = 1;
+    Continue(kTargetMatch);
+    EXPECT_EQ(Data().stadium, 4);
+    EXPECT_EQ(Data().overs, 15);
+    EXPECT_EQ(Data().difficulty, 1);
+    EXPECT_EQ(Menu().navigation.continueHandled, 1);
+
+    OnPage(kPageCupSemiFinal);
+    Data().semiFinalTeams = {9, 2, 4, 5};
+    Continue(kTargetMatch);
+    EXPECT_EQ(Data().battingTeam, 9);
+    EXPECT_EQ(Data().bowlingTeam, 2);
+    EXPECT_EQ(Data().overs, 5);
+    EXPECT_LT(Data().stadium, 6);
+
+    // A damaged cup file's number that is no team leaves the side as it was.
+    OnPage(kPageCupFinal);
+    Data().finalTeams = {200, 7};
+    Continue(kTargetMatch);
+    EXPECT_EQ(Data().battingTeam, 9);
+    EXPECT_EQ(Data().bowlingTeam, 7);
+
+    OnPage(kPageTutorialSelection);
+    Menu().list.selectedItem = 1;
+    Continue(kTargetMatch);
+    EXPECT_EQ(Data().bowlingTutorialRequest, 1);
+    EXPECT_EQ(Data().battingTutorialRequest, 0);
+}
+
+TEST_F(NavigationTest, TheMatchDescriptionSetsTheFormatUp) {
+    for (const std::uint8_t passAndPlay : {0, 1}) {
+        OnPage(kPageMatchDescription);
+        Data().passAndPlay = passAndPlay;
+        Data().limitedOvers = 1;
+        Data().cupFinal = 1;
+        Continue(kTargetMatch);
+        EXPECT_EQ(Data().battingTeam, 0) << "team 0 against team 4, in pass-and-play too";
+        EXPECT_EQ(Data().bowlingTeam, 4);
+        EXPECT_EQ(Data().quickMatch, passAndPlay != 0 ? 0 : 1);
+        EXPECT_EQ(Data().isLimitedOversMatch, 1);
+        EXPECT_EQ(Data().cupFinal, 0);
+        EXPECT_EQ(Menu().requestedModule, 1);
+    }
+    // A saved Test waits for the page's own prompt.
+    Put("testmatchdata.txt", "teamscore 1\r\n@");
+    Menu().switchPending = 0;
+    OnPage(kPageMatchDescription);
+    Data().passAndPlay = 0;
+    Data().limitedOvers = 0;
+    Continue(kTargetMatch);
+    EXPECT_EQ(Data().testMatch, 1);
+    EXPECT_EQ(Data().resumeChoice, 1);
+    EXPECT_EQ(Data().resumeFlag2, 1);
+    EXPECT_EQ(Menu().switchPending, 0);
+    Data().resumeChoice = 0;
+    Menu().prompt.dialogRightChosen = 1;
+    Continue(kTargetMatch);
+    EXPECT_EQ(Menu().switchPending, 1);
+    EXPECT_EQ(Get("testmatchdata.txt"), "##\r\n");
+}
+
+TEST_F(NavigationTest, TheBackKeyLeadsBackAndNeverAsksForAModule) {
+    const struct {
+        std::uint8_t page;
+        std::uint8_t previous;
+        std::uint8_t expected;
+    } cases[] = {
+        {kPageTestMatchDescription, kPagePassAndPlayTeams, kPagePassAndPlayTeams},
+        {kPageTestMatchDescription, kPageNameEntry, kPageTeamSelection},
+        {kPageCupSemiFinal, kPageLoading, kPageMainMenu},
+        {kPageNameEntry, kPageMainMenu, kPageMainMenu},
+        {kPagePassAndPlayTeams, kPageNameEntry, kPageNameEntry},
+        {kPageNewOptions, kPageGameModes, kPageGameModes},
+        {kPageTestSeriesStart, kPageMainMenu, kPageMainMenu},
+    };
+    for (const auto& c : cases) {
+        OnPage(c.page);
+        Menu().pages.previousPage = c.previous;
+        Data().passAndPlay = 1;
+        Back(kTargetMatch);
+        EXPECT_EQ(Menu().pages.nextPage, c.expected) << int{c.page};
+        EXPECT_EQ(Menu().switchPending, 0) << int{c.page};
+        EXPECT_EQ(Menu().navigation.keyHandled, 1);
+        if (c.page == kPageNameEntry) {
+            EXPECT_EQ(Data().passAndPlay, 0);
+        }
+    }
+    // Back from the team selection clears the mode it was reached by and slides back.
+    OnPage(kPageTeamSelection);
+    Data().quickMatch = 1;
+    Back(1);
+    EXPECT_EQ(Data().quickMatch, 0);
+    EXPECT_EQ(Menu().pages.nextPage, kPageMainMenu);
+    EXPECT_EQ(game->slideRight, 1);
+    EXPECT_EQ(game->updateSuspended, 1);
+    FinishSlide();
+
+    // Held down, the key acts once.
+    OnPage(kPageCupFinal);
+    Back(1);
+    Menu().pages.nextPage = kPageLoading;
+    Menu().UpdateBackKey(1);
+    EXPECT_EQ(Menu().pages.nextPage, kPageLoading);
+}
+
+TEST_F(NavigationTest, TheBouncedButtonStandsOnItsBaselineAboutItsCentre) {
+    CMenu& menu = Menu();
+    menu.bounce.buttonAnimRunning = 0;
+    menu.bounce.buttonScale = 100;
+    menu.bounce.buttonAnimWidth = 109;
+    menu.bounce.buttonAnimHeight = 146;
+    TakeCuts();
+    menu.PerformButtonAnimation(1, 0, 20);
+    EXPECT_EQ(TakeCuts(), (CutLog{{"all_parts.png", 134, 31, 221, 81, 110, 143, 109, 146}}));
+    menu.PerformButtonAnimation(3, 0, 20);
+    EXPECT_TRUE(TakeCuts().empty()) << "at rest the cup's button is the menu's own";
+
+    menu.bounce.Start(109, 146);
+    menu.PerformButtonAnimation(3, 0, 20);
+    EXPECT_EQ(TakeCuts(), (CutLog{{"solstar_menu.png", 352, 31, 0, 0, 108, 143, 109, 146}}));
+
+    engine.layout = 0;
+    menu.bounce.buttonAnimRunning = 0;
+    menu.bounce.buttonScale = 100;
+    menu.bounce.buttonAnimWidth = 171;
+    menu.bounce.buttonAnimHeight = 226;
+    menu.PerformButtonAnimation(2, 0, 7);
+    EXPECT_EQ(TakeCuts(), (CutLog{{"all_parts.png", 521, 232, 638, 243, 171, 226, 171, 226}}));
+}
+
+}  // namespace
