@@ -199,6 +199,8 @@ bool CMenu::ContinueOnMainMenu(std::uint8_t& target) {
                     StartForwardSlide(kPageMainMenu, kSlideToPrompt);
                     return false;
                 case SavedMatch::kResume:
+                    // A cup file that names no stage has no stage page to open: the cup starts
+                    // again from its team selection.
                     target = kPageTeamSelection;
                     if (data.cupGroupStage != 0) {
                         target = kPageCupGroupStandings;
@@ -210,7 +212,11 @@ bool CMenu::ContinueOnMainMenu(std::uint8_t& target) {
                     } else if (data.cupFinal != 0) {
                         target = kPageCupFinal;
                     }
-                    StartForwardSlide(kPageMainMenu, kSlideFromPrompt);
+                    if (target == kPageTeamSelection) {
+                        StartForwardSlide(kFromPrompt, kSlideFromPrompt);
+                    } else {
+                        StartForwardSlide(kPageMainMenu, kSlideFromPrompt);
+                    }
                     break;
                 case SavedMatch::kNewMatch:
                     CheckForPageSwitch(target);

@@ -340,10 +340,12 @@ void CMenu::RenderStartUpScreens() {
 
 void CMenu::RenderMainMenuButtons() {
     const bool large = LargeLayout();
-    if (large) {
-        RenderMenuHud(0, false);
-    } else if (commonData->resumeChoice == 0) {
-        Render_Iphone_MenuHud(0, false);
+    if (commonData->resumeChoice == 0) {
+        if (large) {
+            RenderMenuHud(0, false);
+        } else {
+            Render_Iphone_MenuHud(0, false);
+        }
     }
     // Under an open saved-match prompt the bouncing button is one of the prompt's, which its own
     // time-driven bounce moves; stepping it here as well could end it without stopping it, and

@@ -82,8 +82,9 @@ TEST_F(MenuTest, EveryEntryMakesItsContentAnewAndGivesTheOldBack) {
 TEST_F(MenuTest, TheEntryMakesTheSelectorsAndTheLoadingTheScrollers) {
     ToMainMenu();
     const MenuContent& content = Menu().content;
-    for (const auto* selector : {&content.teamMenu1, &content.formatMenu, &content.oversMenu, &content.venueMenu,
-                                 &content.difficultyMenu, &content.teamMenu2, &content.oversPerDayMenu}) {
+    for (const auto* selector :
+         {&content.teamMenu1, &content.formatMenu, &content.oversMenu, &content.venueMenu,
+          &content.difficultyMenu, &content.teamMenu2, &content.oversPerDayMenu}) {
         ASSERT_NE(*selector, nullptr);
         EXPECT_NE((*selector)->frames(), nullptr);
     }

@@ -31,6 +31,7 @@ fs::path ShotPath(const char* name) {
 constexpr ScreenPoint kQuickMatch{77, 118};
 constexpr ScreenPoint kPowerPlay{186, 118};
 constexpr ScreenPoint kPassAndPlay{295, 118};
+constexpr ScreenPoint kCup{404, 118};
 constexpr ScreenPoint kStoreIcon{252, 270};
 constexpr ScreenPoint kTutorialIcon{124, 270};
 constexpr ScreenPoint kResume{86, 267};
@@ -149,6 +150,20 @@ TEST_F(MenuScreens, ASavedPassAndPlayTestIsResumedAsATest) {
     EXPECT_EQ(Data().testMatch, 1);
     EXPECT_EQ(Data().limitedOvers, 0);
     EXPECT_EQ(Data().resumeFlag2, 1);
+}
+
+TEST_F(MenuScreens, ACupWithoutAStageStartsAgainFromItsTeams) {
+    Start({{"scoredata.txt", "matchcount 0\r\n@"}});
+    rig->Tap(kCup);
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Data().resumeChoice, 1);
+    rig->Tap(kResume);
+    rig->Frame(14);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("menu_cup_to_teams_slide.png")));
+    rig->Frame(kChoiceFrames);
+    EXPECT_EQ(Menu().pages.currentPage, kPageTeamSelection);
+    EXPECT_EQ(Data().cupMode, 1);
+    EXPECT_FALSE(MatchRequested());
 }
 
 TEST_F(MenuScreens, BackingOutOfThePromptShowsTheMenuAgain) {

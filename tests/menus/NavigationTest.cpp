@@ -47,8 +47,9 @@ TEST_F(NavigationTest, TheContinueKeyActsOnlyWhenPressedWithAnArmedTap) {
 }
 
 TEST_F(NavigationTest, ATargetOfOneHundredAsksForTheMatchFromAnyPage) {
-    for (const std::uint8_t page : {kPageMatchSettings, kPageCupGroupStandings, kPageCupFinal, kPageFacebookMatch,
-                                    kPageTutorialSelection, kPageTestMatchDescription, kPageCupQuarterFinal}) {
+    for (const std::uint8_t page :
+         {kPageMatchSettings, kPageCupGroupStandings, kPageCupFinal, kPageFacebookMatch,
+          kPageTutorialSelection, kPageTestMatchDescription, kPageCupQuarterFinal}) {
         Menu().switchPending = 0;
         Menu().requestedModule = 0;
         OnPage(page);
