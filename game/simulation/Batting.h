@@ -1,0 +1,73 @@
+#pragma once
+// The base of the batting controllers: the shot the striker plays, how the hit ball moves off the
+// bat, and the state of running between the wickets.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "commonSrc/math/Vector3.h"
+#include "game/simulation/Controller.h"
+
+class BallPhysics;
+
+/// Shot ids of the computer's shot tables (`Batting::ConvertAnimID`).
+inline constexpr std::int32_t kShotIdCount = 12;
+
+/// The striker's controller. The match module binds the striker (`puppet`) and the non-striker and
+/// the ball; all three are borrowed. Speeds are 16.16 ground speeds of the hit ball, directions
+/// 16.16 unit vectors in the x-z plane.
+class Batting : public Controller {
+public:
+    explicit Batting(MatchServices* ownerIn) : Controller(ownerIn) {}
+
+    void Update() override {}
+    virtual void Render() {}
+    virtual void ResetBatting() {}
+    virtual void RunLogic() {}
+
+    /// The shot clip of a shot id; empty for an id without one (no shot).
+    [[nodiscard]] static std::string ConvertAnimID(std::int32_t shotId);
+    /// Side-steps the striker towards `adjustTarget` while the shot is young (see the cpp).
+    void BatsmanAdjustXDist(std::string_view shot);
+    /// The human batsman's animation step for this frame in ms, or 100.
+    [[nodiscard]] std::int32_t DetermineAnimationSpeed() const;
+    void CalculateTimeElapsedSinceBallReleased(std::int32_t ms) { timeSinceRelease += ms; }
+    [[nodiscard]] std::int32_t GetBatsmanAnimationTime() const { return animationTime; }
+
+    Puppet* nonStriker = nullptr;
+    BallPhysics* ball = nullptr;
+    std::string shotName;  ///< Empty while no shot is chosen.
+    bool lofted = false;
+    std::int8_t pitchingArea = -1;
+    Vector3 shotDirection;
+    Vector3 adjustTarget;  ///< The ball-at-shot point the striker steps towards.
+    /// x and z: 16.16 ground speeds; y: the lofted shot's vertical speed in whole m/s.
+    Vector3 shotSpeed;
+    Vector3 savedShotDirection;
+    bool bodyHit = false;
+    std::array<float, 3> sweetSpot{};
+    std::int32_t animationTime = 0;
+    std::int32_t shotId = 0;
+    bool replaying = false;
+    std::string replayShotName;
+    bool leftHanded = false;
+    std::int32_t timeSinceRelease = 0;
+    bool reachedLine = false;
+    std::int32_t timingClass = -1;  ///< -1 none, else 1..5 (computer: 1 or 3).
+    std::uint8_t bowlerSpeed = 0;   ///< Written every frame by the match module.
+
+    // Running between the wickets.
+    std::int32_t runDelayMs = 0;
+    std::uint8_t runsCompleted = 0;
+    bool runCounted = false;
+    bool runToBowlerEnd = true;
+    bool runCancelled = false;
+    bool runRequested = false;
+    bool runButtonPressed = false;
+
+protected:
+    /// The per-ball part of the running state both batting controllers reset.
+    void ResetRunning();
+};
