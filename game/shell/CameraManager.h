@@ -113,6 +113,9 @@ public:
     std::uint8_t fieldingCameraPending = 0;  ///< Set by each view-0 update, used by the next view-1 one.
     Vector3 fieldingCameraPosition;
     std::uint8_t sixHit = 0;
+    /// Whole degrees from the stumps to the fielder with the ball, written every frame by the
+    /// wicket-keeper while he waits for the throw.
+    std::int32_t keeperViewHeading = 0;
     /// The simulation's bowler table, or null: without it no run-up path is enabled.
     BowlerStyleLookup bowlerStyleOf = nullptr;
 

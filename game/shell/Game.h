@@ -138,6 +138,9 @@ public:
     std::uint8_t titleShowing = 0;    ///< Loading screens draw the title image, else the background.
     std::uint8_t clicksDisabled = 0;  ///< Input is dropped; set by loading screens, cleared by 2D passes.
     std::uint8_t allowExit = 1;       ///< The host's back key ends the program only while set.
+    /// While 1, a hit ball keeps the camera it has and moves on even while a fielder holds it.
+    std::uint8_t cameraLock = 0;
+    std::uint8_t facebookPageActive = 0;  ///< Set by the Facebook match page on entry.
 
 private:
     void UpdateTouchBookkeeping();

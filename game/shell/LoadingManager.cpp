@@ -297,9 +297,10 @@ void LoadingManager::ReleaseMenu(IMenuModule& menu) {
 }
 
 void LoadingManager::SaveMatch(IMatchModule& match) {
-    // A match saves only once it has loaded: a scorecard still being made or restored is blank, and
-    // saving it would overwrite the match the player means to resume.
-    if (!matchLoaded_) {
+    // A match saves only once it has loaded and, when it resumes a saved match, restored it: until then
+    // its scorecard is blank, and saving it would overwrite the match the player means to resume.
+    const bool restorePending = commonData_->resumeFlag2 != 0 && match.resumePending != 0;
+    if (!matchLoaded_ || restorePending) {
         return;
     }
     const bool tutorial =

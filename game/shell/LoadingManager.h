@@ -18,8 +18,9 @@ class IProgramModule;
 /// `InitializeLoadingManager` once a frame, each call performs the next step, and `progressPercent`
 /// tells the page when it may go on (100). Once a module's loading reaches 100 the further calls for
 /// it do nothing until a release. `ReleaseLoadingManager` undoes a module's loading when the module
-/// is left or destroyed; for a match that finished loading it first saves the match so that it can be
-/// resumed. Releases may run more than once; a second one finds nothing left to do.
+/// is left or destroyed; for a match that finished loading (and restoring the saved match it resumes,
+/// if any) it first saves the match so that it can be resumed. Releases may run more than once; a second one
+/// finds nothing left to do.
 ///
 /// The common data creates the one manager with the engine and itself, and keeps it for the whole
 /// run; both are borrowed. Modules are handed in by the caller for each call: the menu module must be

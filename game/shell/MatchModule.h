@@ -51,4 +51,7 @@ public:
     std::array<std::unique_ptr<Puppet>, kTossPlayerCount> tossPlayers;
     /// The four match images are still to be registered; set again when the match is released.
     std::uint8_t imagesPending = 1;
+    /// Set by every entry into the match; the loading page clears it when it restores the saved match
+    /// of a resumed game (`resumeFlag2` of the common data). Until then the running match is blank.
+    std::uint8_t resumePending = 0;
 };

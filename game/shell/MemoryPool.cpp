@@ -278,18 +278,21 @@ _MemoryPool* create_memory_pool(void* memory, std::uint32_t size) {
 }
 
 void* allocate(_MemoryPool* pool, std::uint32_t n) {
-    if (pool == nullptr || n == 0) {
+    // Blocks are handed out in whole words, so the search looks for the rounded size: a block found
+    // for less would be cut below what is asked for.
+    if (pool == nullptr || n == 0 || n > UINT32_MAX - (kAlignment - 1)) {
         return nullptr;
     }
+    const std::uint32_t wanted = AlignedUp(n);
     const PoolView view(pool);
     const Tree freeChunks(view, kFreeTree);
-    const Chunk chunk = freeChunks.ClosestChunk(n);
+    const Chunk chunk = freeChunks.ClosestChunk(wanted);
     if (chunk == kNoChunk) {
         LOGD("Could not find appropriate chunk for %d size", static_cast<int>(n));
         return nullptr;
     }
     freeChunks.Remove(chunk);
-    const Chunk rest = SplitChunk(view, chunk, n);
+    const Chunk rest = SplitChunk(view, chunk, wanted);
     view.SetUsed(chunk, true);
     Tree(view, kUsedTree).Insert(chunk);
     if (rest != kNoChunk) {

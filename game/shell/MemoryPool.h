@@ -33,9 +33,10 @@ inline constexpr std::uint32_t kSmallestChunk = kChunkOverhead + 4;
 [[nodiscard]] _MemoryPool* create_memory_pool(void* memory, std::uint32_t size);
 
 /// A block of at least `n` usable bytes, or null for a null pool, `n` of 0 or no free block large
-/// enough. The free block taken is the first one of at least 2 x `n` met on the way down the tree
-/// of free blocks, else the tightest fit below that; what it holds beyond `n` (rounded up to 4)
-/// becomes a free block of its own when it is large enough for one. The pool never grows: a request
+/// enough. `n` is first rounded up to a multiple of 4 (call it m); the free block taken is the first
+/// one of at least 2 x m met on the way down the tree of free blocks, else the tightest fit of at
+/// least m below that; what it holds beyond m becomes a free block of its own when it is large
+/// enough for one. The pool never grows: a request
 /// can fail even when the free space in all would suffice.
 [[nodiscard]] void* allocate(_MemoryPool* pool, std::uint32_t n);
 

@@ -49,6 +49,17 @@ TEST(MemoryPool, APoolNeedsRoomForItsHeaderAndOneSmallestBlock) {
     EXPECT_EQ(allocate(nullptr, 4), nullptr);
 }
 
+TEST(MemoryPool, RequestsAreRoundedToWholeWordsBeforeABlockIsSought) {
+    // 150 bytes leave a block of 6: enough for 4, not for 5 rounded up to 8, which would cut it short.
+    PoolMemory<150> memory;
+    _MemoryPool* pool = memory.Create();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(allocate(pool, 5), nullptr);
+    EXPECT_EQ(allocate(pool, UINT32_MAX), nullptr);
+    EXPECT_EQ(allocate(pool, UINT32_MAX - 2), nullptr);
+    EXPECT_EQ(allocate(pool, 4), memory.UserAt(0));
+}
+
 TEST(MemoryPool, AFreshPoolIsOneBlockOfItsAreaLessTheOverhead) {
     PoolMemory<1076> memory;
     _MemoryPool* pool = memory.Create();

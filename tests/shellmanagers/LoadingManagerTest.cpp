@@ -256,6 +256,32 @@ TEST_F(LoadingManagerTest, AMatchLeftBeforeItHasLoadedIsNotSaved) {
     EXPECT_TRUE(Saved("characters"));
 }
 
+TEST_F(LoadingManagerTest, AResumedMatchLeftBeforeItsRestoreIsNotSaved) {
+    // Loaded, but the loading page has not yet read the saved match back: the scorecard is blank.
+    data->quickMatch = 1;
+    data->resumeFlag2 = 1;
+    match.resumePending = 1;
+    LoadMatch();
+    ASSERT_EQ(manager.progressPercent, 100);
+    manager.ReleaseLoadingManager(kModuleMatch, &match);
+    EXPECT_FALSE(Saved("save match"));
+
+    // Restored: leaving it saves it.
+    match.resumePending = 0;
+    LoadMatch();
+    manager.ReleaseLoadingManager(kModuleMatch, &match);
+    EXPECT_TRUE(Saved("save match"));
+
+    // A new match whose entry flag nobody clears, as no restore is asked for, saves too.
+    match.calls.clear();
+    data->quickMatch = 1;
+    data->resumeFlag2 = 0;
+    match.resumePending = 1;
+    LoadMatch();
+    manager.ReleaseLoadingManager(kModuleMatch, &match);
+    EXPECT_TRUE(Saved("save match"));
+}
+
 TEST_F(LoadingManagerTest, TutorialsAndTheOneDayScreensSaveNothingWhileASeriesSavesItsResumeFirst) {
     data->battingTutorialRequest = 1;
     LoadMatch();
