@@ -201,10 +201,13 @@ public:
 
     // Settings.
 
-    std::uint8_t achievementsOption = 1;      ///< The options page's achievements switch.
-    std::uint8_t soundOn = 0;                 ///< "sound.txt"; every sound call is gated by it.
-    std::uint8_t takeRunHint = 0;             ///< "tickselection.txt": 1 while the take-run hint is shown.
-    std::uint8_t noBallHint = 0;              ///< The same for the no-ball hint.
+    std::uint8_t achievementsOption = 1;  ///< The options page's achievements switch.
+    std::uint8_t soundOn = 0;             ///< "sound.txt"; every sound call is gated by it.
+    std::uint8_t takeRunHint = 0;         ///< "tickselection.txt": 1 while the take-run hint is shown.
+    std::uint8_t noBallHint = 0;          ///< The same for the no-ball hint.
+    /// The no-ball hint setting as the match holds it: copied from `noBallHint` on a delivery's first
+    /// no-ball.
+    std::uint8_t matchNoBallHint = 0;
     std::uint8_t facebookHint = 0;            ///< The same for the Facebook hint.
     std::uint8_t battingTutorialPending = 0;  ///< "tutorial.txt": 1 while the tutorial is offered.
     std::uint8_t bowlingTutorialPending = 0;
