@@ -22,9 +22,7 @@ TemporaryFolder::~TemporaryFolder() {
     }
 }
 
-SaveFolderHost::SaveFolderHost(const std::filesystem::path& folder) : saves_(folder) { SetCurrentHost(this); }
-
-SaveFolderHost::~SaveFolderHost() { SetCurrentHost(nullptr); }
+SaveFolderHost::SaveFolderHost(const std::filesystem::path& folder) : saves_(folder) {}
 
 int SaveFolderHost::fopen(const char* name, int mode) {
     ++opens_;

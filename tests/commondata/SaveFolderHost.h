@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "commonSrc/resource/HostInterface.h"
+#include "tests/support/QuietHost.h"
 #include "tests/support/SaveFolder.h"
 
 /// A fresh folder under the system's temporary folder, removed with the object.
@@ -26,34 +26,16 @@ private:
     std::filesystem::path path_;
 };
 
-class SaveFolderHost : public HostInterface {
+/// Serves the file upcalls from the folder; every other upcall answers nothing.
+class SaveFolderHost : public QuietHost {
 public:
     explicit SaveFolderHost(const std::filesystem::path& folder);
-    ~SaveFolderHost() override;
-
-    int getResourceLoaderBufferSize() override { return 0; }
-    bool selectResourceLoader(const char* /*name*/) override { return false; }
-    bool resetResource() override { return false; }
-    bool skipResourceBytes(int /*count*/) override { return false; }
-    int readFromResource(std::uint8_t* /*dest*/, int /*length*/) override { return 0; }
 
     int fopen(const char* name, int mode) override;
     void fclose(int handle) override;
     int fseek(int handle, int offset, int whence) override;
     int fread(int handle, char* dest, int length) override;
     int fwrite(int handle, const char* src, int length) override;
-
-    int LoadSound(const char* /*name*/, bool /*loop*/) override { return -1; }
-    void PlaySound(int /*id*/) override {}
-    void PauseSound(int /*id*/) override {}
-    void StopSound(int /*id*/) override {}
-    void ReleaseSound(int /*id*/) override {}
-    void PauseAllSounds() override {}
-    void ResumeAllSounds() override {}
-    void StopAllSounds() override {}
-    void notifyCompletion() override {}
-    void enableADScreen() override {}
-    void openLinkInBrowser(const char* /*url*/) override {}
 
     /// Writes a file directly, as an earlier run would have left it.
     void Put(std::string_view name, std::string_view contents) const;

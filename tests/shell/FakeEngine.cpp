@@ -51,7 +51,7 @@ bool RecordingHost::selectResourceLoader(const char* name) {
 }
 
 FakeEngine::FakeEngine()
-    : timer_(std::make_unique<FakeTimer>()),
+    : timer_(std::make_unique<ManualTimer>()),
       renderer_(std::make_unique<RecordingRenderer>(this, drawLog)),
       input_(std::make_unique<ZPLInputManager>()),
       images_(std::make_unique<RecordingImageManager>(drawLog)),

@@ -9,28 +9,15 @@
 
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/core/InputManager.h"
-#include "commonSrc/core/Timer.h"
 #include "commonSrc/render/C2DImage.h"
 #include "commonSrc/render/C2DImageManager.h"
 #include "commonSrc/render/Renderer.h"
-#include "commonSrc/resource/HostInterface.h"
 #include "commonSrc/resource/ResourceManager.h"
+#include "tests/support/ManualTimer.h"
+#include "tests/support/QuietHost.h"
 
 /// Everything drawn, one line per call, in order.
 using DrawLog = std::vector<std::string>;
-
-class FakeTimer : public Timer {
-public:
-    void StartProfiling() override {}
-    void EndProfiling() override {}
-    int GetProfileTime() override { return 0; }
-    std::int64_t GetTicksMS() override { return nowMs; }
-    std::int64_t GetTicks() override { return nowMs / 1000; }
-    std::int64_t GetTimeMS() override { return nowMs; }
-    std::int64_t GetTime() override { return nowMs / 1000; }
-
-    std::int64_t nowMs = 0;
-};
 
 /// Logs frames, 2D mode and screen quads: "colour r g b a", "begin", "2d", "quad x y w h angle",
 /// "end2d", "end" (quad values in whole pixels and degrees).
@@ -86,31 +73,9 @@ private:
 
 /// A host without archives that records the archives selected and the addresses opened; installed
 /// as the current host for its lifetime.
-class RecordingHost : public HostInterface {
+class RecordingHost : public QuietHost {
 public:
-    RecordingHost() { SetCurrentHost(this); }
-    ~RecordingHost() override { SetCurrentHost(nullptr); }
-
-    int getResourceLoaderBufferSize() override { return 0; }
     bool selectResourceLoader(const char* name) override;
-    bool resetResource() override { return false; }
-    bool skipResourceBytes(int /*count*/) override { return false; }
-    int readFromResource(std::uint8_t* /*dest*/, int /*length*/) override { return 0; }
-    int fopen(const char* /*name*/, int /*mode*/) override { return 0; }
-    void fclose(int /*handle*/) override {}
-    int fseek(int /*handle*/, int /*offset*/, int /*whence*/) override { return -1; }
-    int fread(int /*handle*/, char* /*dest*/, int /*length*/) override { return 0; }
-    int fwrite(int /*handle*/, const char* /*src*/, int /*length*/) override { return -1; }
-    int LoadSound(const char* /*name*/, bool /*loop*/) override { return -1; }
-    void PlaySound(int /*id*/) override {}
-    void PauseSound(int /*id*/) override {}
-    void StopSound(int /*id*/) override {}
-    void ReleaseSound(int /*id*/) override {}
-    void PauseAllSounds() override {}
-    void ResumeAllSounds() override {}
-    void StopAllSounds() override {}
-    void notifyCompletion() override {}
-    void enableADScreen() override {}
     void openLinkInBrowser(const char* url) override { openedLinks.emplace_back(url); }
 
     std::vector<std::string> selectedArchives;
@@ -127,14 +92,14 @@ public:
     void SetDeviceId(unsigned int deviceId) override { requestedLayouts.push_back(deviceId); }
 
     [[nodiscard]] RecordingRenderer& fakeRenderer() { return *renderer_; }
-    [[nodiscard]] FakeTimer& fakeTimer() { return *timer_; }
+    [[nodiscard]] ManualTimer& fakeTimer() { return *timer_; }
 
     DrawLog drawLog;
     unsigned int layout = 1;
     std::vector<unsigned int> requestedLayouts;
 
 private:
-    std::unique_ptr<FakeTimer> timer_;
+    std::unique_ptr<ManualTimer> timer_;
     std::unique_ptr<RecordingRenderer> renderer_;
     std::unique_ptr<InputManager> input_;
     std::unique_ptr<RecordingImageManager> images_;

@@ -192,7 +192,7 @@ TEST_F(GameTickTest, RunningFramesUpdateUnlessSuspendedAndAlwaysRender) {
 }
 
 TEST_F(GameTickTest, FrameDeltaIsTheClockDifferenceAndTheFirstIsTheWholeClock) {
-    FakeTimer& clock = engine.fakeTimer();
+    ManualTimer& clock = engine.fakeTimer();
     clock.nowMs = 5'000'123;
     game->Tick();
     EXPECT_EQ(engine.frameDeltaMs, 5'000'123);
@@ -279,7 +279,7 @@ TEST_F(GameTickTest, TapIsSeenByTheModuleUpdateOfItsTick) {
 }
 
 TEST_F(GameTickTest, FrameCounterCountsTicksPerSecond) {
-    FakeTimer& clock = engine.fakeTimer();
+    ManualTimer& clock = engine.fakeTimer();
     clock.nowMs = 0;
     game->fpsSecondStart = 0;
     Ticks(3);  // Title ticks count nothing.

@@ -10,11 +10,11 @@
 
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/core/SoundManager.h"
-#include "commonSrc/core/Timer.h"
 #include "commonSrc/render/C2DImage.h"
 #include "commonSrc/render/C2DImageManager.h"
 #include "commonSrc/render/Renderer.h"
 #include "tests/render/MemoryArchiveHost.h"
+#include "tests/support/ManualTimer.h"
 
 class AnimationManager;
 class InputManager;
@@ -23,19 +23,6 @@ class TextureManager;
 
 /// Calls, one line each, in order.
 using CallLog = std::vector<std::string>;
-
-class SetClock : public Timer {
-public:
-    void StartProfiling() override {}
-    void EndProfiling() override {}
-    int GetProfileTime() override { return 0; }
-    std::int64_t GetTicksMS() override { return nowMs; }
-    std::int64_t GetTicks() override { return nowMs / 1000; }
-    std::int64_t GetTimeMS() override { return nowMs; }
-    std::int64_t GetTime() override { return nowMs / 1000; }
-
-    std::int64_t nowMs = 0;
-};
 
 /// A 480x320 screen that logs each screen quad as "quad x y w h" (whole pixels) with the quad's
 /// sub-image as "uv u1 v1 u2 v2" in picture pixels before it, and frames as "begin", "2d", "end2d",
@@ -131,7 +118,7 @@ public:
 
     CallLog calls;
     MemoryArchiveHost host;
-    SetClock clock;
+    ManualTimer clock;
     CountedImageManager images;
     std::unique_ptr<LoggingRenderer> loggingRenderer;
     std::unique_ptr<LoggingSoundManager> sounds;
