@@ -1,0 +1,244 @@
+#pragma once
+// The match module: everything between leaving the menus and returning to them.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/match/BallModels.h"
+#include "game/match/ButtonPress.h"
+#include "game/match/MatchState.h"
+#include "game/shell/MatchModule.h"
+
+class CharacterTextureManager;
+class Model;
+class Puppet;
+class Quad;
+class Stadium;
+class Texture;
+class UserQuad;
+
+/// The match's pictures in image group 7, by their registration order.
+enum MatchImage : std::size_t {
+    kMatchBackgroundImage = 0,   ///< "background.tga".
+    kMatchDataPageImage = 1,     ///< "match_data_page.png".
+    kMatchButtonSheetImage = 2,  ///< "all_parts_2.png".
+    kMatchFlagAtlasImage = 3,    ///< "flags.png".
+};
+
+/// The scenes that `CutSceneOff` stands in for.
+enum SkippedScene : std::int32_t {
+    kSkipFour = 0,
+    kSkipSix = 1,
+    kSkipEndOfOver = 3,
+    kSkipStartOfPlay = 4,
+    kSkipWalkBack = 5,
+    kSkipWalkBackAfterExtra = 6,
+};
+
+/// Players a side puts on the field.
+inline constexpr std::size_t kSidePlayers = 11;
+/// The fielding slot of the wicket-keeper.
+inline constexpr std::size_t kKeeperSlot = 10;
+
+/// The program module of a match (module id 1). The module handler makes it once and initialises it
+/// at every entry into a match; each entry starts on the loading page, which loads the match content
+/// a step a frame through the loading manager and then starts a tutorial, a new match or a resumed
+/// one.
+///
+/// The module is a machine of 44 states (`MatchState`), each shown by a page: an update, a 3D render
+/// and a 2D render, found through `StatePageTable` and `PageTable`. A state asked for with
+/// `SetNewState` (or written into `requestedState` with `statePending` by the bowling controllers)
+/// becomes current at the start of the next update, with its `stateFirstEntry` byte set for its
+/// page's one-shot set-up. While `replayActive` is set the replay page runs in all three passes
+/// instead. Page slots with no page do nothing.
+///
+/// The module is also the match's blackboard: it owns the stadium, the players, the props and the
+/// HUD quads, and the pages and the simulation, scoring and cut-scene code read and write its
+/// members directly. The engine, the common data and the game object are borrowed through the base
+/// class; every operation copes with a missing engine service by leaving out what needs it.
+class CGamePlayModule : public IMatchModule {
+public:
+    using PageFunction = void (CGamePlayModule::*)();
+    /// A page: its update, 3D render and 2D render; null for a part the page does not have.
+    struct Page {
+        PageFunction update = nullptr;
+        PageFunction render = nullptr;
+        PageFunction render2d = nullptr;
+    };
+    /// The number of pause-menu labels and their field width.
+    static constexpr std::size_t kPauseOptions = 4;
+    static constexpr std::size_t kPauseLabelBytes = 20;
+
+    CGamePlayModule();
+    /// Releases the match content through the loading manager.
+    ~CGamePlayModule() override;
+
+    /// The pages by page id; empty slots are null.
+    [[nodiscard]] static const std::array<Page, kMatchPageSlots>& PageTable();
+
+    // The page machine and module hooks (GamePlayModule.cpp).
+    void SetNewState(int state, int param) override;
+    int _modSpecific_Initialize(int param, int* extra) override;
+    int _modSpecific_LoadModule() override { return 0; }
+    void _modSpecific_Reset() override {}
+    int _modSpecific_Update(int value) override;
+    void _modSpecific_Render3D() override;
+    void _modSpecific_Render2D() override;
+    int GetSelfID() override;
+    std::unique_ptr<IChangeModuleParams> RetrieveChangeParamsFor(int newId) override;
+    int PutChangeParams(int oldId, IChangeModuleParams* params) override;
+
+    // Content loading (MatchContentLoading.cpp, MatchCharacters.cpp).
+    int LoadGamePlayAnimations() override;
+    int LoadNewBrisvalAnimation();
+    int LoadGamePlayImages() override;
+    int LoadGamePlayCommonData() override;
+    /// Loads both sides, the umpire and the drinks box, dresses them in their kits and sets up the
+    /// controllers. Once per match: 0, doing nothing, when the kits are already loaded; else 1.
+    int LoadCharacters();
+    int UnLoadCharacters() override;
+    int UnLoadGamePlayCommonData() override;
+    void CreateMatchStatistics() override;
+    void DeleteInitialisationQuads() override;
+    void SaveResumeSeriesMatch() override;
+    void SaveQuickMatchData() override;
+    void DeleteTutorial() override;
+    void DeleteContentTexture() override;
+    void DeleteMatchStatistics() override;
+    /// Deletes the coin, the toss umpire and the two captains.
+    void DeleteTossPlayers();
+
+    // The loading page (LoadingPage.cpp).
+    void LoadingPageUpdate();
+    void LoadingPageRender() {}
+    void LoadingPageRender2d();
+    /// Requests the state that would follow a scene the settings skip (`SkippedScene`); other
+    /// values do nothing.
+    void CutSceneOff(int scene);
+    /// Restores the saved match of the current mode; whether anything was restored.
+    bool LoadQuickMatchData();
+
+    // The common play page's 3D pass (CommonPlayPageRender.cpp).
+    void CommonPlayPageRender();
+
+    // Small helpers (MatchHelpers.cpp).
+    /// The game's last touch point.
+    [[nodiscard]] int X() const;
+    [[nodiscard]] int Y() const;
+    /// The 16.16 square root of a 64-bit 16.16 value below 2^62.
+    [[nodiscard]] static int Sqrtx64(unsigned long long value);
+    /// The heading from ground point (x0, z0) to (x1, z1), 16.16 degrees from +z towards +x, 0 to 360.
+    [[nodiscard]] static int LookAtPosNew(int x0, int z0, int x1, int z1);
+    [[nodiscard]] static float GetFloat(int value) { return static_cast<float>(value) / 65536.0F; }
+    [[nodiscard]] static int GetFixed(float value) { return static_cast<int>(value * 65536.0F); }
+    /// Every fielder is drawn.
+    [[nodiscard]] static int DontRenderIfFelderIsInAlert(int /*fielder*/) { return 1; }
+
+    // The button press pulse and button drawing (ButtonPulse.cpp, MatchButtons.cpp).
+    void ResetAllSkipClickVariables();
+    /// The press pulse of the toss screen's two choice buttons, and the release that presses the
+    /// continue key.
+    void UpdateButtonAnimation();
+    /// Advances a running pulse by the frame time.
+    void RenderButtonAnimation();
+    /// Fills (x1, y1)-(x2, y2), corners in 16.16 pixels, with the box quad in its current colour.
+    void Drawbox(int x1, int y1, int x2, int y2);
+    /// Draws the flag of `team` (0 to 13) with its top-left corner at (x, y), full size when `mode` is
+    /// 1, else reduced; nothing for another team.
+    void RenderFlags(int x, int y, int team, int mode);
+    /// The x of the large layout toss screen's right-hand flag for `team` (0 to 13); 0 otherwise.
+    [[nodiscard]] static int GetXForRightFlag(int team);
+    void RenderSkipButton(int x, int y);
+    void RenderContinueButton(int x, int y);
+    void RenderNextButton(int x, int y);
+
+    // The scoreboard slide (SlidePage.cpp).
+    /// One frame of the slide between the batting and the bowling card, drawn while the game's
+    /// updates are suspended; it always ends once the cards have moved a screen width.
+    void SlidePage(float unused);
+
+    // ---- Shared state (Part order) ----
+    std::int32_t currentState = STATE_INTRO;
+    std::int32_t returnState = STATE_INTRO;
+    std::int32_t requestedState = STATE_INTRO;
+    std::uint8_t statePending = 0;
+    std::array<std::uint8_t, kMatchStateCount> stateFirstEntry{};
+    std::uint8_t initialState = 0;
+    std::unique_ptr<Model> pitchMarker;
+    std::unique_ptr<Model> collisionBall;  ///< Moved by the collision checks, never drawn.
+    std::unique_ptr<Stadium> stadiumObject;
+    BallModels balls;
+    std::int16_t backgroundImageId = 0;
+    std::int16_t matchDataImageId = 0;
+    std::int16_t buttonSheetImageId = 0;
+    std::int16_t flagAtlasImageId = 0;
+    /// The sides' figures, by batting and fielding slot; fielding slot 10 is the wicket-keeper.
+    std::array<std::unique_ptr<Puppet>, kSidePlayers> battingPuppets;
+    std::array<std::unique_ptr<Puppet>, kSidePlayers> fieldingPuppets;
+    std::array<std::array<char, kPauseLabelBytes>, kPauseOptions> pauseOptions{};
+    std::int32_t pauseSelection = -1;
+    std::int32_t pauseOptionCount = static_cast<std::int32_t>(kPauseOptions);
+    std::unique_ptr<Model> stumps;
+    std::unique_ptr<Model> stumpsStumping;
+    std::unique_ptr<Model> stumpsRunOut;
+    std::unique_ptr<Model> stumpsReverseRunOut;
+    std::uint8_t replayActive = 0;
+    std::unique_ptr<Quad> boxQuad;  ///< White; `Drawbox`.
+    std::unique_ptr<Model> characterShadow;
+    std::int32_t outType = -1;  ///< How the striker was out on this ball; -1 not out.
+    std::uint8_t userSideBowling = 0;
+    // Requests for the overlay effects; the per-delivery reset clears them.
+    std::uint8_t fourEffect = 0;
+    std::uint8_t sixEffect = 0;
+    std::uint8_t wicketEffect = 0;
+    std::uint8_t thirdUmpireEffect = 0;
+    std::unique_ptr<Puppet> umpire;
+    std::uint8_t umpireSignal = 0;
+    std::uint8_t pageParam = 0;  ///< Which pause or scoreboard screen.
+    std::unique_ptr<CharacterTextureManager> characterTextures;
+    std::uint8_t skipReleased = 0;
+    std::unique_ptr<Model> drinksBox;
+    std::uint8_t scorecardNamesPending = 1;
+    /// One counted reference of the texture cache; every ball model holds its own.
+    Texture* ballTexture = nullptr;
+    ButtonPress button;
+    std::uint8_t tossDecided = 0;  ///< The toss has settled who bats.
+    std::int32_t slideKind = 0;    ///< 10 or 20: which way the scoreboard slides.
+    /// Texts of the tutorial pages; the first is emptied at every initialisation.
+    std::array<std::string, 5> tutorialTexts;
+
+    // ---- The loading page ----
+    std::uint8_t resumePending = 1;
+    std::uint8_t scoreLoopTipsPending = 1;
+    /// The match module's own copy of the tutorial file's two flags.
+    std::uint8_t battingTutorialPending = 0;
+    std::uint8_t bowlingTutorialPending = 0;
+
+    // ---- Quads of the HUD and the content ----
+    std::unique_ptr<Quad> passAndPlayQuad;
+    std::array<std::unique_ptr<Quad>, 2> markerQuads;
+    std::unique_ptr<Quad> cutSceneQuad;  ///< Plain white, for the cut-scene screens.
+    std::array<std::unique_ptr<Quad>, 2> timingBarQuads;
+    std::unique_ptr<Quad> plainQuad;
+    std::unique_ptr<UserQuad> userQuad;
+
+private:
+    [[nodiscard]] bool LargeLayout() const;
+    /// The opening scenes, or the state after them when the settings skip them.
+    void StartNewMatch();
+    /// Restores the saved match and loads its players, once per entry; whether it did.
+    bool ResumeSavedMatch();
+    /// Selects the game's archive of a slot (0 main, 1 stadium, 3 effects, 4 figures).
+    void SelectArchive(std::size_t slot) const;
+    void RunPage(std::size_t page, PageFunction Page::*part);
+    void AdvanceCamera();
+    void CreateHudQuads();
+    /// A quad of the engine showing `picture` (may be null for a plain one), white or black.
+    [[nodiscard]] std::unique_ptr<Quad> MakeQuad(const char* picture, bool black) const;
+    void LoadStumps();
+    void LoadBallModels();
+    void LoadSide(bool batting);
+    void DressSides();
+};

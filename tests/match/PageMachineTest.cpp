@@ -1,0 +1,135 @@
+// The match's page machine and module hooks, run by the module handler.
+
+#include <gtest/gtest.h>
+
+#include "game/match/GamePlayModule.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/ModuleId.h"
+#include "tests/match/MatchFixture.h"
+
+namespace {
+
+using PageMachine = MatchTest;
+
+TEST_F(PageMachine, EveryEntryShowsTheLoadingPageFromTheNextUpdate) {
+    Start();
+    EXPECT_EQ(Match().GetSelfID(), kModuleMatch);
+    EXPECT_EQ(Match().currentState, STATE_INTRO);
+    EXPECT_EQ(Match().requestedState, STATE_LOADING);
+    EXPECT_EQ(Match().statePending, 1);
+    EXPECT_EQ(game->swipeKeysEnabled, 1);
+    EXPECT_STREQ(Match().pauseOptions[0].data(), "RESUME");
+    EXPECT_STREQ(Match().pauseOptions[3].data(), "DECLARE");
+    Frames(1);
+    EXPECT_EQ(Match().currentState, STATE_LOADING);
+    EXPECT_EQ(Match().stateFirstEntry[STATE_LOADING], 0) << "the loading page clears its entry flag";
+}
+
+TEST_F(PageMachine, AStateRequestedDuringAnUpdateIsAppliedAtTheNextOne) {
+    Start();
+    LoadMatch();
+    ASSERT_EQ(Match().currentState, STATE_INTRO);
+    Match().SetNewState(STATE_TOSS, 0);
+    EXPECT_EQ(Match().currentState, STATE_INTRO);
+    Frames(1);
+    EXPECT_EQ(Match().currentState, STATE_TOSS);
+    EXPECT_EQ(Match().stateFirstEntry[STATE_TOSS], 1) << "no toss page yet to clear it";
+}
+
+TEST_F(PageMachine, StateRequestsKeepTheirParameterAndTheLastWins) {
+    Start();
+    CGamePlayModule& match = Match();
+    match.SetNewState(STATE_UMPIRE_SIGNAL, kSignalWide);
+    EXPECT_EQ(match.umpireSignal, kSignalWide);
+    match.SetNewState(STATE_SCOREBOARD, 3);
+    EXPECT_EQ(match.pageParam, 3);
+    match.SetNewState(STATE_NEXT_BALL, 0);
+    match.SetNewState(STATE_PAUSE, 1);
+    EXPECT_EQ(match.returnState, STATE_NEXT_BALL);
+    EXPECT_EQ(match.pageParam, 1);
+    match.SetNewState(STATE_PAUSE, 2);
+    EXPECT_EQ(match.returnState, STATE_PAUSE) << "a second pause request remembers the pause";
+    EXPECT_EQ(match.requestedState, STATE_PAUSE);
+}
+
+TEST_F(PageMachine, AStateOutsideTheTableIsRefused) {
+    Start();
+    LoadMatch();
+    const std::int32_t before = Match().currentState;
+    Match().SetNewState(44, 0);
+    Match().SetNewState(-1, 0);
+    Frames(1);
+    EXPECT_EQ(Match().currentState, before);
+    // A controller writing the request directly is held to the table too.
+    Match().requestedState = 200;
+    Match().statePending = 1;
+    Frames(1);
+    EXPECT_EQ(Match().currentState, before);
+}
+
+TEST_F(PageMachine, StatesMapToTheirPages) {
+    // Spot checks of the page table against the state list.
+    const std::vector<std::pair<MatchState, MatchPage>> cases{
+        {STATE_INTRO, kPageCutSceneAnim},
+        {STATE_NEXT_BALL, kPageCommonPlay},
+        {STATE_BALL_IN_PLAY, kPageFielding},
+        {STATE_RUN_UP, kPageCommonPlay},
+        {STATE_UMPIRE_SIGNAL, kPageUmpire},
+        {STATE_PAUSE, kPagePause},
+        {STATE_BALL_DELIVERED, kPageCommonPlay},
+        {STATE_REPLAY, kPageReplay},
+        {STATE_SCOREBOARD, kPageScoreBoard},
+        {STATE_LOADING, kPageLoading},
+        {STATE_BATTING_TUTORIAL, kPageBattingTutorial},
+        {STATE_BOWLING_TUTORIAL, kPageBowlingTutorial},
+        {STATE_RESERVED_43, kPageCutSceneAnim},
+    };
+    for (const auto& [state, page] : cases) {
+        EXPECT_EQ(StatePageTable[state], page) << "state " << state;
+    }
+    // No state shows page 1, 5 or an empty slot.
+    for (std::uint8_t page : StatePageTable) {
+        EXPECT_NE(page, kPagePreMatch);
+        EXPECT_NE(page, kPagePauseOption);
+        EXPECT_LT(page, kMatchPageSlots);
+    }
+}
+
+TEST_F(PageMachine, AReplayRunsInPlaceOfTheStateAndLeavesItAsItWas) {
+    Start();
+    LoadMatch();
+    Match().SetNewState(STATE_NEXT_BALL, 0);
+    Frames(1);
+    Match().replayActive = 1;
+    Frames(3);
+    EXPECT_EQ(Match().currentState, STATE_NEXT_BALL);
+    Match().replayActive = 0;
+    Frames(1);
+    EXPECT_EQ(Match().currentState, STATE_NEXT_BALL);
+}
+
+TEST_F(PageMachine, LeavingTheMatchReleasesItsContentInTheSameFrame) {
+    Start();
+    LoadMatch();
+    ASSERT_NE(Match().stadiumObject, nullptr);
+    Match().ChangeModuleReq(kModuleMenu, 0);
+    engine.drawLog.clear();
+    Frames(1);
+    EXPECT_EQ(Match().stadiumObject, nullptr);
+    EXPECT_EQ(Match().passAndPlayQuad, nullptr);
+    EXPECT_EQ(Match().imagesPending, 1);
+    EXPECT_EQ(game->swipeKeysEnabled, 0);
+    // The loading screen is the last thing drawn before the frame ends.
+    ASSERT_GE(engine.drawLog.size(), 2U);
+    EXPECT_EQ(engine.drawLog.back(), "end");
+}
+
+TEST_F(PageMachine, APausedPictureStandsStill) {
+    Start();
+    LoadMatch();
+    Match().SetNewState(STATE_PAUSE, 0);
+    Frames(1);
+    EXPECT_EQ(Match().currentState, STATE_PAUSE);
+}
+
+}  // namespace
