@@ -10,7 +10,7 @@ namespace {
 constexpr double kLever = 0.5;
 // Keys further apart than this turn would let the engine's unnormalised blend shrink the bone
 // visibly between them.
-constexpr double kLargestStepDegrees = 25.0;
+constexpr double kLargestStepDegrees = 8.0;
 
 glm::dvec4 Stored(const glm::dquat& q) { return {-q.x, -q.y, -q.z, q.w}; }
 
@@ -75,6 +75,10 @@ ClipBuilder& ClipBuilder::Key(int frame, const Pose& pose, Ease ease) {
     keys_.push_back({frame, pose, ease});
     return *this;
 }
+
+ClipBuilder& ClipBuilder::At(int ms, const Pose& pose, Ease ease) { return Key(FrameOf(ms), pose, ease); }
+
+int ClipBuilder::FrameOf(int ms) const { return static_cast<int>(std::lround(ms * fps_ / 1000.0)); }
 
 ClipBuilder& ClipBuilder::Tag(int frame, std::string name) {
     tags_.push_back({static_cast<std::uint32_t>(frame), std::move(name)});

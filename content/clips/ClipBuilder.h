@@ -25,6 +25,10 @@ public:
     /// Adds a key pose at `frame`, reached from the key before with `ease`. Keys must come in
     /// rising frame order, the first at frame 0; the clip's last frame is the last key's.
     ClipBuilder& Key(int frame, const Pose& pose, Ease ease = Ease::kInOut);
+    /// Key at the frame nearest to `ms` milliseconds of the clip.
+    ClipBuilder& At(int ms, const Pose& pose, Ease ease = Ease::kInOut);
+    /// The frame nearest to `ms` milliseconds.
+    [[nodiscard]] int FrameOf(int ms) const;
     /// A named moment of the clip, such as the ball's release.
     ClipBuilder& Tag(int frame, std::string name);
 

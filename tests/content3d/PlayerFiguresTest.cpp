@@ -305,27 +305,4 @@ TEST_F(PlayerFigures, ClipsStandTheFiguresOnTheGroundAndLoopSeamlessly) {
     }
 }
 
-TEST_F(PlayerFigures, TheBatsmanHoldsHisBatGroundedByHisBackFoot) {
-    ASSERT_EQ(animations.AddAnimation(player_clips::kBatsmanAlert), 1);
-    auto puppet = Load(pf::kBatsman[pf::kToneDark].model, pf::kBatsman[pf::kToneDark].coupler);
-    puppet->SetAnimationMode(1);
-    puppet->EnableAnimation(player_clips::kBatsmanAlert, true);
-    puppet->Update(0, true);
-    const Mesh& mesh = *puppet->GetMesh(0);
-    const std::vector<std::size_t> bat = BoundTo(mesh, pf::batsman_bone::kBat);
-    const auto& skinned = mesh.renderBuffer()->positions;
-    const Point a = ToPoint(skinned[bat[pf::kBatToeCornerA]]);
-    const Point b = ToPoint(skinned[bat[pf::kBatToeCornerB]]);
-    EXPECT_LT(std::max(a.y, b.y), 0.05) << "the toe rests on the ground";
-    const Point backFoot =
-        ToPoint(puppet->GetBone(pf::batsman_bone::kRightFoot)->localMatrix.GetTranslation());
-    EXPECT_LT(Distance({(a.x + b.x) / 2, 0, (a.z + b.z) / 2}, {backFoot.x, 0, backFoot.z}), 0.5);
-    // Both gloves are on the handle: the hands' bones lie within a hand's length of the bat's.
-    const Point batOrigin = ToPoint(puppet->GetBone(pf::batsman_bone::kBat)->localMatrix.GetTranslation());
-    for (int hand : {pf::batsman_bone::kRightHand, pf::batsman_bone::kLeftHand}) {
-        const Point wrist = ToPoint(puppet->GetBone(hand)->localMatrix.GetTranslation());
-        EXPECT_LT(Distance(wrist, batOrigin), 0.3) << "hand bone " << hand;
-    }
-}
-
 }  // namespace

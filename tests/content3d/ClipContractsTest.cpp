@@ -1,0 +1,269 @@
+// What the game reads back from the players' clips, played on the generated figures through the
+// engine's own loaders: where the striker's bat is when the ball comes, where a bowler lets the
+// ball go, when hands close on it, how far running carries a batsman. The numbers come from
+// game/shell/assets/PlayerClips.h, which the match code reads too; distances are measured on the
+// skinned figure the way the match measures them (bone 0 for where a player is, the bat's toe
+// corners for the bat, bone 15 for the bowling hand, bone 16 for the ball in the hand).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commonSrc/animation/AnimationManager.h"
+#include "commonSrc/animation/AnimationType.h"
+#include "commonSrc/animation/BoneAnimationController.h"
+#include "commonSrc/core/Engine.h"
+#include "commonSrc/resource/ResourceManager.h"
+#include "commonSrc/scene/Bone.h"
+#include "commonSrc/scene/Mesh.h"
+#include "commonSrc/scene/Puppet.h"
+#include "commonSrc/scene/VertexBuffer.h"
+#include "game/shell/assets/PlayerClips.h"
+#include "game/shell/assets/PlayerFigures.h"
+#include "tests/render/MemoryArchiveHost.h"
+
+namespace {
+
+namespace pc = player_clips;
+namespace pf = player_figures;
+namespace bb = pf::batsman_bone;
+namespace fb = pf::fielder_bone;
+
+constexpr std::int32_t kBoneKind = 1;
+constexpr double kPi = 3.14159265358979323846;
+
+struct P3 {
+    double x = 0, y = 0, z = 0;
+};
+P3 ToP3(const Vector3& v) { return {v.x / 65536.0, v.y / 65536.0, v.z / 65536.0}; }
+P3 Mix(const P3& a, const P3& b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+double Distance(const P3& a, const P3& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+// A figure playing one clip, posed at any time.
+class Player {
+public:
+    Player(Engine& engine, const pf::FigureFiles& files, const char* clip, bool enlargedBat)
+        : puppet_(std::make_unique<Puppet>(&engine)) {
+        puppet_->LoadModel(files.model);
+        if (puppet_->GetMesh(0) != nullptr) puppet_->AddVertexBoneCouplerFile(files.coupler);
+        puppet_->SetAnimationMode(1);
+        puppet_->EnableAnimation(clip, false);
+        auto* controller = engine.animationManager->GetController(clip);
+        if (controller != nullptr && controller->kind == kAnimationBone)
+            clip_ = static_cast<BoneAnimationController*>(controller);
+        if (enlargedBat && clip_ != nullptr) {
+            // As the match draws the striker.
+            auto& scale = clip_->tracks[bb::kBat].scaleKeys.front();
+            scale.x = pf::kEnlargedBatScale[0];
+            scale.y = pf::kEnlargedBatScale[1];
+            scale.z = pf::kEnlargedBatScale[2];
+        }
+    }
+    [[nodiscard]] bool Ready() const { return clip_ != nullptr && puppet_->GetMesh(0) != nullptr; }
+    [[nodiscard]] std::int32_t Duration() const { return static_cast<std::int32_t>(clip_->duration); }
+    void At(std::int32_t ms) {
+        puppet_->SetCurrentAccumTime(kBoneKind, ms);
+        puppet_->Update(0, true);
+    }
+    [[nodiscard]] P3 Bone(int bone) const {
+        return ToP3(puppet_->GetBone(bone)->localMatrix.GetTranslation());
+    }
+    /// Where the bone's own +z points.
+    [[nodiscard]] P3 Facing(int bone) const {
+        const auto& m = puppet_->GetBone(bone)->localMatrix.m;
+        return {m[8] / 65536.0, m[9] / 65536.0, m[10] / 65536.0};
+    }
+    [[nodiscard]] std::vector<P3> Skinned() const {
+        std::vector<P3> out;
+        for (const Vector3& v : puppet_->GetMesh(0)->renderBuffer()->positions)
+            out.push_back(ToP3(v));
+        return out;
+    }
+    /// The skinned vertices whose first bone is `bone`, in mesh order.
+    [[nodiscard]] std::vector<P3> BoundTo(int bone) const {
+        const Mesh& mesh = *puppet_->GetMesh(0);
+        std::vector<P3> out;
+        for (std::size_t v = 0; v < mesh.couplerTable.size(); ++v) {
+            if (mesh.couplerTable[v].influenceCount > 0 && mesh.couplerTable[v].bones[0] == bone)
+                out.push_back(ToP3(mesh.renderBuffer()->positions[v]));
+        }
+        return out;
+    }
+    /// The match's twenty bat points: a tenth to the whole way from the bat bone to each toe corner.
+    [[nodiscard]] std::vector<P3> BatPoints() const {
+        const std::vector<P3> bat = BoundTo(bb::kBat);
+        const P3 origin = Bone(bb::kBat);
+        std::vector<P3> out;
+        for (std::size_t corner : {pf::kBatToeCornerA, pf::kBatToeCornerB}) {
+            for (int i = 1; i <= 10; ++i)
+                out.push_back(Mix(origin, bat[corner], i / 10.0));
+        }
+        return out;
+    }
+
+private:
+    std::unique_ptr<Puppet> puppet_;
+    BoneAnimationController* clip_ = nullptr;
+};
+
+// The distance in the x-y plane from a point to a line running along z at (x, y).
+double FromLine(const P3& p, double x, double y) { return std::hypot(p.x - x, p.y - y); }
+
+double Nearest(const std::vector<P3>& points, double x, double y) {
+    double best = 1e9;
+    for (const P3& p : points)
+        best = std::min(best, FromLine(p, x, y));
+    return best;
+}
+
+class PlayerClips : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* dir = std::getenv("ORV_CONTENT_DIR");
+        ASSERT_NE(dir, nullptr) << "ORV_CONTENT_DIR names the generated content";
+        engine.resourceManager = &resources;
+        engine.animationManager = &animations;
+        for (const char* archive : {"cricket.dat", "multitexture.dat"}) {
+            std::ifstream in(std::filesystem::path(dir) / archive, std::ios::binary);
+            ASSERT_TRUE(in) << archive << " is missing from " << dir;
+            host.AddArchive(archive, {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+            resources.AddDatFile(archive);
+        }
+    }
+
+    std::unique_ptr<Player> Play(const pf::FigureFiles& files, const char* clip, bool enlargedBat = false) {
+        EXPECT_EQ(animations.AddAnimation(clip), 1) << clip;
+        auto player = std::make_unique<Player>(engine, files, clip, enlargedBat);
+        EXPECT_TRUE(player->Ready()) << clip;
+        return player;
+    }
+
+    MemoryArchiveHost host;
+    Engine engine;
+    ResourceManager resources{&engine};
+    AnimationManager animations{&engine};
+};
+
+const pf::FigureFiles& Batsman() { return pf::kBatsman[pf::kToneFair]; }
+[[maybe_unused]] const pf::FigureFiles& Fielder() { return pf::kBowler[pf::kToneDusky]; }
+[[maybe_unused]] const pf::FigureFiles& Keeper() { return pf::kWicketKeeper[pf::kToneDark]; }
+
+// The striker stands turned to face the bowler, so in his clip's space the ball comes down -z and
+// his off side is -x.
+TEST_F(PlayerClips, EveryShotPutsTheEnlargedBladeInTheBallsLineFromThreeHundredMilliseconds) {
+    constexpr std::int32_t kContactEndMs = 650;
+    const double heights[] = {pc::kBallUsualLow, 0.5 * (pc::kBallUsualLow + pc::kBallUsualHigh),
+                              pc::kBallUsualHigh};
+    for (const pc::ShotReach& shot : pc::kShotReaches) {
+        if (shot.clip == pc::kSweep || shot.clip == pc::kLoftedSweep) continue;  // never played at a ball
+        SCOPED_TRACE(shot.clip);
+        auto striker = Play(Batsman(), shot.clip, true);
+        if (!striker->Ready()) continue;
+        EXPECT_GT(striker->Duration(), 1200);
+        for (std::int32_t ms = pc::kShotBladeReadyMs; ms <= kContactEndMs; ms += 25) {
+            striker->At(ms);
+            const std::vector<P3> bat = striker->BatPoints();
+            for (double h : heights)
+                EXPECT_LT(Nearest(bat, -shot.offSide, h), pc::kBatReachPlayer)
+                    << ms << " ms, ball " << h << " m high";
+        }
+    }
+    // The defence takes no side-step: its blade covers the stumps' line.
+    auto striker = Play(Batsman(), pc::kFrontFootDefence, true);
+    for (std::int32_t ms = pc::kShotBladeReadyMs; ms <= kContactEndMs; ms += 25) {
+        striker->At(ms);
+        for (double h : heights)
+            EXPECT_LT(Nearest(striker->BatPoints(), -0.45, h), pc::kBatReachPlayer) << ms << " ms";
+    }
+}
+
+// A ball bowled at the stumps passes the striker within a ball's width and a stump's of their line
+// and no higher than the bails' reach; the waiting stances keep every bat point out of the reach
+// of it, or the bat would always take the ball first and nobody could be bowled.
+TEST_F(PlayerClips, WaitingStancesKeepTheBatClearOfTheStumpsLine) {
+    // The stumps in the striker's own space: he stands at (-0.33, 10.93) turned to face -z.
+    constexpr double kStrikerX = -21384.0 / 65536.0;
+    constexpr double kStrikerZ = 716384.0 / 65536.0;
+    const double stumpsX = -(pc::kStrikerStumpsX - kStrikerX);
+    constexpr double kHalfWidth = 0.12;
+    constexpr double kHighest = 0.8;
+    const auto clearance = [&](const P3& p) {
+        const double dx = std::max(0.0, std::fabs(p.x - stumpsX) - kHalfWidth);
+        const double dy = std::max(0.0, p.y - kHighest);
+        return std::hypot(dx, dy);
+    };
+    EXPECT_NEAR(pc::kStrikerStumpsZ - kStrikerZ, 1.46, 0.01) << "the stumps are behind him";
+    struct Stance {
+        const char* clip;
+        std::int32_t fromMs;  ///< The part of the clip the ball may arrive in.
+    };
+    const Stance stances[] = {{pc::kBatsmanAlert, 0}, {pc::kBatsmanAlertRelaxedToReady, 600}};
+    for (const Stance& stance : stances) {
+        SCOPED_TRACE(stance.clip);
+        auto striker = Play(Batsman(), stance.clip, true);
+        if (!striker->Ready()) continue;
+        for (std::int32_t ms = stance.fromMs; ms < striker->Duration(); ms += 50) {
+            striker->At(ms);
+            for (const P3& p : striker->BatPoints())
+                ASSERT_GT(clearance(p), pc::kBatReachComputer) << ms << " ms";
+        }
+    }
+}
+
+// Every clip a batsman plays, with the bat the match enlarges: both gloves stay on the handle and
+// neither the figure nor the longer blade goes into the ground.
+TEST_F(PlayerClips, BatsmenKeepBothHandsOnTheBatAndTheBladeOutOfTheGround) {
+    const char* clips[] = {pc::kBatsmanAlert,
+                           pc::kBatsmanAlertRelaxed,
+                           pc::kBatsmanAlertAfterShot,
+                           pc::kBatsmanAlertRelaxedToReady,
+                           pc::kBatsmanAlertAfterShotToRelaxed,
+                           pc::kFrontFootDefence,
+                           pc::kGuideToThirdMan,
+                           pc::kSquareCut,
+                           pc::kSquareCutMedium,
+                           pc::kCoverDrive,
+                           pc::kStraightDrive,
+                           pc::kPull,
+                           pc::kPullMedium,
+                           pc::kLegGlance,
+                           pc::kSquareDrive,
+                           pc::kSweep,
+                           pc::kLoftedSweep,
+                           pc::kLoftedDriveToMidOff};
+    for (const char* name : clips) {
+        SCOPED_TRACE(name);
+        auto batsman = Play(Batsman(), name, true);
+        if (!batsman->Ready()) continue;
+        double worstGrip = 0.0;
+        std::int32_t worstGripMs = 0;
+        double lowest = 1e9;
+        std::int32_t lowestMs = 0;
+        for (std::int32_t ms = 0; ms < batsman->Duration(); ms += 40) {
+            batsman->At(ms);
+            const P3 bat = batsman->Bone(bb::kBat);
+            // The bottom hand holds 0.13 m up the handle, the top 0.225 m, each a fist's depth off
+            // its axis.
+            const double grip = std::max(std::fabs(Distance(batsman->Bone(bb::kRightHand), bat) - 0.148),
+                                         std::fabs(Distance(batsman->Bone(bb::kLeftHand), bat) - 0.236));
+            if (grip > worstGrip) worstGrip = grip, worstGripMs = ms;
+            for (const P3& p : batsman->Skinned()) {
+                if (p.y < lowest) lowest = p.y, lowestMs = ms;
+            }
+        }
+        EXPECT_LT(worstGrip, 0.02) << "a hand off the handle at " << worstGripMs << " ms";
+        EXPECT_GT(lowest, -0.03) << "in the ground at " << lowestMs << " ms";
+    }
+}
+
+}  // namespace
