@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/shell/TeamId.h"
+
 /// Arm codes of `BowlerStyle::arm`.
 enum BowlerArm : std::uint8_t { kLeftArm = 2, kRightArm = 3 };
 
@@ -23,7 +25,6 @@ struct BowlerStyle {
     std::uint8_t style = kStyleFast;
 };
 
-inline constexpr std::int32_t kTeamCount = 14;
 inline constexpr std::int32_t kBowlersPerTeam = 10;
 
 /// The bowler of a team (0..13) and bowler index (0..9). Indexes outside the table give a right-arm

@@ -1,13 +1,16 @@
 #include "game/simulation/SimMath.h"
 
+#include <cstdlib>
+
 #include "commonSrc/math/Sine.h"
 
 namespace sim {
 
 Fixed PlanarDistance(Fixed x1, Fixed z1, Fixed x2, Fixed z2) {
-    const std::int64_t dx = static_cast<std::int64_t>(x1) - x2;
-    const std::int64_t dz = static_cast<std::int64_t>(z1) - z2;
-    const auto sum = static_cast<std::uint64_t>(dx * dx) + static_cast<std::uint64_t>(dz * dz);
+    const auto dx = static_cast<std::uint64_t>(std::llabs(static_cast<std::int64_t>(x1) - x2));
+    const auto dz = static_cast<std::uint64_t>(std::llabs(static_cast<std::int64_t>(z1) - z2));
+    // Differences reach 2^32, so the squares are summed unsigned.
+    const std::uint64_t sum = dx * dx + dz * dz;
     const std::uint64_t root = IntSqrt64(sum);
     return root > static_cast<std::uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<Fixed>(root);
 }
