@@ -196,6 +196,7 @@ bool CMenu::ContinueOnMainMenu(std::uint8_t& target) {
             // The cup's saved match is not resumed by the match: what goes on is the cup itself.
             switch (decide(false)) {
                 case SavedMatch::kAskFirst:
+                    LoadTournamentData();
                     StartForwardSlide(kPageMainMenu, kSlideToPrompt);
                     return false;
                 case SavedMatch::kResume:

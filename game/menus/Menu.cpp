@@ -64,6 +64,11 @@ constexpr std::array<CMenu::Page, kMenuPageCount> MakePageTable() {
                            &CMenu::MenuLoadingPageRender2d};
     table[kPageMainMenu] = {&CMenu::MainMenuPageUpdate, &CMenu::MainMenuPageRender,
                             &CMenu::MainMenuPageRender2d};
+    table[kPageTeamSelection] = {&CMenu::TeamSelectionPageUpdate, &CMenu::TeamSelectionPageRender,
+                                 &CMenu::TeamSelectionPageRender2d};
+    table[kPageCupGroupStandings] = {&CMenu::TournamentGroupStandingsPageUpdate,
+                                     &CMenu::TournamentGroupStandingsPageRender,
+                                     &CMenu::TournamentGroupStandingsPageRender2d};
     return table;
 }
 

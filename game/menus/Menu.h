@@ -8,6 +8,7 @@
 
 #include "game/menus/ButtonBounce.h"
 #include "game/menus/CupPageMarks.h"
+#include "game/menus/CupStandingsMarks.h"
 #include "game/menus/MainMenuState.h"
 #include "game/menus/MenuContent.h"
 #include "game/menus/MenuSlide.h"
@@ -18,6 +19,7 @@
 #include "game/menus/PromptMarks.h"
 #include "game/menus/SelectBackState.h"
 #include "game/menus/SeriesStartMarks.h"
+#include "game/menus/TeamSelectionState.h"
 #include "game/shell/MenuModule.h"
 
 class C2DImage;
@@ -28,6 +30,9 @@ struct MenuHudLayout;
 struct PromptLayout;
 struct SlideDraw;
 struct SlideRow;
+struct NamePageLayout;
+struct SidesPageLayout;
+struct TeamPageLayout;
 
 /// The menu's pictures in image group 1, by their place in `IMenuModule::menuImageIds`.
 enum MenuImage : std::size_t {
@@ -154,6 +159,53 @@ public:
     /// `fullSize` is 1, at half size otherwise. Nothing for an id that is no team.
     void RenderFlags(int x, int y, int team, int fullSize);
 
+    // The team selection page (TeamSelectionPage.cpp).
+    void TeamSelectionPageUpdate();
+    void TeamSelectionPageRender() {}
+    void TeamSelectionPageRender2d();
+    void RenderTeamSelectionIphone();
+    void RenderTeamSelectionIpad();
+    void RenderTeamSelectionIphone4g() {}
+    /// Copies the page's choices into the match set-up; nothing on the cup's stage pages.
+    void InitialiseGamePlaySettings();
+    /// `i` for 1 to 13, else 0; remembered in `teamSelection.lastTeamId`.
+    std::int32_t GetTeamIds(std::int32_t i);
+
+    // The pass-and-play pages (PassAndPlayPages.cpp).
+    void NameEntryPageUpdate();
+    void NameEntryPageRender() {}
+    void NameEntryPageRender2d();
+    void RenderNameEntryIphone();
+    void RenderNameEntryIpad();
+    void PTeamSelectionPageUpdate();
+    void PTeamSelectionPageRender() {}
+    void PTeamSelectionPageRender2d();
+    void RenderPTeamSelectionIphone();
+    void RenderPTeamSelectionIpad();
+
+    // The key boxes at the foot of the list pages (SelectBackKeys.cpp).
+    /// A release in the bottom-left box presses the back key, in the bottom-right one the continue
+    /// key; `items` is not used.
+    void ProcessSelectBackTouchEvents(char** items, int xPercent, int yPercent);
+    /// Draws the "Continue" caption.
+    void MenuSelectBack();
+
+    // The cup's group standings (CupGroupStandingsPage.cpp, CupMenuRules.cpp).
+    void TournamentGroupStandingsPageUpdate();
+    void TournamentGroupStandingsPageRender() {}
+    void TournamentGroupStandingsPageRender2d();
+    /// The page shifted right by `x`, without the menu background when `noBackground`.
+    void RenderTournamentGroupStandings(int x, bool noBackground);
+    void GroupMatchesToBePlayed();
+    void SortGroupMatches();
+    void GroupMatchesForQuarterFinal();
+    void GroupMatchesForSemiFinals();
+    void GroupMatchesForFinals();
+    void ResetTournamentData();
+    void ResetTournamentGroupStandings() { ResetTournamentData(); }
+    /// Reads a saved cup from its file into the common data and `cup`.
+    void LoadTournamentData();
+
     // The page slide (PageSlide.cpp).
     /// Draws one frame of the running slide, moves it on by `step` pixels and ends it.
     void SlidePageLeft(int step);
@@ -189,6 +241,8 @@ public:
     SeriesStartMarks series;     ///< The Test series start page's view.
     CupPageMarks cup;            ///< What the cup pages are told.
     PassAndPlaySides passAndPlaySides;
+    TeamSelectionState teamSelection;  ///< The team selection and pass-and-play pages.
+    CupStandingsMarks cupStandings;    ///< The cup pages' result screens and cup file.
     std::int32_t savedGameHandle = 0;  ///< The file the saved-game probe holds open; 0 none.
     std::uint8_t menuLoadingDone = 0;  ///< This entry's loading has reached 100.
 
@@ -248,6 +302,18 @@ private:
 
     // The loading page (MenuLoadingPage.cpp).
     void RouteAfterLoading();
+
+    // The team selection page (TeamSelectionPage.cpp).
+    void EnterTeamSelection();
+    void DrawTeamSelection(const TeamPageLayout& layout);
+
+    // The pass-and-play pages (PassAndPlayPages.cpp).
+    void DrawNameEntry(const NamePageLayout& layout);
+    void DrawPassAndPlaySides(const SidesPageLayout& layout);
+
+    // The cup's group standings (CupGroupStandingsPage.cpp).
+    void EnterGroupStandings();
+    void StartGroupMatch();
 
     // The page slide (PageSlide.cpp).
     /// Returns the slide to idle after `row` (none: a slide no transition describes) and draws the

@@ -5,6 +5,7 @@
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/render/C2DImage.h"
 #include "commonSrc/render/Quad.h"
+#include "commonSrc/render/Renderer.h"
 #include "game/menus/Menu.h"
 #include "game/menus/MenuDrawing.h"
 #include "game/menus/SlideRows.h"
@@ -152,8 +153,7 @@ void CMenu::DrawSlideScreen(const SlideDraw& draw, int out, int in) {
             DrawTeamSelectionStill(x, draw.options);
             break;
         case SlideScreen::kCupStandings:
-            // The cup's standings page draws itself; until it joins the menus the slide shows the
-            // screen it comes from alone.
+            RenderTournamentGroupStandings(x, (draw.options & kWithBackground) == 0);
             break;
         case SlideScreen::kTutorials: {
             const Game* game = GameObject();
@@ -201,6 +201,8 @@ void CMenu::DrawTeamSelectionStill(int x, std::uint8_t options) {
     drawPicker(5, data->chosenTeam2);
     if ((options & kCupOverlay) != 0 && data->cupMode != 0 && content.pageQuad3 != nullptr) {
         Quad& shade = *content.pageQuad3;
+        shade.ownBlend = true;
+        shade.blendMode = render_mode::kBlendAlpha;
         const auto fill = [&](const ShadeRect& rect) {
             shade.SetColor(0, 0, 0, rect.alpha);
             shade.Render2D((x + rect.x) * kFixedOne, rect.y * kFixedOne, rect.width * kFixedOne,

@@ -119,6 +119,8 @@ void CMenu::UpdateSelectBackButtonAnimation() {
     } else if (game->touchPhase == kTouchPhaseUp && game->touchReleased != 0) {
         if (onSelect) {
             selectBack.selectBackReleased = 1;
+            // The match is set up from the widgets as the finger left them.
+            InitialiseGamePlaySettings();
         } else if (onBack) {
             mainMenu.tutorialRequested = 0;
             mainMenu.creditsRequested = 0;

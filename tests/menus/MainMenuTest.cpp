@@ -142,7 +142,9 @@ TEST_F(MainMenuTest, ASavedQuickMatchAsksFirstThenResumesOrStartsAnew) {
             EXPECT_EQ(Menu().pages.currentPage, kPageTeamSelection);
             EXPECT_EQ(Data().stadium, 0);
             EXPECT_EQ(Data().overs, 3);
-            EXPECT_EQ(Data().difficulty, 1);
+            // From its first frame the team selection page writes its lists' choices, whose
+            // difficulty starts on "Easy".
+            EXPECT_EQ(Data().difficulty, 0);
         }
         // Back to a fresh main menu for the next answer.
         Menu().switchPending = 0;

@@ -169,8 +169,9 @@ TEST_F(MenuTest, AFinishedMatchRoutesTheMenusOnceTheyHaveLoaded) {
         EXPECT_EQ(Menu().pages.currentPage, c.page);
         EXPECT_EQ(Data().*c.flag, 0) << "consumed";
         if (c.flag == &ICommonModuleDataBase::cupGroupStage) {
-            EXPECT_EQ(Menu().cup.groupPageSetUpPending, 1);
-            EXPECT_EQ(Menu().cup.userGroup, 2);
+            // The standings page has run the set-up it was asked for.
+            EXPECT_EQ(Menu().cup.groupPageSetUpPending, 0);
+            EXPECT_EQ(Data().cupGroup, 2);
         }
         if (c.finalWon) {
             EXPECT_EQ(Data().cupMatchCount, 0);

@@ -1,0 +1,63 @@
+#pragma once
+// Reading the saved cup: "scoredata.txt", which the match writes after every cup match.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game/shell/TeamId.h"
+
+class FileManager;
+class ICommonModuleDataBase;
+
+namespace cup {
+
+/// The cup file's name as the game asks for it.
+inline constexpr const char* kCupFileName = "res\\text\\scoredata.txt";
+
+/// What the menus keep of the last cup file read. Cleared, it has no match count (-1), nine total
+/// overs and every record -1.
+struct CupFileCopy {
+    static constexpr std::size_t kLabels = 8;
+    static constexpr std::size_t kRecords = kTeamCount;
+
+    CupFileCopy();
+    /// Back to the cleared state.
+    void Clear();
+
+    std::uint8_t groupStage = 0;
+    std::uint8_t quarterFinal = 0;
+    std::uint8_t semiFinal = 0;
+    std::uint8_t final = 0;
+    std::int32_t stadium = 0;
+    std::int32_t pitchType = 0;
+    std::int32_t weatherType = 0;
+    std::int32_t difficulty = 0;
+    std::int32_t totalOvers = 0;
+    std::int32_t userTeam = 0;
+    std::int32_t matchCount = -1;
+    std::int32_t group = 0;
+    std::array<std::string, kLabels> labels;
+    /// Team id, points, played, won, lost, net-run sum, in the order read.
+    std::array<std::array<std::int32_t, 6>, kRecords> records{};
+
+private:
+    struct Cleared {};
+    explicit CupFileCopy(Cleared /*unused*/) {}
+};
+
+/// Reads a timer draw for the pairing that a won knock-out game leads to.
+using Draw = std::function<std::uint64_t()>;
+
+/// Reads the cup file into the common data (stage flags, difficulty, five overs, user team, match
+/// count, group, the stage's teams and standings) and into `copy`; the user's group goes to
+/// `userGroup`. A missing file is created holding the null marker; a file holding it, or empty,
+/// loads nothing. A keyword out of place leaves its field as it was. Records are merged into the
+/// tables by team id and a record naming no team is skipped, so no value the file holds can move a
+/// team's row or put a number that is no team into a fixture. After a won quarter-final or
+/// semi-final the next stage is set and drawn with `draw`.
+void ReadCupFile(FileManager& files, ICommonModuleDataBase& data, CupFileCopy& copy, std::int32_t& userGroup,
+                 const Draw& draw);
+
+}  // namespace cup

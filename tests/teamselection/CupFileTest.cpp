@@ -1,0 +1,103 @@
+// The saved cup read back into the common data: the stage, the standings merged by team, and the
+// next stage drawn after a won knock-out game.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/menus/MenuRig.h"
+
+namespace {
+
+const std::string kHeader =
+    "stadiumId 2\r\npitchType 0\r\nweatherType 1\r\ngamediff 1\r\ntotalOvr 5\r\nuserTeamId 0\r\n";
+
+std::string CupFile(int group, int quarter, int semi, int final, int matchCount, const std::string& records) {
+    return "groupMatch " + std::to_string(group) + "\r\nquarterFinal " + std::to_string(quarter) +
+           "\r\nsemiFinal " + std::to_string(semi) + "\r\nfinal " + std::to_string(final) + "\r\n" + kHeader +
+           "matchCount " + std::to_string(matchCount) + "\r\ngroup 0\r\n" + records + "@";
+}
+
+class CupFileTest : public MenuTest {
+protected:
+    void SetUp() override { ToMainMenu(); }
+};
+
+TEST_F(CupFileTest, AGroupStageIsMergedIntoTheTablesByTeam) {
+    Put("scoredata.txt", CupFile(1, 0, 0, 0, 2,
+                                 "group 0 4 2 2 0 1250\r\ngroup 9 2 2 1 1 -300\r\ngroup 8 0 2 0 2 -950\r\n"
+                                 "group 11 2 2 1 1 0\r\ngroup 77 9 9 9 9 9\r\ngroup 2 0 0 0 0 0\r\n"
+                                 "group 6 0 0 0 0 0\r\n"));
+    Data().overs = 20;
+    Menu().LoadTournamentData();
+    EXPECT_EQ(Data().cupGroupStage, 1);
+    EXPECT_EQ(Data().cupQuarterFinal, 0);
+    EXPECT_EQ(Data().difficulty, 1);
+    EXPECT_EQ(Data().overs, 5) << "every cup match is five overs";
+    EXPECT_EQ(Data().userTeam, 0);
+    EXPECT_EQ(Data().cupMatchCount, 2);
+    EXPECT_EQ(Menu().cup.userGroup, 0);
+    EXPECT_EQ(Menu().cupStandings.loadedCupFile.stadium, 2);
+    for (const CupTable* table : {&Data().cupStandings, &Data().cupStandingsSorted}) {
+        for (std::int32_t t = 0; t < kTeamCount; ++t) {
+            EXPECT_EQ((*table)[static_cast<std::size_t>(t)].teamId, t) << "no record moves a row";
+        }
+        EXPECT_EQ((*table)[0].points, 4);
+        EXPECT_EQ((*table)[0].nrrSum, 1250);
+        EXPECT_EQ((*table)[9].lost, 1);
+        EXPECT_EQ((*table)[9].nrrSum, -300);
+        EXPECT_EQ((*table)[8].played, 2);
+    }
+    for (const TeamStandingData& row : Data().cupStandings) {
+        EXPECT_NE(row.points, 9) << "a record naming no team is dropped";
+    }
+}
+
+TEST_F(CupFileTest, AWonQuarterFinalLeadsToADrawnSemiFinal) {
+    Put("scoredata.txt",
+        CupFile(0, 1, 0, 0, 7,
+                "qf1 0 0 0 0 0 0\r\nqf2 4 0 0 0 0 0\r\nqf3 9 0 0 0 0 0\r\nqf4 12 0 0 0 0 0\r\n"
+                "qf5 8 0 0 0 0 0\r\nqf6 10 0 0 0 0 0\r\nqf7 11 0 0 0 0 0\r\nqf8 3 0 0 0 0 0\r\n"));
+    Menu().LoadTournamentData();
+    EXPECT_EQ(Data().quarterFinalTeams, (std::array<std::uint8_t, 8>{0, 4, 9, 12, 8, 10, 11, 3}));
+    EXPECT_EQ(Data().cupQuarterFinal, 0);
+    EXPECT_EQ(Data().cupSemiFinal, 1);
+    EXPECT_EQ(Data().semiFinalTeams[0], 0);
+    EXPECT_TRUE(Data().semiFinalTeams[1] == 9 || Data().semiFinalTeams[1] == 12);
+    EXPECT_TRUE(Data().semiFinalTeams[2] == 8 || Data().semiFinalTeams[2] == 10);
+    EXPECT_TRUE(Data().semiFinalTeams[3] == 11 || Data().semiFinalTeams[3] == 3);
+}
+
+TEST_F(CupFileTest, ALostQuarterFinalStaysAndAnEmptyOrMissingFileLoadsNothing) {
+    Put("scoredata.txt",
+        CupFile(0, 1, 0, 0, 6,
+                "qf1 0 0 0 0 0 0\r\nqf2 4 0 0 0 0 0\r\nqf3 9 0 0 0 0 0\r\nqf4 12 0 0 0 0 0\r\n"
+                "qf5 8 0 0 0 0 0\r\nqf6 10 0 0 0 0 0\r\nqf7 11 0 0 0 0 0\r\nqf8 3 0 0 0 0 0\r\n"));
+    Menu().LoadTournamentData();
+    EXPECT_EQ(Data().cupQuarterFinal, 1);
+    EXPECT_EQ(Data().cupSemiFinal, 0);
+    EXPECT_EQ(Data().quarterFinalTeams[1], 4);
+
+    Data().cupQuarterFinal = 0;
+    Put("scoredata.txt", "##\r\n");
+    Menu().LoadTournamentData();
+    EXPECT_EQ(Data().cupQuarterFinal, 0);
+    EXPECT_EQ(Data().cupMatchCount, 6) << "nothing changes";
+
+    std::filesystem::remove(folder.path() / "scoredata.txt");
+    Menu().LoadTournamentData();
+    EXPECT_EQ(Get("scoredata.txt"), "##\r\n") << "a missing file is made empty";
+    EXPECT_EQ(Data().cupMatchCount, 6);
+}
+
+TEST_F(CupFileTest, ADamagedCountOrTeamNamesNoStageOrTeam) {
+    Put("scoredata.txt", CupFile(0, 0, 0, 1, 200, "final1 0 0 0 0 0 0\r\nfinal2 -5 0 0 0 0 0 \r\n"));
+    Data().finalTeams = {7, 8};
+    Menu().LoadTournamentData();
+    EXPECT_EQ(Data().cupFinal, 1);
+    EXPECT_EQ(Data().cupMatchCount, 0) << "a count past the final reads as a new cup";
+    EXPECT_EQ(Data().finalTeams, (std::array<std::uint8_t, 2>{0, 8})) << "-5 names no team";
+}
+
+}  // namespace

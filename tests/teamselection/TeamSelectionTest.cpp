@@ -1,0 +1,227 @@
+// The team selection, cup standings and pass-and-play pages driven by touches through the game
+// object: each mode from the main menu to its request for the match, with the set-up the match will
+// read, also after backing out of another mode.
+
+#include <gtest/gtest.h>
+
+#include "game/competitions/CupRules.h"
+#include "game/menus/widgets/Selector.h"
+#include "game/menus/widgets/Toggle.h"
+#include "game/shell/TeamId.h"
+#include "tests/menus/MenuRig.h"
+
+namespace {
+
+constexpr int kQuickMatch = 0;
+constexpr int kPassAndPlay = 2;
+constexpr int kCup = 3;
+
+// Places on the team selection page (the small layout).
+constexpr int kSelectX = 455;
+constexpr int kArrowY = 300;
+constexpr int kBackX = 25;
+/// The item under the middle of each list, where a tap brings it to the middle.
+constexpr int kNextItemY = 252;
+constexpr int kFormatX = 56;
+constexpr int kOversX = 153;
+constexpr int kVenueX = 288;
+constexpr int kDifficultyX = 420;
+/// The user's carousel: the flag right of the middle one.
+constexpr int kNextUserTeamX = 206;
+constexpr int kTeamRowY = 81;
+constexpr int kReplaysSwitchX = 190;
+constexpr int kSwitchY = 298;
+
+class TeamSelectionTest : public MenuTest {
+protected:
+    void SetUp() override { ToMainMenu(); }
+
+    /// A main-menu mode through its slide onto its first page.
+    void Choose(int button) {
+        ChooseMainButton(button);
+        FinishSlide();
+        Ticks(2);
+    }
+    /// A tap on a list or carousel, and the frames its snap takes.
+    void TapAndSettle(int x, int y) {
+        Tap(x, y);
+        Ticks(20);
+    }
+    /// A tap on an arrow, its bounce, and the slide that follows it.
+    void TapArrow(int x) {
+        Tap(x, kArrowY);
+        for (int i = 0; i < 40 && game->updateSuspended == 0 && Menu().switchPending == 0 &&
+                        Menu().pages.pageChangePending == 0;
+             ++i) {
+            Ticks(1);
+        }
+        FinishSlide();
+        Ticks(2);
+    }
+    [[nodiscard]] bool MatchRequested() const {
+        return Menu().switchPending != 0 && Menu().requestedModule == 1;
+    }
+    [[nodiscard]] std::int32_t Selected(const std::unique_ptr<CNewMenu>& selector) const {
+        return selector->GetUserSelectionIndex(0);
+    }
+};
+
+TEST_F(TeamSelectionTest, AQuickMatchIsSetUpByTheListsAndSwitchesAndStartedBySelect) {
+    Choose(kQuickMatch);
+    ASSERT_EQ(Menu().pages.currentPage, kPageTeamSelection);
+    TapAndSettle(kNextUserTeamX, kTeamRowY);
+    TapAndSettle(kOversX, kNextItemY);
+    TapAndSettle(kOversX, kNextItemY);
+    TapAndSettle(kVenueX, kNextItemY);
+    TapAndSettle(kDifficultyX, kNextItemY);
+    TapAndSettle(kReplaysSwitchX, kSwitchY);
+    EXPECT_EQ(Selected(Menu().content.teamMenu1), kTeamBangladesh);
+    EXPECT_EQ(Selected(Menu().content.oversMenu), 2);
+    EXPECT_EQ(Data().replaysOff, 1) << "one tap turns replays off";
+    EXPECT_EQ(Data().cutScenesSkipped, 0);
+
+    TapArrow(kSelectX);
+    EXPECT_TRUE(MatchRequested());
+    EXPECT_EQ(Data().quickMatch, 1);
+    EXPECT_EQ(Data().limitedOvers, 1);
+    EXPECT_EQ(Data().isLimitedOversMatch, 1);
+    EXPECT_EQ(Data().testMatch, 0);
+    EXPECT_EQ(Data().userTeam, kTeamBangladesh);
+    EXPECT_EQ(Data().battingTeam, kTeamBangladesh);
+    EXPECT_EQ(Data().bowlingTeam, kTeamEngland);
+    EXPECT_EQ(Data().chosenTeam1, kTeamBangladesh);
+    EXPECT_EQ(Data().chosenTeam2, kTeamEngland);
+    EXPECT_EQ(Data().overs, 10);
+    EXPECT_EQ(Data().stadium, 1);
+    EXPECT_EQ(Data().difficulty, kDifficultyMedium);
+    EXPECT_EQ(Data().cupMode, 0);
+}
+
+TEST_F(TeamSelectionTest, ATestTakesTheOversPerDayAndOneDayPutsThemBack) {
+    Choose(kQuickMatch);
+    TapAndSettle(kFormatX, kNextItemY);
+    ASSERT_EQ(Selected(Menu().content.formatMenu), 1) << "TEST";
+    EXPECT_EQ(Data().limitedOvers, 0);
+    EXPECT_EQ(Data().overs, 9);
+    TapAndSettle(kOversX, kNextItemY);  // The overs-per-day list is the one shown now.
+    EXPECT_EQ(Data().overs, 12);
+    EXPECT_EQ(Selected(Menu().content.oversMenu), 0) << "the one-day list did not move";
+
+    Tap(kFormatX, 175);  // "ONEDAY", above the middle.
+    Ticks(20);
+    EXPECT_EQ(Selected(Menu().content.formatMenu), 0);
+    EXPECT_EQ(Data().limitedOvers, 1);
+    EXPECT_EQ(Data().overs, 3);
+    EXPECT_EQ(Menu().content.oversPerDayMenu->GetFramePosition(0).y, 206 * kFixedOne)
+        << "the Test's list is back on its first column";
+
+    TapAndSettle(kFormatX, kNextItemY);
+    TapArrow(kSelectX);
+    EXPECT_TRUE(MatchRequested());
+    EXPECT_EQ(Data().testMatch, 1);
+    EXPECT_EQ(Data().isLimitedOversMatch, 0);
+    EXPECT_EQ(Data().quickMatch, 1);
+    EXPECT_EQ(Data().overs, 9);
+}
+
+TEST_F(TeamSelectionTest, PassAndPlayStartsWithBothPlayersNamed) {
+    Choose(kPassAndPlay);
+    ASSERT_EQ(Menu().pages.currentPage, kPageTeamSelection);
+    EXPECT_TRUE(CaptionIs(Menu().teamSelection.labels.playerOneLabel, "Player-1"));
+    TapArrow(kSelectX);
+    EXPECT_TRUE(MatchRequested());
+    EXPECT_EQ(Data().passAndPlay, 1);
+    EXPECT_EQ(Data().quickMatch, 0);
+    EXPECT_TRUE(CaptionIs(Data().playerOneName, "Player-1"));
+    EXPECT_TRUE(CaptionIs(Data().playerTwoName, "Player-2"));
+    EXPECT_EQ(Data().battingTeam, kTeamAustralia);
+    EXPECT_EQ(Data().bowlingTeam, kTeamEngland);
+}
+
+TEST_F(TeamSelectionTest, AFreshCupGoesThroughItsStandingsToTheFirstGroupGame) {
+    Choose(kCup);
+    ASSERT_EQ(Menu().pages.currentPage, kPageTeamSelection);
+    EXPECT_EQ(Selected(Menu().content.formatMenu), 0) << "the cup is played one-day";
+    EXPECT_EQ(Selected(Menu().content.oversMenu), 1) << "over five overs";
+    TapAndSettle(kOversX, kNextItemY);
+    EXPECT_EQ(Selected(Menu().content.oversMenu), 1) << "the veiled lists take no touch";
+    TapAndSettle(kNextUserTeamX, kTeamRowY);
+    Data().cupMatchCount = 3;  // A cup left behind: Select starts a new one.
+
+    TapArrow(kSelectX);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupGroupStandings);
+    EXPECT_FALSE(MatchRequested());
+    EXPECT_EQ(Data().cupMatchCount, 0);
+    EXPECT_EQ(Data().userTeam, kTeamBangladesh);
+    EXPECT_EQ(Data().groupMatchTeams, (std::array<std::uint8_t, 2>{kTeamBangladesh, kTeamIndia}));
+    EXPECT_EQ(Menu().cup.userGroup, 1);
+    for (std::size_t r = 0; r < 7; ++r) {
+        EXPECT_EQ(cup::GroupOf(Data().cupStandingsSorted[r].teamId), 1) << "the user's group first";
+    }
+
+    TapArrow(kSelectX);
+    EXPECT_TRUE(MatchRequested());
+    EXPECT_EQ(Data().cupMode, 1);
+    EXPECT_EQ(Data().cupGroupStage, 1);
+    EXPECT_EQ(Data().quickMatch, 0);
+    EXPECT_EQ(Data().battingTeam, kTeamBangladesh);
+    EXPECT_EQ(Data().bowlingTeam, kTeamIndia);
+    EXPECT_EQ(Data().overs, 5);
+    EXPECT_LT(Data().stadium, 6);
+}
+
+TEST_F(TeamSelectionTest, BackingOutOfAQuickMatchLeavesNothingForTheCup) {
+    Choose(kQuickMatch);
+    TapAndSettle(kFormatX, kNextItemY);
+    TapArrow(kBackX);
+    ASSERT_EQ(Menu().pages.currentPage, kPageMainMenu);
+    EXPECT_EQ(Data().quickMatch, 0);
+
+    Choose(kCup);
+    ASSERT_EQ(Menu().pages.currentPage, kPageTeamSelection);
+    TapArrow(kSelectX);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupGroupStandings);
+    TapArrow(kSelectX);
+    EXPECT_TRUE(MatchRequested());
+    EXPECT_EQ(Data().cupMode, 1);
+    EXPECT_EQ(Data().quickMatch, 0);
+    EXPECT_EQ(Data().limitedOvers, 1) << "the Test chosen before is not the cup's";
+    EXPECT_EQ(Data().overs, 5);
+}
+
+TEST_F(TeamSelectionTest, BackFromTheStandingsOfANewCupReturnsToItsTeams) {
+    Choose(kCup);
+    TapArrow(kSelectX);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupGroupStandings);
+    TapArrow(kBackX);
+    EXPECT_EQ(Menu().pages.currentPage, kPageTeamSelection);
+    EXPECT_FALSE(MatchRequested());
+}
+
+TEST_F(TeamSelectionTest, ASavedGroupStageResumesAtItsStandingsAndNextGame) {
+    Put("scoredata.txt",
+        "groupMatch 1\r\nquarterFinal 0\r\nsemiFinal 0\r\nfinal 0\r\nstadiumId 2\r\npitchType 0\r\n"
+        "weatherType 0\r\ngamediff 2\r\ntotalOvr 5\r\nuserTeamId 0\r\nmatchCount 2\r\ngroup 0\r\n"
+        "group 0 4 2 2 0 1250\r\ngroup 9 0 0 0 0 0\r\ngroup 8 0 1 0 1 -700\r\ngroup 11 0 0 0 0 0\r\n"
+        "group 13 0 1 0 1 -550\r\ngroup 2 0 0 0 0 0\r\ngroup 6 0 0 0 0 0\r\n@");
+    ChooseMainButton(kCup);
+    FinishSlide();
+    ASSERT_EQ(Data().resumeChoice, 1);
+    Tap(86, 267);  // RESUME
+    for (int i = 0; i < 60 && Menu().pages.currentPage != kPageCupGroupStandings; ++i) {
+        Ticks(1);
+    }
+    FinishSlide();
+    Ticks(2);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupGroupStandings);
+    EXPECT_EQ(Data().cupStandingsSorted[0].teamId, kTeamAustralia) << "four points lead the group";
+    EXPECT_EQ(Data().groupMatchTeams, (std::array<std::uint8_t, 2>{kTeamAustralia, kTeamSriLanka}));
+    TapArrow(kSelectX);
+    EXPECT_TRUE(MatchRequested());
+    EXPECT_EQ(Data().battingTeam, kTeamAustralia);
+    EXPECT_EQ(Data().bowlingTeam, kTeamSriLanka);
+    EXPECT_EQ(Data().difficulty, kDifficultyHard);
+    EXPECT_EQ(Data().cupGroupStage, 1);
+}
+
+}  // namespace
