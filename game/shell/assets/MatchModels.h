@@ -54,9 +54,12 @@ inline constexpr std::array<double, 3> kStrikerStumps{0.0916, 0.0, 12.3896};
 inline constexpr const char* kCharacterShadow = "shadow_characters.m3d";
 inline constexpr double kShadowHeight = -0.0458;
 
-/// The drinks box of the tea break, with its pivot clip; it stands at the origin.
+/// The drinks box of the tea break, with its pivot clip; the model stands at the origin and the box
+/// on the grass at `kDrinksBoxSpot`, beside the pitch, where the players gather round it. Its lid
+/// opens over the clip's first second.
 inline constexpr const char* kDrinksBox = "drinksbox_teabreak_scene.m3d";
 inline constexpr const char* kDrinksBoxClip = "drinksbox_teabreak_scene.piv";
+inline constexpr std::array<double, 3> kDrinksBoxSpot{3.2, 0.0, -1.0};
 
 /// The menu registers this pivot clip at each entry; nothing plays it.
 inline constexpr const char* kMenuLogoClip = "brisval_logo.piv";

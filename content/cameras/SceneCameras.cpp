@@ -1,0 +1,151 @@
+// The paths of the umpire's signals and of the cut scenes, each filming its actors where they stand
+// (scene_marks). A scene that ends with its camera lasts as long as its path; the others outlast
+// the clips they film, holding their last shot.
+
+#include "content/ContentRegistry.h"
+#include "content/art/GameArchives.h"
+#include "content/cameras/CameraEntry.h"
+#include "game/shell/assets/CameraPaths.h"
+#include "game/shell/assets/MatchModels.h"
+#include "game/shell/assets/SceneMarks.h"
+
+namespace {
+
+namespace cp = camera_paths;
+namespace sm = scene_marks;
+
+// The umpire faces the striker's end; his signals are filmed from in front of him.
+struct Signal {
+    const char* file;
+    glm::dvec3 from;  ///< Offsets from where he stands.
+    glm::dvec3 to;
+    double lookHeight;
+    double fov;
+};
+
+void Umpire(std::vector<CameraPathBuilder>& out) {
+    const Signal signals[] = {
+        {cp::kUmpireFour, {3.4, 1.6, 6.0}, {2.2, 1.5, 4.6}, 1.35, 40.0},
+        {cp::kUmpireSix, {-3.0, 1.2, 6.5}, {-1.8, 1.3, 5.0}, 1.6, 44.0},
+        {cp::kUmpireOut, {1.8, 1.8, 3.6}, {1.1, 1.75, 2.4}, 1.6, 30.0},
+        {cp::kUmpireNotOut, {-2.4, 1.6, 4.8}, {-1.6, 1.6, 3.6}, 1.45, 34.0},
+        {cp::kUmpireThirdUmpire, {2.8, 1.5, 5.2}, {1.8, 1.5, 4.0}, 1.4, 38.0},
+        {cp::kUmpireWide, {0.6, 1.4, 7.5}, {0.4, 1.4, 6.4}, 1.3, 46.0},
+        {cp::kUmpireNoBall, {3.0, 1.5, 5.5}, {2.0, 1.5, 4.5}, 1.35, 42.0},
+        {cp::kUmpireFreeHit, {-2.6, 1.4, 6.0}, {-1.7, 1.5, 4.8}, 1.5, 46.0},
+        {cp::kUmpireCommon, {2.0, 1.6, 5.0}, {1.6, 1.6, 4.4}, 1.4, 38.0},
+    };
+    const glm::dvec3 umpire = At(sm::kUmpire);
+    for (const Signal& s : signals) {
+        const glm::dvec3 look = umpire + glm::dvec3(0.0, s.lookHeight, 0.0);
+        CameraPathBuilder path(Stem(s.file));
+        path.Shot(0, umpire + s.from, look, s.fov).Shot(3500, umpire + s.to, look, s.fov - 4.0).Hold(6000);
+        out.push_back(std::move(path));
+    }
+}
+
+void Scenes(std::vector<CameraPathBuilder>& out) {
+    const glm::dvec3 toss = At(sm::kToss, 1.3);
+    const glm::dvec3 gate = At(sm::kPavilionGate, 1.2);
+    const glm::dvec3 striker = At(sm::kStriker, 1.1);
+    const glm::dvec3 bowler = At(sm::kBowlerFollowThrough, 1.3);
+    const glm::dvec3 middle = At(sm::kPitchMiddle, 1.0);
+    const glm::dvec3 box = At(match_models::kDrinksBoxSpot, 0.8);
+    const auto add = [&](const char* file) -> CameraPathBuilder& {
+        out.emplace_back(Stem(file));
+        return out.back();
+    };
+    // The toss: round the three of them and up with the coin, then still while the captain chooses.
+    add(cp::kToss)
+        .Shot(0, toss + glm::dvec3(8.0, 1.8, -7.0), toss, 40.0)
+        .Shot(3000, toss + glm::dvec3(6.0, 0.6, 2.5), toss + glm::dvec3(0.0, 0.5, 0.0), 36.0)
+        .Shot(5000, toss + glm::dvec3(5.2, 0.4, 3.2), toss + glm::dvec3(0.0, 0.1, 0.0), 34.0)
+        .Hold(9000);
+    // The day's entry: the players come through the gate and walk out to the square. The scene
+    // ends with this path.
+    add(cp::kEntryScene)
+        .Shot(0, gate + glm::dvec3(-12.0, 1.5, -10.0), gate, 34.0)
+        .Shot(5000, gate + glm::dvec3(-24.0, 2.5, -14.0), gate + glm::dvec3(-12.0, -0.2, -6.0), 40.0)
+        .Shot(10000, {20.0, 5.0, -8.0}, gate + glm::dvec3(-30.0, -0.2, -14.0), 44.0);
+    // The batsmen walk in from the gate to the pitch, and the winners of a Test walk about.
+    add(cp::kBatsmanWalkIn)
+        .Shot(0, gate + glm::dvec3(-14.0, 1.0, -6.0), gate, 36.0)
+        .Shot(6000, {22.0, 2.4, 4.0}, {34.0, 1.0, 12.0}, 40.0)
+        .Shot(12000, {8.0, 2.6, -2.0}, striker, 42.0);
+    add(cp::kBatsmanWalkOff)
+        .Shot(0, {8.0, 2.0, 4.0}, striker, 40.0)
+        .Shot(6000, {30.0, 2.6, 6.0}, {40.0, 1.0, 14.0}, 40.0)
+        .Shot(10000, gate + glm::dvec3(-14.0, 1.0, -6.0), gate, 36.0);
+    // The bowler walks back to his mark, filmed from beside the pitch.
+    add(cp::kBowlerReturn)
+        .Shot(0, {6.5, 2.2, -2.0}, bowler, 36.0)
+        .Shot(4000, {7.5, 2.8, -12.0}, {0.5, 1.2, -24.0}, 38.0)
+        .Hold(7000);
+    // The appeal: the bowler turned to the umpire, from in front of him.
+    add(cp::kAppeal)
+        .Shot(0, bowler + glm::dvec3(2.5, 0.3, 7.0), bowler, 34.0)
+        .Shot(3000, bowler + glm::dvec3(1.6, 0.2, 5.0), bowler + glm::dvec3(0.0, 0.2, 0.0), 30.0)
+        .Hold(6000);
+    add(cp::kAgonyWhenOut)
+        .Shot(0, striker + glm::dvec3(-3.0, 0.4, -4.5), striker, 34.0)
+        .Shot(4000, striker + glm::dvec3(-2.0, 0.3, -3.2), striker + glm::dvec3(0.0, 0.3, 0.0), 30.0)
+        .Hold(6000);
+    add(cp::kBoundaryAgony)
+        .Shot(0, bowler + glm::dvec3(-2.8, 0.2, 5.5), bowler, 34.0)
+        .Shot(3500, bowler + glm::dvec3(-1.8, 0.3, 4.0), bowler + glm::dvec3(0.0, 0.2, 0.0), 30.0)
+        .Hold(6000);
+    add(cp::kMilestone)
+        .Shot(0, striker + glm::dvec3(4.0, 0.6, -6.0), striker + glm::dvec3(0.0, 0.4, 0.0), 36.0)
+        .Shot(3500, striker + glm::dvec3(-1.0, 0.5, -5.5), striker + glm::dvec3(0.0, 0.5, 0.0), 34.0)
+        .Shot(6500, striker + glm::dvec3(-4.5, 0.8, -4.0), striker + glm::dvec3(0.0, 0.5, 0.0), 36.0)
+        .Hold(8000);
+    // The review: the camera holds on frame 2, square on to the striker's popping crease.
+    const double crease = match_models::kStrikerStumps[2] - 1.5;
+    add(cp::kRunOutReview).Shot(0, {14.0, 1.4, crease}, {0.0, 0.5, crease}, 30.0).Hold(4000);
+    // The end of the over: high behind the bowler's end, looking down the pitch at the balls' paths,
+    // slowly closer; it outlasts the paths' replay.
+    add(cp::kHawkEye)
+        .Shot(0, {0.0, 9.0, -30.0}, {0.0, 0.3, 6.0}, 30.0)
+        .Shot(9000, {1.5, 7.0, -26.0}, {0.0, 0.4, 7.0}, 28.0)
+        .Hold(16000);
+    add(cp::kCheerleaders)
+        .Shot(0, {40.0, 3.0, 30.0}, {58.0, 1.5, 42.0}, 38.0)
+        .Shot(5000, {44.0, 2.6, 26.0}, {60.0, 1.5, 36.0}, 36.0)
+        .Hold(7000);
+    // Walking off at a break and at the close: from the square towards the gate. The walk-out at the
+    // end of an innings ends with this path.
+    add(cp::kEndOfDay)
+        .Shot(0, {-6.0, 2.5, -6.0}, middle, 40.0)
+        .Shot(4000, {14.0, 3.0, -10.0}, {26.0, 1.0, 8.0}, 42.0)
+        .Shot(8000, gate + glm::dvec3(-20.0, 2.5, -16.0), gate + glm::dvec3(-4.0, 0.0, -2.0), 40.0);
+    add(cp::kWalkingEndOfMatch)
+        .Shot(0, {-5.0, 2.0, 6.0}, middle, 40.0)
+        .Shot(4500, {12.0, 3.0, -8.0}, {26.0, 1.0, 8.0}, 42.0)
+        .Shot(9000, gate + glm::dvec3(-20.0, 2.5, -16.0), gate + glm::dvec3(-4.0, 0.0, -2.0), 40.0);
+    add(cp::kTeaBreak)
+        .Shot(0, box + glm::dvec3(6.0, 2.2, -5.0), box, 44.0)
+        .Shot(4500, box + glm::dvec3(6.5, 1.6, 3.0), box, 42.0)
+        .Shot(9000, box + glm::dvec3(1.0, 2.0, 7.0), box, 44.0);
+    add(cp::kBatsmanWinning)
+        .Shot(0, middle + glm::dvec3(6.0, 1.0, -7.0), middle, 40.0)
+        .Shot(5000, middle + glm::dvec3(7.0, 1.4, 4.0), middle, 42.0)
+        .Shot(10000, middle + glm::dvec3(-3.0, 2.0, 8.0), middle, 44.0);
+    add(cp::kBowlerWinning)
+        .Shot(0, middle + glm::dvec3(-7.0, 1.2, -6.0), middle, 42.0)
+        .Shot(5000, middle + glm::dvec3(-7.0, 1.8, 5.0), middle, 44.0)
+        .Shot(10000, middle + glm::dvec3(4.0, 2.4, 8.0), middle, 46.0);
+}
+
+bool AddSceneCameras(ContentSet& content, std::string& error) {
+    std::vector<CameraPathBuilder> paths;
+    Umpire(paths);
+    Scenes(paths);
+    for (const CameraPathBuilder& path : paths) {
+        if (!AddCameraPath(content, archives::kCricket, path, error)) return false;
+    }
+    return true;
+}
+
+const ContentRegistration kSceneCameras{"cameras/scenes", &AddSceneCameras};
+
+}  // namespace

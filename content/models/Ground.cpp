@@ -1,0 +1,453 @@
+// "crk_hr_pallekele_iphonenight.m3d": the floodlit ground in world space, with its textures, in the
+// stadium archive. Mown stripes along the pitch, the square with its creases, the fielding circle,
+// the rope, the boards, sight screens at both ends, two tiers of stands all round with a crowd,
+// four light towers and the night sky; and the bowler's-end stumps, which the match does not place.
+// There is no lighting in the game, so every surface carries its floodlit shade in its colours.
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "content/ContentRegistry.h"
+#include "content/ContentSet.h"
+#include "content/art/PictureEntry.h"
+#include "content/models/GroundLayout.h"
+#include "content/models/GroundTextures.h"
+#include "content/models/StaticMesh.h"
+#include "content/models/StumpsMesh.h"
+
+namespace {
+
+namespace gl = ground_layout;
+namespace gt = ground_textures;
+
+constexpr double kPi = 3.14159265358979323846;
+/// The archive the match selects while it loads the ground.
+constexpr const char* kStadiumArchive = "stadium.dat";
+
+// Below the grass, beyond the boards, so that the two never meet in the depth buffer.
+constexpr double kApronHeight = -0.3;
+// Markings stand clear of the grass by what the depth buffer still tells apart from 85 m.
+constexpr double kMarkingHeight = 0.05;
+constexpr int kRoundSegments = 64;
+
+enum Material : int {
+    kPlain = 1,  // vertex colours only
+    kPitchTexture,
+    kBoardsTexture,
+    kCrowdTexture,
+    kLampsTexture,
+    kGlowTexture,
+};
+
+const glm::dvec3 kUp{0.0, 1.0, 0.0};
+
+glm::dvec4 Rgba(const glm::dvec3& c, double a = 1.0) { return {c, a}; }
+
+// The floodlights' fall on the field: brightest over the square, dimmer out at the boundary.
+double FieldShade(double x, double z) {
+    const double r = std::sqrt(x * x + z * z) / gl::kBoardsRadius;
+    return 1.06 - 0.30 * r * r;
+}
+
+glm::dvec3 OnCircle(double radius, double angle, double y) {
+    return {radius * std::sin(angle), y, radius * std::cos(angle)};
+}
+
+double SegmentAngle(int i, int segments) { return 2 * kPi * i / segments; }
+
+// The mown stripes, each its own strip of vertices so that the stripes meet in a sharp line. The
+// middle stripe leaves room for the square's texture.
+void AddStripes(StaticMesh& mesh) {
+    const double reach = gl::kBoardsRadius + 0.5;
+    const auto halfChord = [&](double x) { return std::sqrt(std::max(0.0, reach * reach - x * x)); };
+    const int stripes = static_cast<int>(std::ceil(reach / gl::kStripeWidth - 0.5));
+    for (int k = -stripes; k <= stripes; ++k) {
+        const double x0 = (k - 0.5) * gl::kStripeWidth;
+        const double x1 = (k + 0.5) * gl::kStripeWidth;
+        const double h0 = halfChord(std::max(std::abs(x0), std::abs(x1)) == std::abs(x0) ? x0 : x0);
+        const double h1 = halfChord(x1);
+        const glm::dvec3 grass = gt::StripeGrass(std::abs(k));
+        // Pieces of the strip along z as shares of the chord at each edge.
+        std::vector<std::pair<double, double>> pieces{{-1.0, 1.0}};
+        if (k == 0) {
+            const double cut = gl::kSquareHalfLength / h0;
+            pieces = {{-1.0, -cut}, {cut, 1.0}};
+        }
+        for (const auto& [from, to] : pieces) {
+            const double span = (to - from) * std::max(h0, h1);
+            const int steps = std::max(1, static_cast<int>(std::ceil(span / 9.0)));
+            for (int s = 0; s < steps; ++s) {
+                const double a = from + (to - from) * s / steps;
+                const double b = from + (to - from) * (s + 1) / steps;
+                const glm::dvec3 p[4] = {
+                    {x0, 0.0, h0 * a}, {x1, 0.0, h1 * a}, {x1, 0.0, h1 * b}, {x0, 0.0, h0 * b}};
+                std::array<StaticVertex, 4> q;
+                for (int i = 0; i < 4; ++i)
+                    q[static_cast<std::size_t>(i)] = {p[i], Rgba(grass * FieldShade(p[i].x, p[i].z)), {}};
+                mesh.QuadOf(q, kUp);
+            }
+        }
+    }
+}
+
+// The square: the middle stripe over the pitch, textured, in pieces along z for the light.
+void AddSquare(StaticMesh& mesh) {
+    constexpr int kPieces = 8;
+    const double half = gl::kStripeWidth / 2;
+    for (int s = 0; s < kPieces; ++s) {
+        const double z0 = -gl::kSquareHalfLength + 2 * gl::kSquareHalfLength * s / kPieces;
+        const double z1 = -gl::kSquareHalfLength + 2 * gl::kSquareHalfLength * (s + 1) / kPieces;
+        const double v0 = static_cast<double>(s) / kPieces;
+        const double v1 = static_cast<double>(s + 1) / kPieces;
+        const auto corner = [&](double x, double z, double u, double v) {
+            return StaticVertex{{x, 0.0, z}, Rgba(glm::dvec3(FieldShade(x, z))), {u, v}};
+        };
+        mesh.QuadOf({corner(-half, z0, 0.0, v0), corner(half, z0, 1.0, v0), corner(half, z1, 1.0, v1),
+                     corner(-half, z1, 0.0, v1)},
+                    kUp);
+    }
+}
+
+// The fielding circle: white discs every few metres round two half circles about the stumps,
+// joined by straight lines.
+void AddCircle(StaticMesh& mesh) {
+    const double straight = 2 * gl::kStumpsZ;
+    const double arc = kPi * gl::kCircleRadius;
+    const double perimeter = 2 * (straight + arc);
+    const int dots = static_cast<int>(perimeter / 2.5);
+    const glm::dvec3 white(0.93, 0.94, 0.90);
+    for (int i = 0; i < dots; ++i) {
+        double d = perimeter * i / dots;
+        glm::dvec3 c;
+        glm::dvec3 along;
+        if (d < straight) {  // the +x side, from the bowler's end to the striker's
+            c = {gl::kCircleRadius, 0.0, -gl::kStumpsZ + d};
+            along = {0, 0, 1};
+        } else if ((d -= straight) < arc) {  // round the striker's end
+            const double a = kPi / 2 - d / gl::kCircleRadius;
+            c = {gl::kCircleRadius * std::cos(a), 0.0, gl::kStumpsZ + gl::kCircleRadius * std::sin(a)};
+            along = {-std::sin(a) * -1.0, 0.0, std::cos(a) * -1.0};
+            along = {std::sin(a), 0.0, -std::cos(a)};
+        } else if ((d -= arc) < straight) {
+            c = {-gl::kCircleRadius, 0.0, gl::kStumpsZ - d};
+            along = {0, 0, -1};
+        } else {
+            d -= straight;
+            const double a = -kPi / 2 - d / gl::kCircleRadius;
+            c = {gl::kCircleRadius * std::cos(a), 0.0, -gl::kStumpsZ + gl::kCircleRadius * std::sin(a)};
+            along = {std::sin(a), 0.0, -std::cos(a)};
+        }
+        c.y = kMarkingHeight;
+        const glm::dvec3 across = glm::cross(kUp, along);
+        constexpr double kHalf = 0.22;
+        const glm::dvec4 colour = Rgba(white * FieldShade(c.x, c.z));
+        mesh.FacingQuad(c - along * kHalf - across * kHalf, c + along * kHalf - across * kHalf,
+                        c + along * kHalf + across * kHalf, c - along * kHalf + across * kHalf, kUp, colour);
+    }
+}
+
+// The rope: a padded cushion, its inner and outer slopes.
+void AddRope(StaticMesh& mesh) {
+    constexpr int kSegments = 96;
+    constexpr double kHalfWidth = 0.12;
+    constexpr double kHeight = 0.13;
+    const glm::dvec3 rope(0.95, 0.93, 0.88);
+    for (int i = 0; i < kSegments; ++i) {
+        const double a0 = SegmentAngle(i, kSegments);
+        const double a1 = SegmentAngle(i + 1, kSegments);
+        const double r = gl::kRopeRadius;
+        const double shade = FieldShade(r, 0.0);
+        const glm::dvec4 inner = Rgba(rope * shade * 1.05);
+        const glm::dvec4 outer = Rgba(rope * shade * 0.75);
+        const glm::dvec3 mid = OnCircle(1.0, (a0 + a1) / 2, 0.0);
+        mesh.FacingQuad(OnCircle(r - kHalfWidth, a0, 0.0), OnCircle(r - kHalfWidth, a1, 0.0),
+                        OnCircle(r, a1, kHeight), OnCircle(r, a0, kHeight), kUp - mid, inner);
+        mesh.FacingQuad(OnCircle(r, a0, kHeight), OnCircle(r, a1, kHeight), OnCircle(r + kHalfWidth, a1, 0.0),
+                        OnCircle(r + kHalfWidth, a0, 0.0), kUp + mid, outer);
+    }
+}
+
+// The boards: lit faces towards the field (one advertiser a board), dark tops and backs, and the
+// ground beyond them down to the stands.
+void AddBoards(StaticMesh& faces, StaticMesh& plain) {
+    constexpr int kSegments = 48;
+    const double r = gl::kBoardsRadius;
+    const double h = gl::kBoardsHeight;
+    const glm::dvec3 frame(0.12, 0.13, 0.16);
+    for (int i = 0; i < kSegments; ++i) {
+        const double a0 = SegmentAngle(i, kSegments);
+        const double a1 = SegmentAngle(i + 1, kSegments);
+        const glm::dvec3 in = -OnCircle(1.0, (a0 + a1) / 2, 0.0);
+        const int board = (i * 3) % gt::kBoardCount;
+        const double v1 = 1.0 - static_cast<double>(board) / gt::kBoardCount;
+        const double v0 = v1 - 1.0 / gt::kBoardCount;
+        faces.FacingQuad(OnCircle(r, a1, 0.0), OnCircle(r, a0, 0.0), OnCircle(r, a0, h), OnCircle(r, a1, h),
+                         in, {0.95, 0.95, 0.95, 1.0}, {0.0, v0, 1.0, v1});
+        plain.FacingQuad(OnCircle(r, a0, kApronHeight), OnCircle(r, a1, kApronHeight), OnCircle(r, a1, 0.0),
+                         OnCircle(r, a0, 0.0), in, Rgba(frame));
+        plain.FacingQuad(OnCircle(r, a0, h), OnCircle(r, a1, h), OnCircle(r + 0.12, a1, h),
+                         OnCircle(r + 0.12, a0, h), kUp, Rgba(frame * 1.6));
+        plain.FacingQuad(OnCircle(r + 0.12, a0, kApronHeight), OnCircle(r + 0.12, a1, kApronHeight),
+                         OnCircle(r + 0.12, a1, h), OnCircle(r + 0.12, a0, h), -in, Rgba(frame));
+    }
+    // Beyond the boards: a strip of dark grass, then the concourse in front of the stands.
+    const glm::dvec3 outerGrass(0.16, 0.30, 0.16);
+    const glm::dvec3 concourse(0.26, 0.27, 0.30);
+    for (int i = 0; i < kRoundSegments; ++i) {
+        const double a0 = SegmentAngle(i, kRoundSegments);
+        const double a1 = SegmentAngle(i + 1, kRoundSegments);
+        plain.FacingQuad(OnCircle(r, a0, kApronHeight), OnCircle(r, a1, kApronHeight),
+                         OnCircle(77.0, a1, kApronHeight), OnCircle(77.0, a0, kApronHeight), kUp,
+                         Rgba(outerGrass));
+        plain.QuadOf({StaticVertex{OnCircle(77.0, a0, kApronHeight), Rgba(concourse), {}},
+                      StaticVertex{OnCircle(77.0, a1, kApronHeight), Rgba(concourse), {}},
+                      StaticVertex{OnCircle(gl::kStandsFront, a1, kApronHeight), Rgba(concourse * 0.7), {}},
+                      StaticVertex{OnCircle(gl::kStandsFront, a0, kApronHeight), Rgba(concourse * 0.7), {}}},
+                     kUp);
+    }
+}
+
+// A sight screen at each end: black for the white ball, framed in white, on the axis of the pitch.
+void AddSightScreens(StaticMesh& mesh) {
+    constexpr double kHalfWidth = 13.0;
+    constexpr double kHeight = 10.0;
+    constexpr double kFrame = 0.45;
+    const glm::dvec4 black(0.05, 0.055, 0.07, 1.0);
+    const glm::dvec4 white(0.85, 0.86, 0.84, 1.0);
+    const glm::dvec4 back(0.14, 0.15, 0.18, 1.0);
+    for (double end : {-1.0, 1.0}) {
+        const double z = end * gl::kSightScreenRadius;
+        const glm::dvec3 in(0.0, 0.0, -end);
+        const auto rect = [&](double x0, double y0, double x1, double y1, const glm::dvec4& c) {
+            mesh.FacingQuad({x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}, in, c);
+        };
+        rect(-kHalfWidth + kFrame, kApronHeight + kFrame, kHalfWidth - kFrame, kHeight - kFrame, black);
+        rect(-kHalfWidth, kApronHeight, kHalfWidth, kApronHeight + kFrame, white);
+        rect(-kHalfWidth, kHeight - kFrame, kHalfWidth, kHeight, white);
+        rect(-kHalfWidth, kApronHeight + kFrame, -kHalfWidth + kFrame, kHeight - kFrame, white);
+        rect(kHalfWidth - kFrame, kApronHeight + kFrame, kHalfWidth, kHeight - kFrame, white);
+        const double zb = z + end * 0.3;
+        mesh.FacingQuad({-kHalfWidth, kApronHeight, zb}, {kHalfWidth, kApronHeight, zb},
+                        {kHalfWidth, kHeight, zb}, {-kHalfWidth, kHeight, zb}, -in, back);
+        mesh.FacingQuad({-kHalfWidth, kHeight, z}, {kHalfWidth, kHeight, z}, {kHalfWidth, kHeight, zb},
+                        {-kHalfWidth, kHeight, zb}, kUp, back);
+    }
+}
+
+// The stands: a ring of two tiers. The profile runs from the field outwards, each edge a band of
+// quads round the ring; the tiers carry the crowd.
+struct ProfilePoint {
+    double r;
+    double y;
+    double shade;
+};
+
+void AddStands(StaticMesh& crowd, StaticMesh& fascia, StaticMesh& plain) {
+    const ProfilePoint wallFoot{gl::kStandsFront, kApronHeight, 0.55};
+    const ProfilePoint wallTop{gl::kStandsFront, 2.6, 0.7};
+    const ProfilePoint lowerFront{gl::kStandsFront + 1.6, 2.6, 0.95};
+    const ProfilePoint lowerBack{105.0, 13.0, 0.72};
+    const ProfilePoint fasciaTop{105.0, 15.6, 0.9};
+    const ProfilePoint upperFront{106.6, 15.6, 0.88};
+    const ProfilePoint upperBack{gl::kStandsBack - 1.0, gl::kStandsTop - 2.4, 0.62};
+    const ProfilePoint rim{gl::kStandsBack - 1.0, gl::kStandsTop, 0.5};
+    const ProfilePoint rimBack{gl::kStandsBack, gl::kStandsTop, 0.35};
+    const ProfilePoint backFoot{gl::kStandsBack, kApronHeight, 0.25};
+    const glm::dvec3 concrete(0.42, 0.44, 0.50);
+    for (int i = 0; i < kRoundSegments; ++i) {
+        const double a0 = SegmentAngle(i, kRoundSegments);
+        const double a1 = SegmentAngle(i + 1, kRoundSegments);
+        const glm::dvec3 outward = OnCircle(1.0, (a0 + a1) / 2, 0.0);
+        const auto band = [&](StaticMesh& mesh, const ProfilePoint& p, const ProfilePoint& q,
+                              const glm::dvec3& colour, const glm::dvec4& uv, const glm::dvec3& facing) {
+            mesh.QuadOf({StaticVertex{OnCircle(p.r, a1, p.y), Rgba(colour * p.shade), {uv.x, uv.y}},
+                         StaticVertex{OnCircle(p.r, a0, p.y), Rgba(colour * p.shade), {uv.z, uv.y}},
+                         StaticVertex{OnCircle(q.r, a0, q.y), Rgba(colour * q.shade), {uv.z, uv.w}},
+                         StaticVertex{OnCircle(q.r, a1, q.y), Rgba(colour * q.shade), {uv.x, uv.w}}},
+                        facing);
+        };
+        const glm::dvec3 in = -outward;
+        const glm::dvec3 tier = glm::normalize(in + kUp * 1.4);
+        // Four pictures of the crowd: the lower and upper half of the texture, each either way round.
+        const bool lowerHalf = (i / 2) % 2 == 0;
+        const bool flipped = i % 2 == 1;
+        const auto crowdUv = [&](bool lower) {
+            const double v0 = lower ? 0.0 : 0.5;
+            return flipped ? glm::dvec4(1.0, v0, 0.0, v0 + 0.5) : glm::dvec4(0.0, v0, 1.0, v0 + 0.5);
+        };
+        band(plain, wallFoot, wallTop, concrete, {}, in);
+        band(plain, wallTop, lowerFront, concrete * 0.8, {}, kUp);
+        band(crowd, lowerFront, lowerBack, glm::dvec3(1.0), crowdUv(lowerHalf), tier);
+        const int board = (i * 5 + 1) % gt::kBoardCount;
+        const double v1 = 1.0 - static_cast<double>(board) / gt::kBoardCount;
+        band(fascia, lowerBack, fasciaTop, glm::dvec3(0.8 / 0.9), {0.0, v1 - 1.0 / gt::kBoardCount, 1.0, v1},
+             in);
+        band(plain, fasciaTop, upperFront, concrete * 0.7, {}, kUp);
+        band(crowd, upperFront, upperBack, glm::dvec3(1.0), crowdUv(!lowerHalf), tier);
+        band(plain, upperBack, rim, concrete, {}, in);
+        band(plain, rim, rimBack, concrete, {}, kUp);
+        band(plain, rimBack, backFoot, concrete * 0.8, {}, outward);
+    }
+}
+
+// Four light towers on the diagonals behind the stands, their heads turned down to the middle.
+void AddLightTowers(StaticMesh& lamps, StaticMesh& glow, StaticMesh& plain) {
+    const glm::dvec3 steel(0.30, 0.31, 0.35);
+    for (int t = 0; t < 4; ++t) {
+        const double angle = kPi / 4 + t * kPi / 2;
+        const glm::dvec3 foot = OnCircle(gl::kLightTowersRadius, angle, kApronHeight);
+        const glm::dvec3 in = -OnCircle(1.0, angle, 0.0);
+        const glm::dvec3 side = glm::cross(kUp, in);
+        const double top = gl::kLightTowerHeight;
+        // The mast: four tapering sides.
+        for (int s = 0; s < 4; ++s) {
+            const double a0 = kPi / 4 + s * kPi / 2;
+            const double a1 = a0 + kPi / 2;
+            const auto at = [&](double a, double half, double y) {
+                return foot + (side * std::cos(a) + in * std::sin(a)) * half +
+                       glm::dvec3(0, y - kApronHeight, 0);
+            };
+            const glm::dvec3 n = side * std::cos(a0 + kPi / 4) + in * std::sin(a0 + kPi / 4);
+            const double shade = 0.6 + 0.4 * std::max(0.0, glm::dot(n, in));
+            plain.FacingQuad(at(a0, 1.4, kApronHeight), at(a1, 1.4, kApronHeight), at(a1, 0.6, top - 3.0),
+                             at(a0, 0.6, top - 3.0), n, Rgba(steel * shade));
+        }
+        // The head: a frame of lamps, tilted down towards the field.
+        const glm::dvec3 centre = foot + glm::dvec3(0, top - kApronHeight, 0) + in * 1.0;
+        const glm::dvec3 facing = glm::normalize(in - kUp * 0.45);
+        const glm::dvec3 headUp = glm::normalize(glm::cross(facing, side));
+        const double w = 7.0;
+        const double h = 5.0;
+        const auto corner = [&](double sx, double sy, double forward) {
+            return centre + side * sx + headUp * sy + facing * forward;
+        };
+        lamps.FacingQuad(corner(w, -h, 0.0), corner(-w, -h, 0.0), corner(-w, h, 0.0), corner(w, h, 0.0),
+                         facing, {1.0, 1.0, 1.0, 1.0});
+        plain.FacingQuad(corner(-w, -h, -1.0), corner(w, -h, -1.0), corner(w, h, -1.0), corner(-w, h, -1.0),
+                         -facing, Rgba(steel * 0.6));
+        plain.FacingQuad(corner(-w, h, 0.0), corner(w, h, 0.0), corner(w, h, -1.0), corner(-w, h, -1.0),
+                         headUp, Rgba(steel * 0.8));
+        plain.FacingQuad(corner(-w, -h, 0.0), corner(w, -h, 0.0), corner(w, -h, -1.0), corner(-w, -h, -1.0),
+                         -headUp, Rgba(steel * 0.5));
+        const double g = 16.0;
+        glow.FacingQuad(corner(g, -g, 0.6), corner(-g, -g, 0.6), corner(-g, g, 0.6), corner(g, g, 0.6),
+                        facing, {1.0, 1.0, 1.0, 1.0});
+    }
+}
+
+// The sky: a dome, glowing over the ground and deep at the top, closed below by the dark land.
+void AddSky(StaticMesh& mesh) {
+    constexpr int kSegments = 24;
+    struct Band {
+        double elevation;  // degrees
+        glm::dvec3 colour;
+    };
+    const Band bands[] = {{-12.0, {0.02, 0.025, 0.035}}, {0.0, {0.16, 0.17, 0.26}},
+                          {6.0, {0.12, 0.14, 0.26}},     {18.0, {0.07, 0.09, 0.20}},
+                          {40.0, {0.03, 0.05, 0.13}},    {70.0, {0.015, 0.025, 0.08}},
+                          {90.0, {0.01, 0.02, 0.06}}};
+    const double r = gl::kSkyRadius;
+    for (std::size_t b = 0; b + 1 < std::size(bands); ++b) {
+        const double e0 = bands[b].elevation * kPi / 180.0;
+        const double e1 = bands[b + 1].elevation * kPi / 180.0;
+        for (int i = 0; i < kSegments; ++i) {
+            const double a0 = SegmentAngle(i, kSegments);
+            const double a1 = SegmentAngle(i + 1, kSegments);
+            const auto at = [&](double a, double e) {
+                return glm::dvec3(r * std::cos(e) * std::sin(a), r * std::sin(e),
+                                  r * std::cos(e) * std::cos(a));
+            };
+            const glm::dvec3 mid = at((a0 + a1) / 2, (e0 + e1) / 2);
+            mesh.QuadOf({StaticVertex{at(a0, e0), Rgba(bands[b].colour), {}},
+                         StaticVertex{at(a1, e0), Rgba(bands[b].colour), {}},
+                         StaticVertex{at(a1, e1), Rgba(bands[b + 1].colour), {}},
+                         StaticVertex{at(a0, e1), Rgba(bands[b + 1].colour), {}}},
+                        -mid);
+        }
+    }
+    // The land round the stadium, out to the sky.
+    const glm::dvec3 land(0.03, 0.035, 0.045);
+    const double skyFoot = r * std::cos(bands[0].elevation * kPi / 180.0);
+    const double footY = r * std::sin(bands[0].elevation * kPi / 180.0);
+    for (int i = 0; i < kSegments; ++i) {
+        const double a0 = SegmentAngle(i, kSegments);
+        const double a1 = SegmentAngle(i + 1, kSegments);
+        mesh.QuadOf({StaticVertex{OnCircle(gl::kStandsBack - 0.5, a0, kApronHeight), Rgba(land * 1.5), {}},
+                     StaticVertex{OnCircle(gl::kStandsBack - 0.5, a1, kApronHeight), Rgba(land * 1.5), {}},
+                     StaticVertex{OnCircle(skyFoot, a1, footY), Rgba(bands[0].colour), {}},
+                     StaticVertex{OnCircle(skyFoot, a0, footY), Rgba(bands[0].colour), {}}},
+                    kUp);
+    }
+}
+
+bool AddTexture(ContentSet& content, const char* name, int w, int h, bool (*paint)(Canvas&, std::string&),
+                std::string& error) {
+    Canvas canvas(w, h);
+    if (!paint(canvas, error)) return false;
+    return AddPicture(content, kStadiumArchive, name, canvas, error);
+}
+
+bool AddGround(ContentSet& content, std::string& error) {
+    StaticMesh field;
+    StaticMesh square;
+    StaticMesh boards;
+    StaticMesh crowd;
+    StaticMesh lamps;
+    StaticMesh glow;
+    StaticMesh structures;
+    StaticMesh sky;
+    AddStripes(field);
+    AddCircle(field);
+    AddRope(field);
+    AddSquare(square);
+    AddBoards(boards, structures);
+    AddSightScreens(structures);
+    AddStands(crowd, boards, structures);
+    AddLightTowers(lamps, glow, structures);
+    AddSky(sky);
+    const glm::dvec3 bowlersEnd(gl::kStumpsX, 0.0, -gl::kStumpsZ);
+    for (int piece = 0; piece < stumps_mesh::kPieceCount; ++piece)
+        structures.Append(stumps_mesh::PieceMesh(piece, bowlersEnd));
+
+    M3dModel model;
+    model.materials = {
+        {kPlain, {1.0, 1.0, 1.0, 1.0}, ""},
+        {kPitchTexture, {1.0, 1.0, 1.0, 1.0}, gt::kPitch},
+        {kBoardsTexture, {1.0, 1.0, 1.0, 1.0}, gt::kBoards},
+        {kCrowdTexture, {1.0, 1.0, 1.0, 1.0}, gt::kCrowd},
+        {kLampsTexture, {1.0, 1.0, 1.0, 1.0}, gt::kLamps},
+        {kGlowTexture, {1.0, 1.0, 1.0, 1.0}, gt::kGlow},
+    };
+    int id = 0;
+    const auto add = [&](const StaticMesh& mesh, const char* name, int material, bool textured) {
+        model.meshes.push_back(mesh.ToM3d(id++, name, material, textured));
+        return &model.meshes.back();
+    };
+    add(sky, "sky", kPlain, false);
+    add(field, "field", kPlain, false);
+    add(square, "square", kPitchTexture, true);
+    add(structures, "structures", kPlain, false);
+    add(boards, "boards", kBoardsTexture, true);
+    add(crowd, "crowd", kCrowdTexture, true);
+    add(lamps, "lamps", kLampsTexture, true);
+    M3dMesh* halo = add(glow, "glow", kGlowTexture, true);
+    halo->blendMode = 2;
+    halo->noCull = true;
+
+    std::vector<std::uint8_t> bytes;
+    if (!WriteM3d(model, bytes, error)) {
+        error = std::string(match_models::kStadium) + ": " + error;
+        return false;
+    }
+    content.AddToArchive(kStadiumArchive, match_models::kStadium, std::move(bytes));
+    return AddTexture(content, gt::kPitch, gt::kPitchWidth, gt::kPitchHeight, &gt::PaintPitch, error) &&
+           AddTexture(content, gt::kBoards, gt::kBoardsWidth, gt::kBoardsHeight, &gt::PaintBoards, error) &&
+           AddTexture(content, gt::kCrowd, gt::kCrowdSize, gt::kCrowdSize, &gt::PaintCrowd, error) &&
+           AddTexture(content, gt::kLamps, gt::kLampsSize, gt::kLampsSize, &gt::PaintLamps, error) &&
+           AddTexture(content, gt::kGlow, gt::kGlowSize, gt::kGlowSize, &gt::PaintGlow, error);
+}
+
+const ContentRegistration kGround{"models/ground", &AddGround};
+
+}  // namespace

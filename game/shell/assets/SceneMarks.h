@@ -1,0 +1,27 @@
+#pragma once
+// Where the actors of the scenes stand on the ground, shared by their clips and by the camera paths
+// that film them: metres from the middle of the pitch, y up, the striker's end at +z. A scene's
+// actors stand at the origin and their clips carry these places.
+
+#include <array>
+
+namespace scene_marks {
+
+using Place = std::array<double, 3>;
+
+/// The umpire at the bowler's end, behind the stumps and a little to the off side, where he
+/// watches the delivery and gives his signals (facing +z).
+inline constexpr Place kUmpire{-0.7, 0.0, -14.6};
+/// The toss, on the square beside the pitch: the umpire between the two captains.
+inline constexpr Place kToss{5.0, 0.0, 0.0};
+/// The gate in the boundary boards through which the batsmen walk in and out (at the +x side).
+inline constexpr Place kPavilionGate{62.0, 0.0, 20.0};
+/// Where the striker takes guard and where the non-striker waits.
+inline constexpr Place kStriker{0.555, 0.0, 10.93};
+inline constexpr Place kNonStriker{-1.35, 0.0, -12.32};
+/// Where the bowler stops after his follow-through, and appeals.
+inline constexpr Place kBowlerFollowThrough{0.4, 0.0, -7.0};
+/// The middle of the pitch, where the winners gather.
+inline constexpr Place kPitchMiddle{0.0, 0.0, 0.0};
+
+}  // namespace scene_marks
