@@ -1,13 +1,15 @@
 // orv_contact_sheet --content DIR --figure MODEL [--clip CLIP] [--kit TEXTURE] [--times MS,...]
-//                   [--views front,side,back,quarter,left] [--mirror] [--enlarge-bat] [--cell WxH]
+//                   [--views front,side,back,quarter,left] [--mirror] [--enlarge-bat] [--follow]
+//                   [--cell WxH]
 //                   --out FILE.png
 //
 // Draws a figure of the generated content through the engine: the model and its coupler loaded by
 // name from the archives in DIR, the clip registered with the animation manager and played in
 // time-based mode, the kit put on its material. --mirror draws a left-hander as the match does
 // (mirrored, with the kit's mirrored frame); --enlarge-bat enlarges the bat as the match does for
-// the striker. One picture per view and time, the views across and the times down, on a grey
-// ground with a grid of metre lines.
+// the striker; --follow keeps the
+// camera on the figure's root bone, for clips that carry him across the ground. One picture per view and
+// time, the views across and the times down, on a grey ground with a grid of metre lines.
 
 #include <GLES/gl.h>
 
@@ -55,6 +57,7 @@ struct Options {
     std::vector<std::string> views{"front", "side", "back", "quarter"};
     bool mirror = false;
     bool enlargeBat = false;
+    bool follow = false;
     int cellWidth = 240;
     int cellHeight = 320;
     double distance = 3.4;
@@ -95,6 +98,8 @@ bool Parse(int argc, char** argv, Options& o) {
                 o.times.push_back(std::atoi(t.c_str()));
         } else if (arg == "--views") {
             o.views = Split(value());
+        } else if (arg == "--follow") {
+            o.follow = true;
         } else if (arg == "--mirror") {
             o.mirror = true;
         } else if (arg == "--enlarge-bat") {
@@ -127,14 +132,15 @@ double ViewAngle(const std::string& view) {
 
 Fixed ToFixed(double v) { return static_cast<Fixed>(std::lround(v * 65536.0)); }
 
-void DrawGround() {
-    // A grey floor and metre lines, drawn straight through GL under the camera's view.
+void DrawGround(double cx, double cz) {
+    // A grey floor and metre lines round (cx, cz), drawn straight through GL under the camera's view.
+    const double ox = std::round(cx), oz = std::round(cz);
     glDisable(GL_TEXTURE_2D);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     glEnableClientState(GL_VERTEX_ARRAY);
-    const GLfixed floor[] = {ToFixed(-3), 0, ToFixed(-3), ToFixed(3), 0, ToFixed(-3),
-                             ToFixed(-3), 0, ToFixed(3),  ToFixed(3), 0, ToFixed(3)};
+    const GLfixed floor[] = {ToFixed(ox - 3), 0, ToFixed(oz - 3), ToFixed(ox + 3), 0, ToFixed(oz - 3),
+                             ToFixed(ox - 3), 0, ToFixed(oz + 3), ToFixed(ox + 3), 0, ToFixed(oz + 3)};
     glColor4x(ToFixed(0.55), ToFixed(0.6), ToFixed(0.55), 65536);
     glVertexPointer(3, GL_FIXED, 0, floor);
     glDisable(GL_CULL_FACE);
@@ -142,9 +148,11 @@ void DrawGround() {
     std::vector<GLfixed> lines;
     for (int i = -3; i <= 3; ++i) {
         for (int axis = 0; axis < 2; ++axis) {
-            const Fixed a = ToFixed(i);
-            const Fixed lo = ToFixed(-3);
-            const Fixed hi = ToFixed(3);
+            const double across = axis == 0 ? ox : oz;
+            const double along = axis == 0 ? oz : ox;
+            const Fixed a = ToFixed(across + i);
+            const Fixed lo = ToFixed(along - 3);
+            const Fixed hi = ToFixed(along + 3);
             const Fixed lift = ToFixed(0.002);
             if (axis == 0) {
                 lines.insert(lines.end(), {a, lift, lo, a, lift, hi});
@@ -169,7 +177,7 @@ int main(int argc, char** argv) {
             "usage: orv_contact_sheet --content DIR --figure MODEL [--clip CLIP] [--kit TEXTURE]\n"
             "       [--times MS,...] [--views front,side,back,quarter,left] [--mirror] [--enlarge-bat]\n"
             "       [--cell WxH]\n"
-            "       [--distance M] [--look-height M] --out FILE.png\n",
+            "       [--distance M] [--look-height M] [--follow] --out FILE.png\n",
             stderr);
         return 2;
     }
@@ -260,10 +268,16 @@ int main(int argc, char** argv) {
             const double angle = ViewAngle(o.views[static_cast<std::size_t>(c)]) * kPi / 180.0;
             // The camera looks from the eye at the figure's middle: forward, up and right (forward
             // × up) as the view is built from them.
-            const double ex = std::sin(angle) * o.distance;
+            double cx = 0.0, cz = 0.0;
+            if (o.follow && puppet->GetBone(0) != nullptr) {
+                const Vector3 root = puppet->GetBone(0)->localMatrix.GetTranslation();
+                cx = root.x / 65536.0;
+                cz = root.z / 65536.0;
+            }
+            const double ex = cx + std::sin(angle) * o.distance;
             const double ey = o.lookHeight + 0.25;
-            const double ez = std::cos(angle) * o.distance;
-            double fx = -ex, fy = o.lookHeight - ey, fz = -ez;
+            const double ez = cz + std::cos(angle) * o.distance;
+            double fx = cx - ex, fy = o.lookHeight - ey, fz = cz - ez;
             const double fl = std::sqrt(fx * fx + fy * fy + fz * fz);
             fx /= fl, fy /= fl, fz /= fl;
             double ux = -fy * fx, uy = 1.0 - fy * fy, uz = -fy * fz;
@@ -277,7 +291,7 @@ int main(int argc, char** argv) {
             renderer->SetBackgroundColour(ToFixed(0.72), ToFixed(0.8), ToFixed(0.9), kFixedOne);
             renderer->BeginFrame();
             camera.Update(0);
-            DrawGround();
+            DrawGround(cx, cz);
             renderer->Render(puppet.get(), true);
             renderer->EndFrame();
             glFinish();

@@ -155,7 +155,7 @@ protected:
 };
 
 const pf::FigureFiles& Batsman() { return pf::kBatsman[pf::kToneFair]; }
-[[maybe_unused]] const pf::FigureFiles& Fielder() { return pf::kBowler[pf::kToneDusky]; }
+const pf::FigureFiles& Fielder() { return pf::kBowler[pf::kToneDusky]; }
 [[maybe_unused]] const pf::FigureFiles& Keeper() { return pf::kWicketKeeper[pf::kToneDark]; }
 
 // The striker stands turned to face the bowler, so in his clip's space the ball comes down -z and
@@ -263,6 +263,30 @@ TEST_F(PlayerClips, BatsmenKeepBothHandsOnTheBatAndTheBladeOutOfTheGround) {
         }
         EXPECT_LT(worstGrip, 0.02) << "a hand off the handle at " << worstGripMs << " ms";
         EXPECT_GT(lowest, -0.03) << "in the ground at " << lowestMs << " ms";
+    }
+}
+
+// The run-ups are played with the bowler at the origin: they carry him from his mark to the crease,
+// and the ball leaves the bowling hand, high over the popping crease, at the style's release time.
+// The match waits for that time in the clip, so a clip that ends sooner never bowls.
+TEST_F(PlayerClips, RunUpsReleaseTheBallFromTheBowlingHandAtTheirReleaseTime) {
+    const P3 release{pc::kReleaseHandX, pc::kReleaseHandY, pc::kReleaseHandZ};
+    for (const pc::RunUp& runUp : pc::kRunUpByStyle) {
+        SCOPED_TRACE(runUp.clip);
+        auto bowler = Play(Fielder(), runUp.clip);
+        if (!bowler->Ready()) continue;
+        EXPECT_GT(bowler->Duration(), runUp.releaseMs + 500);
+        EXPECT_LT(runUp.replayStartMs, runUp.releaseMs);
+        bowler->At(0);
+        EXPECT_LT(bowler->Bone(fb::kPelvis).z, pc::kReleaseHandZ - 3.0) << "he starts from his mark";
+        bowler->At(runUp.releaseMs);
+        const P3 hand = bowler->Bone(fb::kBowlingHand);
+        EXPECT_LT(Distance(hand, release), 0.15) << hand.x << ", " << hand.y << ", " << hand.z;
+        // The hand is at the top of its arc: just before, it is behind and below.
+        bowler->At(runUp.releaseMs - 60);
+        EXPECT_LT(bowler->Bone(fb::kBowlingHand).z, hand.z);
+        bowler->At(bowler->Duration());
+        EXPECT_GT(bowler->Bone(fb::kPelvis).z, pc::kReleaseHandZ) << "the follow-through carries him on";
     }
 }
 
