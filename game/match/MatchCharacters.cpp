@@ -121,10 +121,9 @@ int CGamePlayModule::LoadCharacters() {
         return 0;
     }
     const bool test = commonData->testMatch != 0 || commonData->seriesTestMatch != 0;
+    SelectArchive(kFigureArchive);
     characterTextures = std::make_unique<CharacterTextureManager>();
     characterTextures->Init(engine, commonData->battingTeam, commonData->bowlingTeam, test ? 0 : 1);
-
-    SelectArchive(kFigureArchive);
     LoadSide(true);
     // A non-striker slot outside the side leaves every batsman at the striker's end.
     if (commonData->nonStriker >= 0 && static_cast<std::size_t>(commonData->nonStriker) < kSidePlayers) {

@@ -21,6 +21,9 @@ public:
 
 }  // namespace
 
+// The game's modules in this program: the match alone, so that the tests link no menus.
+std::unique_ptr<IModuleFactoryBase> GetModuleFactory() { return std::make_unique<MatchOnlyFactory>(); }
+
 std::ostream& operator<<(std::ostream& out, const PictureCut& cut) {
     return out << cut.image << " at (" << cut.x << ", " << cut.y << ") from (" << cut.sx << ", " << cut.sy
                << ", " << cut.sw << ", " << cut.sh << ") size " << cut.w << " x " << cut.h;

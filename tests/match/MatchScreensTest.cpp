@@ -1,0 +1,165 @@
+// The match drawn by the library on Mesa through its real entry points, with the generated content:
+// entered from the menus with the match set up in the common data, loaded with its progress page,
+// and its ground and players shown through the match cameras. With ORV_SCREENSHOT_DIR set the
+// screenshots go there, else to the working folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "commonSrc/bridge/AndroidFramework.h"
+#include "commonSrc/bridge/InstanceRegistry.h"
+#include "commonSrc/core/PCFrameWork.h"
+#include "commonSrc/scene/Puppet.h"
+#include "game/match/GamePlayModule.h"
+#include "game/match/SharedPositionData.h"
+#include "game/match/Stadium.h"
+#include "game/shell/CameraManager.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/shell/LoadingManager.h"
+#include "game/shell/ModuleFactory.h"
+#include "game/shell/ModuleHandler.h"
+#include "game/shell/ModuleId.h"
+#include "game/shell/TeamId.h"
+#include "tests/support/Rig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ShotPath(const char* name) {
+    const char* dir = std::getenv("ORV_SCREENSHOT_DIR");
+    return (dir != nullptr ? fs::path(dir) : fs::current_path()) / name;
+}
+
+/// The match module with the players' walk-out at the test's request, made in a frame of the game as
+/// the walk-out scene makes it: the host answers resource reads only inside its calls.
+class WalkOutMatch : public CGamePlayModule {
+public:
+    int _modSpecific_Update(int value) override {
+        if (walkOutRequested) {
+            walkOutRequested = false;
+            DeleteTossPlayers();
+            firstLoad = LoadCharacters();
+            secondLoad = LoadCharacters();
+            walkedOut = true;
+        }
+        const int result = CGamePlayModule::_modSpecific_Update(value);
+        // The play page's update directs the camera every frame.
+        if (walkedOut && commonData->cameraManager != nullptr) {
+            commonData->cameraManager->Update();
+        }
+        return result;
+    }
+
+    bool walkOutRequested = false;
+    bool walkedOut = false;
+    int firstLoad = -1;
+    int secondLoad = -1;
+};
+
+/// The game's own factory, with the match module for its id.
+class GameWithMatchFactory : public CModuleFactory {
+public:
+    std::unique_ptr<IProgramModule> GetProgramModulePtr(int id) override {
+        if (id == kModuleMatch) {
+            return std::make_unique<WalkOutMatch>();
+        }
+        return CModuleFactory::GetProgramModulePtr(id);
+    }
+};
+
+class MatchScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(ContentFolder::FromEnvironment().empty()) << "ORV_CONTENT_DIR is not set";
+        RigOptions options;
+        options.draw = true;
+        options.seed = 5;
+        rig = std::make_unique<Rig>(options);
+        ASSERT_TRUE(rig->Start()) << rig->error();
+        rig->Frame(150);
+        ASSERT_NE(TheGame().moduleHandler, nullptr);
+        TheGame().moduleHandler->factory = std::make_unique<GameWithMatchFactory>();
+    }
+
+    void TearDown() override {
+        if (rig != nullptr) {
+            EXPECT_EQ(rig->uncleanCalls(), 0);
+            rig->Free();
+        }
+    }
+
+    [[nodiscard]] Game& TheGame() const {
+        return *instance_registry::Find(rig->handle())->getPCFramework()->game;
+    }
+    [[nodiscard]] ICommonModuleDataBase& Data() const { return *TheGame().moduleHandler->commonData; }
+    [[nodiscard]] IProgramModule& Current() const { return *TheGame().moduleHandler->currentModule; }
+    [[nodiscard]] CGamePlayModule& Match() const { return static_cast<CGamePlayModule&>(Current()); }
+
+    /// A quick one-day match of India against Australia, as the menus set it up, asked for by the menus.
+    void RequestMatch() {
+        ICommonModuleDataBase& data = Data();
+        data.quickMatch = 1;
+        data.isLimitedOversMatch = 1;
+        data.limitedOvers = 1;
+        data.overs = 5;
+        data.userTeam = kTeamIndia;
+        data.battingTeam = kTeamIndia;
+        data.bowlingTeam = kTeamAustralia;
+        data.striker = 0;
+        data.nonStriker = 1;
+        data.currentBowler = 0;
+        Current().ChangeModuleReq(kModuleMatch, 0);
+    }
+
+    std::unique_ptr<Rig> rig;
+};
+
+TEST_F(MatchScreens, AMatchLoadsWithItsProgressPageAndShowsTheGroundAndPlayers) {
+    RequestMatch();
+    rig->Frame(2);
+    ASSERT_EQ(Current().GetSelfID(), kModuleMatch);
+    rig->Frame(4);
+    EXPECT_EQ(Match().currentState, STATE_LOADING);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("match_loading.png")));
+    for (int i = 0; i < 60 && Match().currentState == STATE_LOADING; ++i) {
+        rig->Frame(1);
+    }
+    ASSERT_EQ(Match().currentState, STATE_INTRO);
+    ASSERT_NE(Match().stadiumObject, nullptr);
+    ASSERT_NE(Match().stadiumObject->stadiumModel, nullptr);
+    EXPECT_GT(Match().stadiumObject->stadiumModel->meshCount(), 0U) << "the ground has no meshes";
+
+    // The players walk out: the toss figures make way for both sides and the umpire.
+    EXPECT_GT(Match().tossPlayers[kTossBowlingCaptain]->meshCount(), 0U);
+    auto& match = static_cast<WalkOutMatch&>(Match());
+    match.walkOutRequested = true;
+    rig->Frame(1);
+    EXPECT_EQ(match.firstLoad, 1);
+    EXPECT_EQ(match.secondLoad, 0) << "a second call loads nothing";
+    EXPECT_EQ(match.tossPlayers[kTossCoin], nullptr);
+    for (std::size_t slot = 0; slot < kSidePlayers; ++slot) {
+        ASSERT_NE(Match().battingPuppets[slot], nullptr);
+        EXPECT_GT(Match().battingPuppets[slot]->meshCount(), 0U) << "batsman " << slot;
+        EXPECT_GT(Match().fieldingPuppets[slot]->meshCount(), 0U) << "fielder " << slot;
+    }
+    for (std::size_t slot = 1; slot < kSidePlayers; ++slot) {
+        const Vector3 at = Match().fieldingPuppets[slot]->translation;
+        EXPECT_EQ(at.x, shared_positions::InitialFieldPositions[slot].x) << "fielder " << slot;
+        EXPECT_EQ(at.z, shared_positions::InitialFieldPositions[slot].z) << "fielder " << slot;
+    }
+    Match().SetNewState(STATE_RUN_UP, 0);
+    Data().cameraManager->SetCameraView(kViewBowlersEnd);
+    rig->Frame(3);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("match_ground.png")));
+    // From the fixed spots around the pitch, aimed at the striker.
+    Data().cameraManager->targetPoint = Vector3{36384, 65536, 716384};
+    Data().cameraManager->SetCameraView(kViewSpots);
+    rig->Frame(3);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("match_players.png")));
+}
+
+}  // namespace
