@@ -1,21 +1,61 @@
 // Posing and skinning a match's worth of figures (15 of 34 bones and 600 vertices) each frame, beside
 // a plain single-precision loop doing the same work: interpolate each bone's keys, chain the bones,
-// rebuild the rest transforms, and blend every vertex between two bones.
+// rebuild the rest transforms, and blend every vertex between two bones. Also what a frame of
+// animation allocates, with a prop's pivot and vertex clips playing beside the figures.
+//
+// BM_PoseAndSkinRatio is the comparison to read: it times the two in alternating rounds in the
+// same process, so that whatever else the machine runs weighs on both alike, and reports the
+// median of the rounds' ratios. The two plain benchmarks give each side's own time.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "commonSrc/animation/AnimationManager.h"
 #include "commonSrc/core/Engine.h"
+#include "commonSrc/scene/Model.h"
 #include "commonSrc/scene/Puppet.h"
-#include "content/formats/FieldWriter.h"
+#include "content/formats/A3dWriter.h"
+#include "content/formats/AniWriter.h"
 #include "content/formats/M3dWriter.h"
+#include "content/formats/PivWriter.h"
+
+// ---- Every allocation of the program is counted; the benchmarks read the count around frames ----
+
+namespace {
+
+std::atomic<std::size_t> gAllocations{0};
+
+// The replaced operators hand the blocks to malloc and free through functions kept out of line, so
+// that the compiler does not pair a free with an operator new it has inlined.
+[[gnu::noinline]] void* CountedAllocation(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+[[gnu::noinline]] void Release(void* block) noexcept { std::free(block); }
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* block = CountedAllocation(size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* block) noexcept { Release(block); }
+void operator delete[](void* block) noexcept { Release(block); }
+void operator delete(void* block, std::size_t) noexcept { Release(block); }
+void operator delete[](void* block, std::size_t) noexcept { Release(block); }
 
 namespace {
 
@@ -26,6 +66,10 @@ constexpr int kFps = 30;
 constexpr int kFrames = 30;
 constexpr int kFrameMs = 16;
 constexpr double kFirstWeight = 0.6;
+// The first frames give each controller its scratch space.
+constexpr int kWarmUpFrames = 3;
+
+// ---- The figure and its clip, as the writers take them ----
 
 int Parent(int bone) { return bone == 0 ? 0 : (bone - 1) / 2; }
 int FirstBone(int vertex) { return vertex % kBones; }
@@ -36,6 +80,11 @@ std::array<double, 3> Axis(int bone) {
     const double len = std::sqrt(1.0 + std::sin(a) * std::sin(a));
     return {std::cos(a) / len, std::sin(a) / len, 0.5 / len};
 }
+std::array<double, 4> Rotation(int bone, int key) {
+    const double half = Angle(bone, key) / 2;
+    const auto axis = Axis(bone);
+    return {axis[0] * std::sin(half), axis[1] * std::sin(half), axis[2] * std::sin(half), std::cos(half)};
+}
 std::array<double, 3> Offset(int bone, int key) {
     return {0.02 * key, bone == 0 ? 0.0 : 0.3, 0.01 * (bone % 3)};
 }
@@ -43,13 +92,14 @@ std::array<double, 3> Position(int vertex) {
     return {0.05 * (vertex % 5), 0.02 * (vertex % 11), -0.03 * (vertex % 3)};
 }
 
-std::vector<std::uint8_t> FigureFile() {
+std::vector<std::uint8_t> FigureFile(bool normals) {
     M3dModel model;
     model.skinned = true;
     M3dMesh mesh;
     mesh.name = "figure";
     for (int v = 0; v < kVertices; ++v) {
         mesh.positions.push_back(Position(v));
+        if (normals) mesh.normals.push_back({0.0, 1.0, 0.0});
         model.skin.push_back(FirstBone(v) == 0 ? M3dSkinBinding{0, std::nullopt, 1.0}
                                                : M3dSkinBinding{FirstBone(v), SecondBone(v), kFirstWeight});
     }
@@ -66,70 +116,59 @@ std::vector<std::uint8_t> FigureFile() {
 
 // Two keys a bone, at frames 0 and kFrames - 1: a turn about the bone's axis and an offset.
 std::vector<std::uint8_t> ClipFile() {
+    A3dClip clip;
+    clip.name = "run";
+    clip.fps = kFps;
+    clip.frameCount = kFrames;
+    for (int b = 0; b < kBones; ++b) {
+        A3dTrack track;
+        track.boneId = b;
+        for (int key = 0; key < 2; ++key) {
+            track.quaternionKeys.push_back({key * (kFrames - 1), Rotation(b, key)});
+            track.translationKeys.push_back({key * (kFrames - 1), Offset(b, key)});
+        }
+        clip.tracks.push_back(track);
+    }
     std::vector<std::uint8_t> bytes;
-    FieldWriter w(bytes);
-    w.Str("a3d");
-    w.U8(1);
-    w.I16(1);
-    w.Str("run");
-    w.U8(kFps);
-    w.U16(kFrames);
-    w.U16(kBones);
-    for (int b = 0; b < kBones; ++b) {
-        w.U16(static_cast<std::uint16_t>(b));
-        w.U16(0);
-        w.U16(2);
-        for (int key = 0; key < 2; ++key) {
-            w.U16(static_cast<std::uint16_t>(key * (kFrames - 1)));
-            for (double c : Offset(b, key))
-                w.I32(static_cast<std::int32_t>(std::lround(c * 65536)));
-        }
-        w.U16(0);
-    }
-    w.U32(0);
-    w.U16(kBones);
-    for (int b = 0; b < kBones; ++b) {
-        w.U16(static_cast<std::uint16_t>(b));
-        w.U16(2);
-        for (int key = 0; key < 2; ++key) {
-            const double half = Angle(b, key) / 2;
-            const auto axis = Axis(b);
-            w.U16(static_cast<std::uint16_t>(key * (kFrames - 1)));
-            for (double c : {axis[0] * std::sin(half), axis[1] * std::sin(half), axis[2] * std::sin(half),
-                             std::cos(half)}) {
-                w.I16(static_cast<std::int16_t>(std::lround(c * 32767)));
-            }
-        }
-    }
+    std::string error;
+    WriteA3d(clip, bytes, error);
     return bytes;
 }
 
-void BM_PoseAndSkinFigures(benchmark::State& state) {
-    Engine engine;
-    AnimationManager animations(&engine);
-    engine.animationManager = &animations;
-    animations.CreateAnimation("run.a3d", ClipFile());
-    const std::vector<std::uint8_t> figure = FigureFile();
-    std::vector<std::unique_ptr<Puppet>> puppets;
-    for (int f = 0; f < kFigures; ++f) {
-        auto puppet = std::make_unique<Puppet>(&engine);
-        if (puppet->LoadModel(figure) != 1) {
-            state.SkipWithError("the figure did not load");
-            return;
+// ---- Ours: puppets loaded from the files and updated the way the match does it ----
+
+class EngineFigures {
+public:
+    explicit EngineFigures(bool normals) : animations_(&engine_) {
+        engine_.animationManager = &animations_;
+        animations_.CreateAnimation("run.a3d", ClipFile());
+        const std::vector<std::uint8_t> figure = FigureFile(normals);
+        for (int f = 0; f < kFigures; ++f) {
+            auto puppet = std::make_unique<Puppet>(&engine_);
+            if (puppet->LoadModel(figure) != 1) return;
+            puppet->SetAnimationMode(kAnimationModeTime);
+            puppet->EnableAnimation("run.a3d", true);
+            puppet->SetCurrentAccumTime(1, f * 37);
+            puppets_.push_back(std::move(puppet));
         }
-        puppet->SetAnimationMode(kAnimationModeTime);
-        puppet->EnableAnimation("run.a3d", true);
-        puppet->SetCurrentAccumTime(1, f * 37);
-        puppets.push_back(std::move(puppet));
+        for (int i = 0; i < kWarmUpFrames; ++i)
+            Frame();
     }
-    for (auto _ : state) {
-        for (const auto& puppet : puppets)
+
+    [[nodiscard]] bool Loaded() const { return puppets_.size() == kFigures; }
+    void Frame() {
+        for (const auto& puppet : puppets_)
             puppet->Update(kFrameMs, true);
-        benchmark::DoNotOptimize(puppets.front()->GetMesh(0)->renderBuffer()->positions.data());
+        benchmark::DoNotOptimize(puppets_.front()->GetMesh(0)->renderBuffer()->positions.data());
     }
-    state.SetItemsProcessed(state.iterations() * kFigures);
-}
-BENCHMARK(BM_PoseAndSkinFigures);
+    Engine& engine() { return engine_; }
+    AnimationManager& animations() { return animations_; }
+
+private:
+    Engine engine_;
+    AnimationManager animations_;
+    std::vector<std::unique_ptr<Puppet>> puppets_;
+};
 
 // ---- The same work in single precision ----
 
@@ -223,39 +262,191 @@ void PoseAndSkin(FloatFigure& f) {
     if (f.ms >= kDurationMs) f.ms = 0;
 }
 
-void BM_PoseAndSkinFiguresFloatLoop(benchmark::State& state) {
-    std::vector<FloatFigure> figures(kFigures);
-    for (int i = 0; i < kFigures; ++i) {
-        FloatFigure& f = figures[static_cast<std::size_t>(i)];
-        for (int b = 0; b < kBones; ++b) {
-            for (int key = 0; key < 2; ++key) {
-                const double half = Angle(b, key) / 2;
-                const auto axis = Axis(b);
-                f.rotations[b][key] = {static_cast<float>(axis[0] * std::sin(half)),
-                                       static_cast<float>(axis[1] * std::sin(half)),
-                                       static_cast<float>(axis[2] * std::sin(half)),
-                                       static_cast<float>(std::cos(half))};
-                const auto o = Offset(b, key);
-                f.offsets[b][key] = {static_cast<float>(o[0]), static_cast<float>(o[1]),
-                                     static_cast<float>(o[2])};
+class FloatFigures {
+public:
+    FloatFigures() : figures_(kFigures) {
+        for (int i = 0; i < kFigures; ++i) {
+            FloatFigure& f = figures_[static_cast<std::size_t>(i)];
+            for (int b = 0; b < kBones; ++b) {
+                for (int key = 0; key < 2; ++key) {
+                    const auto q = Rotation(b, key);
+                    f.rotations[b][key] = {static_cast<float>(q[0]), static_cast<float>(q[1]),
+                                           static_cast<float>(q[2]), static_cast<float>(q[3])};
+                    const auto o = Offset(b, key);
+                    f.offsets[b][key] = {static_cast<float>(o[0]), static_cast<float>(o[1]),
+                                         static_cast<float>(o[2])};
+                }
             }
+            for (int v = 0; v < kVertices; ++v) {
+                const auto p = Position(v);
+                f.source.push_back(
+                    {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
+                f.weights.push_back(FirstBone(v) == 0 ? 1.0f : static_cast<float>(kFirstWeight));
+            }
+            f.render = f.source;
+            f.ms = static_cast<float>(i * 37);
         }
-        for (int v = 0; v < kVertices; ++v) {
-            const auto p = Position(v);
-            f.source.push_back(
-                {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
-            f.weights.push_back(FirstBone(v) == 0 ? 1.0f : static_cast<float>(kFirstWeight));
-        }
-        f.render = f.source;
-        f.ms = static_cast<float>(i * 37);
     }
-    for (auto _ : state) {
-        for (FloatFigure& f : figures)
+
+    void Frame() {
+        for (FloatFigure& f : figures_)
             PoseAndSkin(f);
-        benchmark::DoNotOptimize(figures.front().render.data());
+        benchmark::DoNotOptimize(figures_.front().render.data());
     }
+
+private:
+    std::vector<FloatFigure> figures_;
+};
+
+// ---- The benchmarks ----
+
+void BM_PoseAndSkinFigures(benchmark::State& state) {
+    EngineFigures figures(false);
+    if (!figures.Loaded()) {
+        state.SkipWithError("the figure did not load");
+        return;
+    }
+    const std::size_t before = gAllocations.load();
+    for (auto _ : state)
+        figures.Frame();
+    const std::size_t made = gAllocations.load() - before;
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations() * kFigures);
+}
+BENCHMARK(BM_PoseAndSkinFigures);
+
+void BM_PoseAndSkinFiguresFloatLoop(benchmark::State& state) {
+    FloatFigures figures;
+    for (auto _ : state)
+        figures.Frame();
     state.SetItemsProcessed(state.iterations() * kFigures);
 }
 BENCHMARK(BM_PoseAndSkinFiguresFloatLoop);
+
+// The processor time this thread has had, in seconds: what another program takes from the machine
+// while a round runs does not count against the side it falls on.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Rounds of a hundred frames each, ours and the float loop in turn (which goes first swaps from
+// round to round), timed by the thread's processor time; the counters are the median, lowest and
+// highest of the rounds' ratios.
+void BM_PoseAndSkinRatio(benchmark::State& state) {
+    constexpr int kRounds = 61;
+    constexpr int kFramesPerRound = 100;
+    EngineFigures ours(false);
+    FloatFigures plain;
+    if (!ours.Loaded()) {
+        state.SkipWithError("the figure did not load");
+        return;
+    }
+    const auto time = [](auto& figures) {
+        const double start = ThreadSeconds();
+        for (int i = 0; i < kFramesPerRound; ++i)
+            figures.Frame();
+        return ThreadSeconds() - start;
+    };
+    std::vector<double> ratios;
+    ratios.reserve(kRounds);
+    for (auto _ : state) {
+        ratios.clear();
+        for (int round = 0; round < kRounds; ++round) {
+            double oursSeconds = 0;
+            double plainSeconds = 0;
+            if (round % 2 == 0) {
+                oursSeconds = time(ours);
+                plainSeconds = time(plain);
+            } else {
+                plainSeconds = time(plain);
+                oursSeconds = time(ours);
+            }
+            ratios.push_back(oursSeconds / plainSeconds);
+        }
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["median_ratio"] = ratios[ratios.size() / 2];
+    state.counters["lowest_ratio"] = ratios.front();
+    state.counters["highest_ratio"] = ratios.back();
+}
+BENCHMARK(BM_PoseAndSkinRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A prop (mesh 0) spun by "spin.piv" and faded by "fade.ani", which its model file names.
+std::vector<std::uint8_t> PropModel() {
+    M3dModel model;
+    M3dMesh mesh;
+    mesh.name = "board";
+    mesh.id = 0;
+    for (int v = 0; v < 64; ++v) {
+        mesh.positions.push_back({0.1 * (v % 8), 0.1 * (v / 8), 0.0});
+        mesh.colours.push_back({1.0, 1.0, 1.0, 1.0});
+    }
+    for (int v = 0; v + 2 < 64; v += 3)
+        mesh.triangles.push_back({v, v + 1, v + 2});
+    mesh.pivotAnimations = {"spin"};
+    mesh.vertexAnimations = {"fade"};
+    model.meshes.push_back(mesh);
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    WriteM3d(model, bytes, error);
+    return bytes;
+}
+
+void RegisterPropClips(AnimationManager& animations) {
+    PivClip spin{"spin",
+                 30,
+                 60,
+                 {{0, {{0, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}}, {59, {0, 1, 0}, {0, 170, 0}, {1, 1, 1}}}}}};
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    WritePiv(spin, bytes, error);
+    animations.CreateAnimation("spin.piv", bytes);
+    AniClip fade;
+    fade.name = "fade";
+    AniTrack<AniColourEntry> track;
+    track.sets = {{{0, {1, 0, 0, 1}}, {5, {0, 1, 0, 1}}}, {{0, {0, 0, 1, 1}}}};
+    track.keys = {{0, 1, true}, {30, 2, true}, {59, 1, false}};
+    fade.colours = {track};
+    bytes.clear();
+    WriteAni(fade, bytes, error);
+    animations.CreateAnimation("fade.ani", bytes);
+}
+
+// The figures with normals (rebuilt from the skinned faces each frame) and the prop, one frame of
+// each per iteration; the counter is the allocations made per frame once running.
+void BM_AnimationFrameAllocations(benchmark::State& state) {
+    EngineFigures figures(true);
+    if (!figures.Loaded()) {
+        state.SkipWithError("the figure did not load");
+        return;
+    }
+    RegisterPropClips(figures.animations());
+    Model prop(&figures.engine());
+    if (prop.LoadModel(PropModel()) != 1) {
+        state.SkipWithError("the prop did not load");
+        return;
+    }
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        prop.Update(kFrameMs, true);
+    const Mesh* board = prop.GetMesh(0);
+    if (board->pivotRotation.y == 0 ||
+        board->renderBuffer()->colours[0] == board->sourceBuffer()->colours[0]) {
+        state.SkipWithError("the prop's clips do not play");
+        return;
+    }
+    const std::size_t before = gAllocations.load();
+    for (auto _ : state) {
+        figures.Frame();
+        prop.Update(kFrameMs, true);
+    }
+    const std::size_t made = gAllocations.load() - before;
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations() * kFigures);
+}
+BENCHMARK(BM_AnimationFrameAllocations);
 
 }  // namespace

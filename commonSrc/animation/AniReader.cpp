@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <unordered_map>
 
 #include "commonSrc/animation/AnimationType.h"
 #include "commonSrc/animation/FieldReads.h"
@@ -40,14 +41,18 @@ std::unique_ptr<UVAnimTrack>& TrackSlot(AniMeshTracks& mesh, const VertexUV*) { 
 std::unique_ptr<RGBAnimTrack>& TrackSlot(AniMeshTracks& mesh, const VertexColour*) { return mesh.colours; }
 std::unique_ptr<PositionAnimTrack>& TrackSlot(AniMeshTracks& mesh, const Vector3*) { return mesh.positions; }
 
+// The first entry made for each mesh id of the file. Any number of distinct ids is held (every id
+// a record can name), each looked up at once.
+using FirstEntries = std::unordered_map<std::int16_t, std::size_t>;
+
 // Where a section's record goes: the texture section always opens a new entry; the others reuse
-// the first entry made for the mesh id.
-AniMeshTracks& EntryFor(AniFile& out, std::int16_t meshId, bool alwaysNew) {
+// the first entry made for the mesh id, or open one.
+AniMeshTracks& EntryFor(AniFile& out, FirstEntries& firstEntries, std::int16_t meshId, bool alwaysNew) {
     if (!alwaysNew) {
-        const auto found = std::find_if(out.meshes.begin(), out.meshes.end(),
-                                        [meshId](const AniMeshTracks& m) { return m.meshId == meshId; });
-        if (found != out.meshes.end()) return *found;
+        const auto found = firstEntries.find(meshId);
+        if (found != firstEntries.end()) return out.meshes[found->second];
     }
+    firstEntries.try_emplace(meshId, out.meshes.size());
     AniMeshTracks& made = out.meshes.emplace_back();
     made.meshId = meshId;
     return made;
@@ -116,7 +121,8 @@ bool ReadKeyLists(ByteReader& in, VertexAnimTrack<Value>& track, const char* whe
 }
 
 template <typename Value>
-bool ReadSection(ByteReader& in, AniFile& out, VertexSection section, const char* what, std::string& error) {
+bool ReadSection(ByteReader& in, AniFile& out, FirstEntries& firstEntries, VertexSection section,
+                 const char* what, std::string& error) {
     const std::int16_t meshCount = field::I16(in);
     if (!in.Ok()) return Refuse(error, "the %s section is cut short", what);
     if (meshCount < 0) return Refuse(error, "the %s section has %d meshes", what, meshCount);
@@ -124,7 +130,7 @@ bool ReadSection(ByteReader& in, AniFile& out, VertexSection section, const char
         return Refuse(error, "the %s section's %d meshes run past the end", what, meshCount);
     for (std::int16_t m = 0; m < meshCount; ++m) {
         const std::int16_t meshId = field::I16(in);
-        AniMeshTracks& entry = EntryFor(out, meshId, section == kVertexSectionTexCoords);
+        AniMeshTracks& entry = EntryFor(out, firstEntries, meshId, section == kVertexSectionTexCoords);
         entry.sectionFlags = static_cast<std::uint16_t>(entry.sectionFlags | section);
         auto& slot = TrackSlot(entry, static_cast<const Value*>(nullptr));
         slot = std::make_unique<VertexAnimTrack<Value>>();
@@ -151,14 +157,15 @@ bool ReadAni(std::span<const std::uint8_t> file, AniFile& out, std::string& erro
     field::I16(in);  // frame count, not used: each track has its own
     if (!in.Ok()) return Refuse(error, "the header is cut short");
     if (out.kind != kAnimationVertex) return Refuse(error, "kind %u is not a vertex animation", out.kind);
+    FirstEntries firstEntries;
     if ((out.sectionFlags & kVertexSectionTexCoords) != 0 &&
-        !ReadSection<VertexUV>(in, out, kVertexSectionTexCoords, "texture", error))
+        !ReadSection<VertexUV>(in, out, firstEntries, kVertexSectionTexCoords, "texture", error))
         return false;
     if ((out.sectionFlags & kVertexSectionColours) != 0 &&
-        !ReadSection<VertexColour>(in, out, kVertexSectionColours, "colour", error))
+        !ReadSection<VertexColour>(in, out, firstEntries, kVertexSectionColours, "colour", error))
         return false;
     if ((out.sectionFlags & kVertexSectionPositions) != 0 &&
-        !ReadSection<Vector3>(in, out, kVertexSectionPositions, "position", error))
+        !ReadSection<Vector3>(in, out, firstEntries, kVertexSectionPositions, "position", error))
         return false;
     return true;
 }

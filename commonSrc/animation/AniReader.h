@@ -18,8 +18,10 @@ struct AniMeshTracks {
     std::unique_ptr<PositionAnimTrack> positions;
 };
 
-/// Everything a .ani file holds, parsed: one entry per mesh id, in order of first appearance. Of a
-/// record's key lists only the last is kept, its last key not fading.
+/// Everything a .ani file holds, parsed, in order of first appearance: every record of the texture
+/// section opens an entry of its own; a colour or position record joins the first entry of its mesh
+/// id, or opens one. Any number of distinct mesh ids is held. Of a record's key lists only the last
+/// is kept, its last key not fading.
 struct AniFile {
     std::uint8_t kind = 0;
     std::uint8_t fps = 0;

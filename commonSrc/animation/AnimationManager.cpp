@@ -59,6 +59,7 @@ std::int32_t AnimationManager::AddAnimation(std::string_view fileName) {
     }
     LOGD("Adding for first time");
     const std::int32_t result = CreateAnimation(fileName, std::span(bytes, size));
+    if (result != 0) LOGD("File loaded");
     resources->FreeResData(fileName);
     return result;
 }
@@ -99,6 +100,9 @@ std::unique_ptr<AnimationController> AnimationManager::MakeReader(std::span<cons
         LOGD("this is pivot anim");
         reader = std::make_unique<PivotAnimationController>(engine_);
         reader->kind = kAnimationPivot;
+        // The object's address, cut to 32 bits, only tells one reader from another in the log.
+        LOGD("PivotAnimationController object created [0x%x]",
+             static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(reader.get())));
     } else if (first == 'c' && second == 'a') {
         LOGD("this is camera anim");
         reader = std::make_unique<CameraAnimationController>(engine_);

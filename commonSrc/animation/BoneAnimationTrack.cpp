@@ -33,12 +33,33 @@ bool AtLastFrame(std::uint32_t frame, std::uint32_t frameCount) {
     return frameCount == 0 || frame >= frameCount - 1;
 }
 
+// The weight of one moment between two key times, kept for the next list of the same track: a
+// bone's rotation and translation keys usually stand at the same frames.
+class WeightBetweenKeys {
+public:
+    explicit WeightBetweenKeys(std::uint32_t ms) : ms_(ms) {}
+    Fixed At(std::int64_t start, std::int64_t end) {
+        if (start != start_ || end != end_) {
+            start_ = start;
+            end_ = end;
+            weight_ = KeyWeight(ms_, start, end);
+        }
+        return weight_;
+    }
+
+private:
+    std::uint32_t ms_ = 0;
+    std::int64_t start_ = -1;
+    std::int64_t end_ = -1;
+    Fixed weight_ = 0;
+};
+
 // Interpolates one list at a time, leaving `out` alone for an empty list. `value` reads a key,
 // `blend` mixes two values by a weight; `times` are the keys' times when worked out beforehand.
 template <typename Key, typename Value, typename Read, typename Blend>
 void Interpolate(std::span<const Key> keys, std::span<const std::uint32_t> times,
-                 KeyCursor<std::uint16_t>& cursor, std::uint32_t frame, std::uint32_t ms, std::uint32_t fps,
-                 Value& out, Read value, Blend blend) {
+                 KeyCursor<std::uint16_t>& cursor, std::uint32_t frame, WeightBetweenKeys& weight,
+                 std::uint32_t ms, std::uint32_t fps, Value& out, Read value, Blend blend) {
     const std::size_t c = cursor.Lookup(keys, frame, true);
     if (c == KeyCursor<std::uint16_t>::kNoKey) return;
     if (c + 1 < keys.size()) {
@@ -46,9 +67,8 @@ void Interpolate(std::span<const Key> keys, std::span<const std::uint32_t> times
         const std::int64_t start = timed ? times[c] : KeyTimeMs(keys[c].frame, fps);
         const std::int64_t end = timed ? times[c + 1] : KeyTimeMs(keys[c + 1].frame, fps);
         // Of two keys at one time the later counts outright: a blend by 1.0 would drop a bit.
-        out = start == end && ms >= start
-                  ? value(keys[c + 1])
-                  : blend(value(keys[c]), value(keys[c + 1]), KeyWeight(ms, start, end));
+        out = start == end && ms >= start ? value(keys[c + 1])
+                                          : blend(value(keys[c]), value(keys[c + 1]), weight.At(start, end));
     } else {
         out = value(keys[c]);
     }
@@ -181,16 +201,17 @@ void BoneAnimationTrack::AdvanceFrameAt(Matrix& out, std::uint32_t frame, std::u
         return;
     }
     BoneKeyValues values;
+    WeightBetweenKeys weight(ms);
     values.quaternion = HasQuaternionKeys();
     if (values.quaternion) {
-        Interpolate(Keys(quaternionKeys), Times(keyTimes.rotation, fps), rotationCursor, frame, ms, fps,
-                    values.rotation, kReadQuaternion, kBlendQuaternion);
+        Interpolate(Keys(quaternionKeys), Times(keyTimes.rotation, fps), rotationCursor, frame, weight, ms,
+                    fps, values.rotation, kReadQuaternion, kBlendQuaternion);
     } else {
-        Interpolate(Keys(eulerKeys), Times(keyTimes.rotation, fps), rotationCursor, frame, ms, fps,
+        Interpolate(Keys(eulerKeys), Times(keyTimes.rotation, fps), rotationCursor, frame, weight, ms, fps,
                     values.euler, kReadEuler, kBlendEuler);
     }
-    Interpolate(Keys(translationKeys), Times(keyTimes.translation, fps), translationCursor, frame, ms, fps,
-                values.translation, kReadVector, kMix);
+    Interpolate(Keys(translationKeys), Times(keyTimes.translation, fps), translationCursor, frame, weight, ms,
+                fps, values.translation, kReadVector, kMix);
     // Scale is not interpolated here: the key in force is used.
     GetScalingKeyFrame(frame, values.scale, true);
     BuildMatrix(out, values);
@@ -203,18 +224,19 @@ void BoneAnimationTrack::GetFrames(BoneKeyValues& values, std::uint32_t ms, std:
         GetKeyFrames(frame, values, false);
         return;
     }
+    WeightBetweenKeys weight(ms);
     values.quaternion = HasQuaternionKeys();
     if (values.quaternion) {
-        Interpolate(Keys(quaternionKeys), Times(keyTimes.rotation, fps), rotationCursor, frame, ms, fps,
-                    values.rotation, kReadQuaternion, kBlendQuaternion);
+        Interpolate(Keys(quaternionKeys), Times(keyTimes.rotation, fps), rotationCursor, frame, weight, ms,
+                    fps, values.rotation, kReadQuaternion, kBlendQuaternion);
     } else {
-        Interpolate(Keys(eulerKeys), Times(keyTimes.rotation, fps), rotationCursor, frame, ms, fps,
+        Interpolate(Keys(eulerKeys), Times(keyTimes.rotation, fps), rotationCursor, frame, weight, ms, fps,
                     values.euler, kReadEuler, kBlendEuler);
     }
-    Interpolate(Keys(translationKeys), Times(keyTimes.translation, fps), translationCursor, frame, ms, fps,
-                values.translation, kReadVector, kMix);
-    Interpolate(Keys(scaleKeys), Times(keyTimes.scale, fps), scaleCursor, frame, ms, fps, values.scale,
-                kReadVector, kMix);
+    Interpolate(Keys(translationKeys), Times(keyTimes.translation, fps), translationCursor, frame, weight, ms,
+                fps, values.translation, kReadVector, kMix);
+    Interpolate(Keys(scaleKeys), Times(keyTimes.scale, fps), scaleCursor, frame, weight, ms, fps,
+                values.scale, kReadVector, kMix);
 }
 
 void BoneAnimationTrack::GetInitialTransform(Matrix& out) const {

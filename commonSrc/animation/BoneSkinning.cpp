@@ -118,8 +118,8 @@ void BoneAnimationController::FillPair(std::span<Bone* const> bones, std::size_t
         slot.restToRest.Inverse();
         MultiplyOnto(slot.restToRest, firstRest);
     }
-    Matrix pair = bones[second]->localMatrix;
-    MultiplyOnto(pair, slot.restToRest);
+    Matrix pair;
+    MultiplyInto(pair, bones[second]->localMatrix, slot.restToRest);
     slot.key = static_cast<std::uint16_t>(second);
     slot.transform.Set(pair);
 }
@@ -134,19 +134,24 @@ void BoneAnimationController::SkinPairs(const MeshAnimationState& state) {
         if (skin.present) skin.pose.Set(bones[b]->localMatrix);
     }
     const std::size_t boneCount = bones.size();
-    // A vertex naming a bone the mesh lacks keeps its loaded position.
-    const auto usable = [&](std::size_t b) { return b < boneCount && skinBones_[b].present; };
     VertexBuffer& out = *state.renderBuffer;
     const VertexBuffer& source = *state.sourceBuffer;
     const std::size_t count =
         std::min({state.skinTable.size(), out.positions.size(), source.positions.size()});
+    // Plain pointers: writes through the output could otherwise be taken to move the tables.
+    SkinBone* const skins = skinBones_.data();
+    const SkinVertex* const table = state.skinTable.data();
+    const Vector3* const from = source.positions.data();
+    Vector3* const to = out.positions.data();
+    // A vertex naming a bone the mesh lacks keeps its loaded position.
+    const auto usable = [&](std::size_t b) { return b < boneCount && skins[b].present; };
     for (std::size_t v = 0; v < count; ++v) {
-        const SkinVertex pair = state.skinTable[v];
+        const SkinVertex pair = table[v];
         const bool hasSecond = pair.secondBone != kNoSecondBone;
         if (!usable(pair.firstBone) || (hasSecond && !usable(pair.secondBone))) continue;
-        const PointTransform::Halved p(source.positions[v]);
+        const PointTransform::Halved p(from[v]);
         const Fixed weight = pair.firstWeight;
-        SkinBone& first = skinBones_[pair.firstBone];
+        SkinBone& first = skins[pair.firstBone];
         Vector3 result = Weighted(first.pose.Apply(p), weight);
         if (hasSecond) {
             // Each first bone keeps the pair it met last: a bone's vertices nearly always share a
@@ -154,7 +159,7 @@ void BoneAnimationController::SkinPairs(const MeshAnimationState& state) {
             if (first.pair.key != pair.secondBone) FillPair(bones, pair.firstBone, pair.secondBone);
             result = Sum(result, Weighted(first.pair.transform.Apply(p), kFullSkinWeight - weight));
         }
-        out.positions[v] = result;
+        to[v] = result;
     }
 }
 

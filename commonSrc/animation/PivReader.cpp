@@ -61,8 +61,8 @@ bool ReadPiv(std::span<const std::uint8_t> file, PivFile& out, std::string& erro
     out = {};
     field::Str(in);  // the tag, which the manager has already looked at
     out.kind = field::U8(in);
-    field::I16(in);  // version, any value
-    field::Str(in);  // the animation's internal name, not kept
+    out.version = field::I16(in);
+    out.name = field::Str(in);
     out.fps = field::U8(in);
     out.frameCount = field::U16(in);
     const std::uint16_t meshCount = field::U16(in);

@@ -17,6 +17,8 @@ struct PivMeshRecord {
 /// Everything a .piv file holds, parsed: rotations already in 16.16 degrees, scales in 16.16.
 struct PivFile {
     std::uint8_t kind = 0;
+    std::int16_t version = 0;  ///< Any value; only logged.
+    std::string name;          ///< The animation's internal name; only logged.
     std::uint8_t fps = 0;
     std::uint16_t frameCount = 0;
     std::uint32_t durationMs = 0;

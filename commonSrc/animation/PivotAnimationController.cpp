@@ -16,7 +16,9 @@ std::int32_t PivotAnimationController::LoadAnimation(std::span<const std::uint8_
     made_.clear();
     if (!ReadPiv(file, parsed, loadError)) return 0;
     loadError.clear();
-    LOGD("AnimType: %d", parsed.kind);
+    LOGD("Reading Pivot anim: %s", name.c_str());
+    LOGD("AnimType: %d   Version: %d", parsed.kind, parsed.version);
+    LOGD("Animation Name: %s", parsed.name.c_str());
     LOGD("Animation FPS: %d", parsed.fps);
     LOGD("Total Meshes: %d", static_cast<int>(parsed.meshes.size()));
     kind = parsed.kind;

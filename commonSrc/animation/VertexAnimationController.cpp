@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "commonSrc/animation/AniReader.h"
+#include "commonSrc/animation/AnimationType.h"
 #include "commonSrc/core/Log.h"
 #include "commonSrc/scene/MeshAnimationState.h"
 
@@ -32,6 +33,10 @@ std::int32_t VertexAnimationController::LoadAnimation(std::span<const std::uint8
     if (!ReadAni(file, parsed, loadError)) return 0;
     loadError.clear();
     sectionFlags = parsed.sectionFlags;
+    // The reader has gone through the sections, in this order, by now.
+    if ((sectionFlags & kVertexSectionTexCoords) != 0) LOGD("Loading UV Animations");
+    if ((sectionFlags & kVertexSectionColours) != 0) LOGD("Loading RGB Animation \n");
+    if ((sectionFlags & kVertexSectionPositions) != 0) LOGD("Loading Position Animation \n");
     LOGD("Loaded Vertex Animations \n");
     for (AniMeshTracks& mesh : parsed.meshes) {
         auto controller = std::make_unique<VertexAnimationController>(engine);

@@ -10,6 +10,7 @@
 #include "commonSrc/animation/AnimationDuration.h"
 #include "commonSrc/animation/CamReader.h"
 #include "commonSrc/animation/PivReader.h"
+#include "content/formats/AniWriter.h"
 #include "tests/animation/ClipFiles.h"
 
 namespace {
@@ -144,6 +145,42 @@ TEST(AniFormat, SectionsOfOneMeshShareAnEntry) {
 
     const PositionAnimTrack& lift = *file.meshes[1].positions;
     EXPECT_EQ(lift.sets[1].values[1], (Vector3{Fixed16(-1.0), 0, Fixed16(0.25)}));
+}
+
+TEST(AniFormat, EveryMeshIdOfAFileFindsItsOwnEntry) {
+    // More distinct mesh ids than a byte can tell apart, some negative, the position section
+    // naming them in the opposite order; ids 256 apart must not share an entry.
+    AniClip clip;
+    clip.name = "crowd";
+    constexpr int kMeshes = 300;
+    const auto meshIdOf = [](int i) { return i % 2 == 0 ? i : -i; };
+    for (int i = 0; i < kMeshes; ++i) {
+        AniTrack<AniColourEntry> colour;
+        colour.meshId = meshIdOf(i);
+        colour.sets = {{{i % 7, {1, 0, 0, 1}}}};
+        colour.keys = {{0, 1, false}};
+        clip.colours.push_back(colour);
+        AniTrack<AniPositionEntry> position;
+        position.meshId = meshIdOf(kMeshes - 1 - i);
+        position.sets = {{{0, {0.0, static_cast<double>(kMeshes - 1 - i), 0.0}}}};
+        position.keys = {{0, 1, false}};
+        clip.positions.push_back(position);
+    }
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(WriteAni(clip, bytes, error)) << error;
+    AniFile file;
+    ASSERT_TRUE(ReadAni(bytes, file, error)) << error;
+    ASSERT_EQ(file.meshes.size(), static_cast<std::size_t>(kMeshes));
+    for (int i = 0; i < kMeshes; ++i) {
+        const AniMeshTracks& mesh = file.meshes[static_cast<std::size_t>(i)];
+        ASSERT_EQ(mesh.meshId, meshIdOf(i)) << i;
+        ASSERT_EQ(mesh.sectionFlags, 2 | 4) << i;
+        ASSERT_NE(mesh.colours, nullptr);
+        ASSERT_NE(mesh.positions, nullptr);
+        EXPECT_EQ(mesh.colours->sets[0].vertices[0], i % 7) << i;
+        EXPECT_EQ(mesh.positions->sets[0].values[0].y, Fixed16(i)) << i;
+    }
 }
 
 TEST(CamFormat, PathLengthComesFromTheTranslationKeys) {
