@@ -105,7 +105,7 @@ void AIBowling::ResetBowling() {
 void AIBowling::Update() {
     if (owner == nullptr) return;
     const std::int32_t state = owner->CurrentState();
-    if (state == sim::kStateNextDelivery || state == sim::kStateBowlerReady) {
+    if (state == sim::kStateNextDelivery || state == sim::kStateReplay) {
         Engine* engine = owner->engine();
         ICommonModuleDataBase* data = owner->commonData();
         const bool down = engine != nullptr && engine->inputManager != nullptr &&

@@ -89,6 +89,8 @@ public:
     ProjectilePhysics flight;
     Model* ballModel = nullptr;
     Quad* shadowQuad = nullptr;
+    /// The balls shown in fielders' hands; borrowed, like the ball model.
+    std::array<Model*, 11> spareBalls{};
     /// The game's camera-lock byte, copied by the match: no post-hit camera switch, and the ball
     /// moves even while a fielder holds it.
     std::uint8_t cameraLocked = 0;

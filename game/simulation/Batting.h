@@ -57,6 +57,8 @@ public:
     bool reachedLine = false;
     std::int32_t timingClass = -1;  ///< -1 none, else 1..5 (computer: 1 or 3).
     std::uint8_t bowlerSpeed = 0;   ///< Written every frame by the match module.
+    /// The match's four image ids: background, match data page, button sheet, flag atlas.
+    std::array<std::int32_t, 4> imageIds{};
 
     // Running between the wickets.
     std::int32_t runDelayMs = 0;

@@ -1,0 +1,507 @@
+#include "game/simulation/UserBowling.h"
+
+#include <algorithm>
+
+#include "commonSrc/core/Engine.h"
+#include "commonSrc/core/InputManager.h"
+#include "commonSrc/render/C2DImage.h"
+#include "commonSrc/scene/Puppet.h"
+#include "game/shell/CameraManager.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameSound.h"
+#include "game/shell/ImageManager.h"
+#include "game/simulation/ButtonPressBlock.h"
+#include "game/simulation/FigureAnimator.h"
+#include "game/simulation/MatchServices.h"
+#include "game/simulation/MatchStateIds.h"
+#include "game/simulation/RunUpStyles.h"
+
+namespace {
+
+struct Box {
+    std::int32_t x1, y1, x2, y2;
+    [[nodiscard]] bool Holds(std::int32_t x, std::int32_t y) const {
+        return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+    }
+};
+constexpr Box kMarkerArea{147, 106, 349, 203};
+constexpr Box kMarkerAreaLarge{286, 268, 774, 469};
+constexpr Box kSpeedButton{2, 214, 72, 314};
+constexpr Box kSpeedButtonLarge{7, 489, 232, 1234};
+constexpr Box kDirectionButton{2, 214, 82, 314};
+constexpr Box kDirectionButtonLarge{7, 492, 225, 753};
+constexpr Box kSideButton{0, 137, 50, 187};
+constexpr Box kSideButtonLarge{0, 310, 110, 466};
+
+constexpr Fixed kMarkerStepX = 10000;
+constexpr Fixed kMarkerStepZ = 68000;
+constexpr Fixed kMarkerLimitX = 61396;
+constexpr Fixed kMarkerNearestZ = 107680;
+constexpr Fixed kMarkerFullestZ = 599536;
+constexpr std::int32_t kArrowStepMs = 200;
+constexpr std::int32_t kWidestSwing = 4;
+constexpr std::int32_t kNoBallSpeedSmall = 16;
+constexpr std::int32_t kNoBallSpeedLarge = 26;
+constexpr std::int32_t kSideButtonId = 3;
+constexpr Fixed kSideOffset = 131072;  // 2 m
+constexpr std::int32_t kBowlingHand = 15;
+constexpr std::int32_t kReplayJoinSpin = 700;
+constexpr std::int32_t kReplayJoinPace = 5100;
+
+struct Sprite {
+    std::int32_t x, y, sx, sy, sw, sh;
+};
+constexpr Sprite kFrame{2, 217, 35, 83, 20, 101};
+constexpr Sprite kDial{22, 241, 58, 83, 45, 79};
+constexpr std::array<Sprite, 5> kArrows{{{25, 297, 127, 94, 15, 11},
+                                         {24, 263, 148, 91, 19, 41},
+                                         {39, 246, 106, 87, 10, 59},
+                                         {47, 263, 138, 135, 18, 42},
+                                         {50, 298, 126, 124, 14, 11}}};
+constexpr Sprite kFrameLarge{1, 580, 52, 148, 39, 182};
+constexpr Sprite kDialLarge{40, 619, 233, 76, 85, 143};
+constexpr std::array<Sprite, 5> kArrowsLarge{{{45, 721, 97, 284, 25, 21},
+                                              {43, 666, 351, 87, 35, 75},
+                                              {72, 629, 326, 84, 18, 108},
+                                              {84, 665, 345, 205, 35, 74},
+                                              {91, 723, 125, 285, 25, 21}}};
+
+void Draw(C2DImage* image, const Sprite& s) {
+    image->RenderScale(s.x, s.y, s.sx, s.sy, s.sw, s.sh, s.sw, s.sh);
+}
+
+bool FingerOn(const Game& game) {
+    return game.touchPhase == kTouchPhaseDown || game.touchPhase == kTouchPhaseMoved;
+}
+
+}  // namespace
+
+UserBowling::UserBowling(MatchServices* ownerIn, CricketAISimulation* simulationIn)
+    : Bowling(ownerIn), simulation(simulationIn) {}
+
+bool UserBowling::SmallLayout() const {
+    Engine* engine = owner != nullptr ? owner->engine() : nullptr;
+    return engine == nullptr || engine->GetDeviceId() != 0;
+}
+
+std::int32_t UserBowling::Style() const {
+    const ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
+    return data != nullptr ? BowlerStyleOf(data->bowlingTeam, data->currentBowler).style
+                           : std::int32_t{kStyleFast};
+}
+
+bool UserBowling::PassAndPlay() const {
+    const ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
+    return data != nullptr && data->passAndPlay != 0;
+}
+
+bool UserBowling::HandOverConfirmed() const {
+    const ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
+    return data != nullptr && data->passAndPlayState.passPlayStepFlags.handOverConfirmed != 0;
+}
+
+void UserBowling::ClickSound() const {
+    ICommonModuleDataBase* data = owner->commonData();
+    if (data != nullptr && data->soundOn != 0 && data->gameSound) data->gameSound->PlayButtonClickSound();
+}
+
+void UserBowling::ResetBowling() {
+    fillLevel = kIdleFill;
+    speed = 0;
+    meterAccumulator = 0;
+    swingType = kStraightSwing;
+    noBall = false;
+    speedFixed = false;
+    selectionDone = false;
+    arrowFalling = false;
+    arrowAvailable = true;
+    arrowRising = true;
+    threeSecondMark = false;
+    ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
+    leftArm = data != nullptr && BowlerStyleOf(data->bowlingTeam, data->currentBowler).arm == kLeftArm;
+    if (puppet != nullptr && owner != nullptr) {
+        puppet->scale = Vector3{leftArm ? -kFixedOne : kFixedOne, kFixedOne, kFixedOne};
+        const RunUpStyle runUp = RunUpOf(Style());
+        if (runUp.clip != nullptr) owner->figures().Play(puppet, runUp.clip, false);
+        owner->figures().Update(puppet, 0);
+    }
+    runUpActive = false;
+    meterFalling = false;
+    firstNoBallFlag = true;
+    if (data != nullptr && data->passAndPlay != 0) data->ResetPassNPlayVar();
+}
+
+void UserBowling::Update() {
+    if (owner == nullptr) return;
+    ICommonModuleDataBase* data = owner->commonData();
+    if (owner->CurrentState() == sim::kStateNextDelivery) {
+        if (!(PassAndPlay() && owner->HandOverMessageShowing())) {
+            HandleEventMarkerSelection();
+            HandleEventSpeedAndSwingSelection();
+        }
+        Engine* engine = owner->engine();
+        const bool touched = engine != nullptr && engine->inputManager != nullptr &&
+                             engine->inputManager->GetKeyState(kKeyContinue) != 0;
+        const bool finished = selectionDone || (replaying && touched);
+        if (data != nullptr) {
+            if (!finished) {
+                data->handOff.waitingForBowler = 1;
+            } else if (data->handOff.waitingForBowler != 0 && (!PassAndPlay() || HandOverConfirmed())) {
+                StartRunUp();
+            }
+        }
+    }
+    if (!PassAndPlay() || HandOverConfirmed()) {
+        UpdateRunAnimation();
+        UpdateReplayInfo();
+        owner->figures().Update(puppet, 0);
+    }
+}
+
+void UserBowling::StartRunUp() {
+    ICommonModuleDataBase* data = owner->commonData();
+    data->handOff.waitingForBowler = 0;
+    owner->SetNewState(sim::kStateRunUp, 0);
+    SetBowlerAnimation();
+    if (CCameraManager* cameras = data->cameraManager.get()) {
+        cameras->SetCameraView(replaying ? kViewSpots : kViewRunUp);
+        cameras->Update();
+    }
+    runUpActive = true;
+    runUpStartedForKeeper = true;
+    runUpStartedForBatsmen = true;
+    released = false;
+    fourSecondMark = false;
+    data->handOff.ballReleased = 0;
+}
+
+void UserBowling::HandleEventMarkerSelection() {
+    ICommonModuleDataBase* data = owner->commonData();
+    const Game* game = data != nullptr ? data->game : nullptr;
+    if (game == nullptr || !FingerOn(*game) || meterRunning || speedFixed) return;
+    if (!(SmallLayout() ? kMarkerArea : kMarkerAreaLarge).Holds(game->touchX, game->touchY)) return;
+    dragX = game->touchX;
+    dragY = game->touchY;
+    dragDeltaX = dragX - previousDragX;
+    dragDeltaY = dragY - previousDragY;
+    if (dragDeltaX > 1 && aim.x > -kMarkerLimitX) aim.x -= kMarkerStepX;
+    if (dragDeltaY > 1 && aim.z > kMarkerNearestZ) aim.z -= kMarkerStepZ;
+    if (dragDeltaX < -1 && aim.x < kMarkerLimitX) aim.x += kMarkerStepX;
+    if (dragDeltaY < -1 && aim.z < kMarkerFullestZ) aim.z += kMarkerStepZ;
+    previousDragX = dragX;
+    previousDragY = dragY;
+}
+
+void UserBowling::HandleEventSpeedAndSwingSelection() {
+    ICommonModuleDataBase* data = owner->commonData();
+    const Game* game = data != nullptr ? data->game : nullptr;
+    if (game == nullptr || game->touchPhase != kTouchPhaseUp) return;
+    if (game->touchReleased == 0) {
+        const Engine* engine = owner->engine();
+        arrowStepTimer += engine != nullptr ? engine->frameDeltaMs : 0;
+        if (arrowRunning && arrowStepTimer > kArrowStepMs) {
+            if (arrowRising) {
+                if (++swingType >= kWidestSwing) {
+                    swingType = kWidestSwing;
+                    arrowRising = false;
+                    arrowFalling = true;
+                }
+            } else if (arrowFalling) {
+                if (--swingType <= 0) {
+                    swingType = 0;
+                    arrowFalling = false;
+                    arrowRising = true;
+                }
+            }
+            arrowStepTimer = 0;
+        }
+        return;
+    }
+    const bool small = SmallLayout();
+    const std::int32_t x = game->touchStartX;
+    const std::int32_t y = game->touchStartY;
+    if ((small ? kSpeedButton : kSpeedButtonLarge).Holds(x, y) && !speedFixed) {
+        ClickSound();
+        if (!meterRunning) {
+            meterRunning = true;
+            speedTapped = true;
+            speedFixed = false;
+            WriteTurnFlags(TurnEvent::kSpeedStarts);
+        } else {
+            meterRunning = false;
+            speedFixed = true;
+            speedTapped = true;
+            WriteTurnFlags(TurnEvent::kSpeedFixed);
+        }
+    }
+    if ((small ? kDirectionButton : kDirectionButtonLarge).Holds(x, y) && !selectionDone && speedFixed) {
+        ClickSound();
+        if (!arrowRunning && arrowAvailable) {
+            arrowRunning = true;
+            arrowAvailable = false;
+            selectionDone = false;
+            WriteTurnFlags(TurnEvent::kArrowStarts);
+        } else if (arrowRunning) {
+            arrowRunning = false;
+            selectionDone = true;
+            directionFixed = true;
+            WriteTurnFlags(TurnEvent::kSwingFixed);
+        }
+    }
+}
+
+void UserBowling::WriteTurnFlags(TurnEvent event) {
+    ICommonModuleDataBase* data = owner->commonData();
+    if (data == nullptr || data->passAndPlay == 0) return;
+    PassPlayStepFlags& flags = data->passAndPlayState.passPlayStepFlags;
+    const bool second = flags.secondPlayerBowls != 0;
+    PassPlayPlayerSteps& mine = second ? flags.playerTwo : flags.playerOne;
+    PassPlayPlayerSteps& theirs = second ? flags.playerOne : flags.playerTwo;
+    auto step = [&flags](std::uint8_t marker, std::uint8_t speedStep, std::uint8_t direction,
+                         std::uint8_t done) {
+        flags.stepMarker = marker;
+        flags.stepSpeed = speedStep;
+        flags.stepDirection = direction;
+        flags.stepDone = done;
+    };
+    switch (event) {
+        case TurnEvent::kSpeedStarts:
+            mine.speed = 1;
+            theirs.speed = 0;
+            step(0, 1, 0, 0);
+            break;
+        case TurnEvent::kSpeedFixed:
+            mine.direction = 1;
+            mine.speed = 0;
+            mine.done = 0;
+            theirs = PassPlayPlayerSteps{};
+            step(0, 1, 0, 0);
+            if (second) {
+                flags.batsmansTurn = 0;
+                flags.handOverConfirmed = 0;
+            }
+            break;
+        case TurnEvent::kArrowStarts:
+            mine.direction = mine.done = 0;
+            theirs.direction = theirs.done = 0;
+            step(0, 0, 1, 0);
+            break;
+        case TurnEvent::kSwingFixed:
+            mine = PassPlayPlayerSteps{};
+            theirs = PassPlayPlayerSteps{};
+            mine.done = 1;
+            step(0, 0, 0, 1);
+            flags.batsmansTurn = 1;
+            flags.handOverConfirmed = 0;
+            break;
+    }
+}
+
+void UserBowling::RenderBowlingHud() {
+    if (SmallLayout()) {
+        RenderBowlingHudIphone();
+    } else {
+        RenderBowlingHudIpad();
+    }
+}
+
+void UserBowling::RenderBowlingHudIphone() {
+    ++hudFrameCounter;
+    ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
+    C2DImage* image =
+        data != nullptr && data->imageManager ? data->imageManager->GetImageAt(imageIds[2]) : nullptr;
+    if (image != nullptr) {
+        Draw(image, kFrame);
+        Draw(image, kDial);
+        if (swingType >= 0 && swingType <= kWidestSwing)
+            Draw(image, kArrows[static_cast<std::size_t>(swingType)]);
+    }
+    speedTapped = false;
+    directionFixed = false;
+    if (!meterRunning) {
+        meterAccumulator = 0;
+        fillLevel = std::min(fillLevel, kIdleFill);
+    } else if (hudFrameCounter % 3 == 0) {
+        meterAccumulator += 70;
+        if (!meterFalling) {
+            if (meterAccumulator < 1500) fillLevel = 99 - meterAccumulator / 15;
+            ++speed;
+            if (fillLevel < 2) {
+                meterAccumulator = 0;
+                fillLevel = 0;
+                meterFalling = true;
+            }
+        } else {
+            fillLevel = meterAccumulator / 15;
+            --speed;
+            if (fillLevel > 84) {
+                speed = 0;
+                meterAccumulator = 0;
+                fillLevel = 0;
+                meterFalling = false;
+            }
+        }
+    }
+    if (image != nullptr && fillLevel <= 101)
+        image->RenderScale(2, 216 + fillLevel, 5, 83 + fillLevel, 20, 101 - fillLevel, 20, 101 - fillLevel);
+}
+
+void UserBowling::RenderBowlingHudIpad() {
+    ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
+    C2DImage* image =
+        data != nullptr && data->imageManager ? data->imageManager->GetImageAt(imageIds[2]) : nullptr;
+    if (image != nullptr) {
+        Draw(image, kFrameLarge);
+        Draw(image, kDialLarge);
+        if (swingType >= 0 && swingType <= kWidestSwing)
+            Draw(image, kArrowsLarge[static_cast<std::size_t>(swingType)]);
+    }
+    speedTapped = false;
+    directionFixed = false;
+    if (!meterRunning) {
+        meterAccumulator = 0;
+        fillLevel = std::min(fillLevel, 183);
+    } else {
+        meterAccumulator += 70;
+        if (!meterFalling) {
+            if (meterAccumulator < 2500) fillLevel = 184 - meterAccumulator * 183 / 2500;
+            ++speed;
+            if (fillLevel < 6) {
+                meterAccumulator = 0;
+                fillLevel = 0;
+                meterFalling = true;
+            }
+        } else {
+            fillLevel = meterAccumulator * 184 / 2500;
+            --speed;
+            if (fillLevel > 176) {
+                speed = 0;
+                meterAccumulator = 0;
+                fillLevel = 0;
+                meterFalling = false;
+            }
+        }
+    }
+    if (image != nullptr && fillLevel <= 182)
+        image->RenderScale(2, 580 + fillLevel, 5, 148 + fillLevel, 37, 182 - fillLevel, 37, 182 - fillLevel);
+}
+
+void UserBowling::DrawBowlingData() {
+    if (owner == nullptr || owner->CurrentState() != sim::kStateRunUp) return;
+    if (speed < (SmallLayout() ? kNoBallSpeedSmall : kNoBallSpeedLarge)) return;
+    noBall = true;
+    if (firstNoBallFlag) {
+        firstNoBallFlag = false;
+        ICommonModuleDataBase* data = owner->commonData();
+        if (data != nullptr) data->noBallTipShowing = data->noBallHint;
+    }
+}
+
+void UserBowling::ToggleBowlerSide() {
+    ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
+    const Game* game = data != nullptr ? data->game : nullptr;
+    if (game == nullptr) return;
+    const bool small = SmallLayout();
+    const Box& box = small ? kSideButton : kSideButtonLarge;
+    const std::int32_t w = small ? 45 : 75;
+    const std::int32_t h = small ? 43 : 69;
+    ButtonPressBlock& block = owner->pressBlock();
+    if (FingerOn(*game) && game->touchPressed != 0 && box.Holds(game->touchX, game->touchY))
+        block.StartPress(kSideButtonId, w, h);
+    if (game->touchPhase == kTouchPhaseUp && game->touchReleased != 0 &&
+        box.Holds(game->touchStartX, game->touchStartY)) {
+        if (!runUpActive) bowlerSide = !bowlerSide;
+        ClickSound();
+    }
+    if (block.pressed != 0 && block.pulseRunning == 0 && block.selected == kSideButtonId) block.Rest(w, h);
+}
+
+void UserBowling::RenderBowlerSide() {
+    ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
+    C2DImage* sheet =
+        data != nullptr && data->imageManager ? data->imageManager->GetImageAt(imageIds[2]) : nullptr;
+    if (sheet == nullptr) return;
+    const ButtonPressBlock& block = owner->pressBlock();
+    const bool pressed = block.pressed != 0 && block.selected == kSideButtonId;
+    const auto s = static_cast<std::int32_t>(block.scale);
+    if (SmallLayout()) {
+        if (pressed) {
+            sheet->RenderScale(31 - s * 45 / 200, 160 - s * 43 / 200, 49, 1, 46, 43, s * 45 / 100,
+                               s * 43 / 100);
+        } else {
+            sheet->RenderScale(7, data->GetY(44), bowlerSide ? 49 : 1, 1, 46, 43, 45, 43);
+        }
+        return;
+    }
+    const bool wideScreen = data->screenWidth == 960;
+    const std::int32_t w = wideScreen ? 88 : 74;
+    const std::int32_t h = wideScreen ? 82 : 69;
+    if (pressed) {
+        sheet->RenderScale(42 - s * 37 / 100, data->GetY(44) + 35 - s * 69 / 200, 80, 3, 75, 69, s * w / 100,
+                           s * h / 100);
+    } else {
+        sheet->RenderScale(7, data->GetY(44), bowlerSide ? 80 : 5, 3, 75, 69, w, h);
+    }
+}
+
+void UserBowling::SetBowlerAnimation() {
+    FigureAnimator& figures = owner->figures();
+    figures.SetMode(puppet, 1);
+    const std::int32_t style = Style();
+    const RunUpStyle runUp = RunUpOf(style);
+    if (runUp.clip == nullptr) return;
+    figures.Play(puppet, runUp.clip, false);
+    releaseTime = runUp.releaseMs;
+    if (replaying) figures.SetClipTime(puppet, IsSpinStyle(style) ? kReplayJoinSpin : kReplayJoinPace);
+}
+
+void UserBowling::UpdateRunAnimation() {
+    if (puppet == nullptr) return;
+    FigureAnimator& figures = owner->figures();
+    if (runUpActive) {
+        const bool initialSide = bowlerSide;
+        Fixed x = 0;
+        if (initialSide && leftArm) x = kSideOffset;
+        if (!initialSide && !leftArm) x = -kSideOffset;
+        puppet->translation = Vector3{x, 0, 0};
+        puppet->SetRotation(0, 0, 0);
+        const Engine* engine = owner->engine();
+        figures.Update(puppet, engine != nullptr ? engine->frameDeltaMs : 0);
+        if (figures.IsOver(puppet)) {
+            const Vector3 root = figures.BonePosition(puppet, 0);
+            puppet->translation = Vector3{root.x, 0, root.z};
+            figures.Play(puppet, clips::kFielderAlert, true);
+            figures.Update(puppet, 0);
+            runUpActive = false;
+        }
+    }
+    if (!figures.IsPlaying(puppet, clips::kFielderAlert)) bowlerPosition = figures.BonePosition(puppet, 0);
+}
+
+void UserBowling::UpdateReplayInfo() {
+    if (owner->CurrentState() != sim::kStateRunUp || puppet == nullptr) return;
+    FigureAnimator& figures = owner->figures();
+    ICommonModuleDataBase* data = owner->commonData();
+    if (!replaying) {
+        record.speed = speed;
+        record.swing = swingType;
+        record.marker = aim;
+    } else {
+        speed = record.speed;
+        swingType = record.swing;
+        aim = record.marker;
+    }
+    runUpActive = true;
+    const std::int32_t time = figures.ClipTime(puppet);
+    if (time > 3000) threeSecondMark = true;
+    if (time >= releaseTime && releaseTime > 0 && data != nullptr && data->handOff.ballReleased == 0) {
+        figures.SetClipTime(puppet, releaseTime);
+        owner->SetNewState(sim::kStateBallDelivered, 0);
+        released = true;
+        data->handOff.ballReleased = 1;
+        const Vector3 hand = figures.BonePosition(puppet, kBowlingHand);
+        releasePoint = hand - puppet->translation;
+        if (leftArm) releasePoint.x = -releasePoint.x;
+    }
+}
