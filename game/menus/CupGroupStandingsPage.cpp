@@ -151,9 +151,23 @@ void CMenu::TournamentGroupStandingsPageUpdate() {
         EnterGroupStandings();
     }
     UpdateSelectBackButtonAnimation();
-    if (cupStandings.resultScreenShown != 0 && selectBack.selectBackPressed == kBackArrow) {
-        selectBack.selectBackReleased = 0;
-        selectBack.selectBackPressed = -1;
+    if (cupStandings.resultScreenShown != 0) {
+        if (selectBack.selectBackPressed == kBackArrow) {
+            selectBack.selectBackReleased = 0;
+            selectBack.selectBackPressed = -1;
+        }
+        UpdateCongratsRetryScreen();
+        if (cupStandings.groupQualified == 0 && prompt.dialogLeftChosen != 0) {
+            prompt.dialogLeftChosen = 0;
+            ResetTournamentGroupStandings();
+            cupStandings.resultScreenShown = 0;
+            pages.Request(kPageMainMenu);
+        } else if (cupStandings.groupQualified == 0 && prompt.dialogRightChosen != 0) {
+            // The group stage again from its first game.
+            prompt.dialogRightChosen = 0;
+            ResetTournamentGroupStandings();
+            EnterGroupStandings();
+        }
     }
     if (selectBack.selectBackReleased == 0 || selectBack.selectBackAnimRunning != 0) {
         return;
@@ -233,6 +247,12 @@ void CMenu::TournamentGroupStandingsPageRender2d() {
 
 void CMenu::RenderTournamentGroupStandings(int x, bool noBackground) {
     if (commonData == nullptr) {
+        return;
+    }
+    if (cupStandings.resultScreenShown != 0) {
+        if (!LargeLayout()) {
+            RenderCongratsRetryScreenIPhone();
+        }
         return;
     }
     const ICommonModuleDataBase& data = *commonData;

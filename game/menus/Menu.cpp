@@ -69,6 +69,12 @@ constexpr std::array<CMenu::Page, kMenuPageCount> MakePageTable() {
     table[kPageCupGroupStandings] = {&CMenu::TournamentGroupStandingsPageUpdate,
                                      &CMenu::TournamentGroupStandingsPageRender,
                                      &CMenu::TournamentGroupStandingsPageRender2d};
+    table[kPageCupSemiFinal] = {&CMenu::TournamentSemiFinalPageUpdate, &CMenu::TournamentSemiFinalPageRender,
+                                &CMenu::TournamentSemiFinalPageRender2d};
+    table[kPageCupFinal] = {&CMenu::TournamentFinalPageUpdate, &CMenu::TournamentFinalPageRender,
+                            &CMenu::TournamentFinalPageRender2d};
+    table[kPageCupQuarterFinal] = {&CMenu::TournamentQFPageUpdate, &CMenu::TournamentQFPageRender,
+                                   &CMenu::TournamentQFPageRender2d};
     return table;
 }
 

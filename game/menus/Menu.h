@@ -33,6 +33,8 @@ struct SlideRow;
 struct NamePageLayout;
 struct SidesPageLayout;
 struct TeamPageLayout;
+struct KnockOutStage;
+struct PairPlace;
 
 /// The menu's pictures in image group 1, by their place in `IMenuModule::menuImageIds`.
 enum MenuImage : std::size_t {
@@ -206,6 +208,25 @@ public:
     /// Reads a saved cup from its file into the common data and `cup`.
     void LoadTournamentData();
 
+    // The cup's knock-out pages and result screen (CupKnockOutPages.cpp, CupResultScreen.cpp).
+    void TournamentQFPageUpdate();
+    void TournamentQFPageRender() {}
+    void TournamentQFPageRender2d();
+    void TournamentSemiFinalPageUpdate();
+    void TournamentSemiFinalPageRender() {}
+    void TournamentSemiFinalPageRender2d();
+    void TournamentFinalPageUpdate();
+    void TournamentFinalPageRender() {}
+    void TournamentFinalPageRender2d();
+    /// Each page shifted right by `x`, without the menu background when `noBackground`; its result
+    /// screen instead while that is shown.
+    void RenderQFPage(int x, bool noBackground);
+    void RenderTournamentSemiFinal(int x, bool noBackground);
+    void RenderTournamentFinals(int x, bool noBackground);
+    /// QUIT and RETRY of the result screen: a release on one sets `prompt`'s left or right mark.
+    void UpdateCongratsRetryScreen();
+    void RenderCongratsRetryScreenIPhone();
+
     // The page slide (PageSlide.cpp).
     /// Draws one frame of the running slide, moves it on by `step` pixels and ends it.
     void SlidePageLeft(int step);
@@ -310,6 +331,13 @@ private:
     // The pass-and-play pages (PassAndPlayPages.cpp).
     void DrawNameEntry(const NamePageLayout& layout);
     void DrawPassAndPlaySides(const SidesPageLayout& layout);
+
+    // The cup's knock-out pages (CupKnockOutPages.cpp).
+    void UpdateKnockOutPage(const KnockOutStage& stage);
+    void RenderKnockOutPage(const KnockOutStage& stage);
+    void DrawKnockOutFrame(int x, bool noBackground, const char* title, int titleX, bool unscaledBackground);
+    void DrawKnockOutPair(const PairPlace& place, int x, const char* label, std::int32_t first,
+                          std::int32_t second, int fullSize);
 
     // The cup's group standings (CupGroupStandingsPage.cpp).
     void EnterGroupStandings();

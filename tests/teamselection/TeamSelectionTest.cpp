@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/competitions/CupRules.h"
 #include "game/menus/widgets/Selector.h"
 #include "game/menus/widgets/Toggle.h"
@@ -222,6 +224,162 @@ TEST_F(TeamSelectionTest, ASavedGroupStageResumesAtItsStandingsAndNextGame) {
     EXPECT_EQ(Data().bowlingTeam, kTeamSriLanka);
     EXPECT_EQ(Data().difficulty, kDifficultyHard);
     EXPECT_EQ(Data().cupGroupStage, 1);
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kQuarterFinalRecords =
+    "qf1 0 0 0 0 0 0\r\nqf2 4 0 0 0 0 0\r\nqf3 9 0 0 0 0 0\r\nqf4 12 0 0 0 0 0\r\n"
+    "qf5 8 0 0 0 0 0\r\nqf6 10 0 0 0 0 0\r\nqf7 11 0 0 0 0 0\r\nqf8 3 0 0 0 0 0\r\n";
+
+std::string SavedKnockOut(int quarter, int final, int matchCount, const std::string& records) {
+    return "groupMatch 0\r\nquarterFinal " + std::to_string(quarter) + "\r\nsemiFinal 0\r\nfinal " +
+           std::to_string(final) + "\r\nstadiumId 2\r\npitchType 0\r\nweatherType 0\r\ngamediff 1\r\n" +
+           "totalOvr 5\r\nuserTeamId 0\r\nmatchCount " + std::to_string(matchCount) + "\r\ngroup 0\r\n" +
+           records + "@";
+}
+
+class KnockOutTest : public TeamSelectionTest {
+protected:
+    /// The cup chosen on the main menu and its saved stage resumed.
+    void ResumeCup() {
+        ChooseMainButton(kCup);
+        FinishSlide();
+        ASSERT_EQ(Data().resumeChoice, 1);
+        Tap(86, 267);  // RESUME
+        for (int i = 0; i < 60 && Menu().pages.currentPage == kPageMainMenu; ++i) {
+            Ticks(1);
+        }
+        FinishSlide();
+        Ticks(2);
+    }
+    void TapPrompt(int x) {
+        Tap(x, 267);
+        Ticks(2);
+    }
+};
+
+TEST_F(KnockOutTest, ASavedQuarterFinalStartsAgainstTheSavedOpponent) {
+    Put("scoredata.txt", SavedKnockOut(1, 0, 6, kQuarterFinalRecords));
+    ResumeCup();
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupQuarterFinal);
+    EXPECT_EQ(Menu().cupStandings.resultScreenShown, 0) << "the game is still to play";
+    TapArrow(kSelectX);
+    EXPECT_TRUE(MatchRequested());
+    EXPECT_EQ(Data().cupQuarterFinal, 1);
+    EXPECT_EQ(Data().cupMode, 1);
+    EXPECT_EQ(Data().battingTeam, kTeamAustralia);
+    EXPECT_EQ(Data().bowlingTeam, kTeamIndia);
+    EXPECT_EQ(Data().overs, 5);
+}
+
+TEST_F(KnockOutTest, ALostQuarterFinalIsRetriedAndAWonOneLeadsToTheSemiFinals) {
+    Put("scoredata.txt", SavedKnockOut(1, 0, 6, kQuarterFinalRecords));
+    ResumeCup();
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupQuarterFinal);
+    // The match came back lost: the page opens on its SORRY screen.
+    Data().cupMatchCount = 7;
+    Data().quarterFinalWon = 0;
+    Menu().pages.Request(kPageCupQuarterFinal);
+    Ticks(2);
+    ASSERT_EQ(Menu().cupStandings.resultScreenShown, 1);
+    EXPECT_EQ(Menu().cupStandings.quarterFinalPassed, 0);
+    TapArrow(kSelectX);
+    EXPECT_EQ(Menu().cupStandings.resultScreenShown, 0) << "Select closes it";
+    EXPECT_EQ(Menu().pages.currentPage, kPageCupQuarterFinal) << "and leads nowhere after a loss";
+    TapArrow(kSelectX);
+    EXPECT_EQ(Menu().cupStandings.resultScreenShown, 1) << "and shows it again";
+    TapPrompt(391);  // RETRY
+    EXPECT_EQ(Data().cupMatchCount, 6);
+    EXPECT_EQ(Menu().cupStandings.resultScreenShown, 0);
+    TapArrow(kSelectX);
+    EXPECT_TRUE(MatchRequested()) << "the same quarter-final again";
+    EXPECT_EQ(Data().bowlingTeam, kTeamIndia);
+
+    Menu().switchPending = 0;
+    Data().cupMatchCount = 7;
+    Data().quarterFinalWon = 1;
+    Menu().pages.Request(kPageCupQuarterFinal);
+    Ticks(2);
+    EXPECT_EQ(Menu().cupStandings.quarterFinalPassed, 1);
+    TapArrow(kSelectX);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupSemiFinal);
+    EXPECT_EQ(Data().semiFinalTeams[0], kTeamAustralia);
+    EXPECT_TRUE(Data().semiFinalTeams[1] == 9 || Data().semiFinalTeams[1] == 12);
+    TapArrow(kSelectX);
+    EXPECT_TRUE(MatchRequested());
+    EXPECT_EQ(Data().cupSemiFinal, 1);
+    EXPECT_EQ(Data().bowlingTeam, Data().semiFinalTeams[1]);
+}
+
+TEST_F(KnockOutTest, QuitAfterALostQuarterFinalLeavesForTheMainMenuWithANewTable) {
+    Put("scoredata.txt", SavedKnockOut(1, 0, 6, kQuarterFinalRecords));
+    ResumeCup();
+    Data().cupMatchCount = 7;
+    Data().cupStandings[4].points = 6;
+    Menu().pages.Request(kPageCupQuarterFinal);
+    Ticks(2);
+    TapPrompt(86);  // QUIT
+    Ticks(2);
+    EXPECT_EQ(Menu().pages.currentPage, kPageMainMenu);
+    EXPECT_EQ(Data().cupMatchCount, 0);
+    EXPECT_EQ(Data().cupStandings[4].points, 0);
+}
+
+TEST_F(KnockOutTest, ASavedFinalIsPlayed) {
+    Put("scoredata.txt", SavedKnockOut(0, 1, 8, "final1 0 0 0 0 0 0\r\nfinal2 10 0 0 0 0 0 \r\n"));
+    ResumeCup();
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupFinal);
+    TapArrow(kSelectX);
+    EXPECT_TRUE(MatchRequested());
+    EXPECT_EQ(Data().cupFinal, 1);
+    EXPECT_EQ(Data().cupSemiFinal, 0);
+    EXPECT_EQ(Data().bowlingTeam, kTeamSouthAfrica);
+    EXPECT_EQ(Data().cupMatchCount, 8);
+}
+
+TEST_F(KnockOutTest, TheEndOfTheGroupStageTellsTheUserAndLeadsOnOrBack) {
+    Choose(kCup);
+    TapArrow(kSelectX);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupGroupStandings);
+    // Six games played: Australia third in its group goes through.
+    for (const auto& [team, points] : {std::pair{9, 10}, std::pair{8, 8}, std::pair{0, 6}}) {
+        Data().cupStandingsSorted[static_cast<std::size_t>(team)].points = points;
+    }
+    Data().cupMatchCount = 6;
+    Menu().cup.groupPageSetUpPending = 1;
+    Ticks(2);
+    EXPECT_EQ(Menu().cupStandings.groupQualified, 1);
+    TapArrow(kSelectX);
+    ASSERT_EQ(Menu().cupStandings.resultScreenShown, 1);
+    EXPECT_FALSE(MatchRequested()) << "no seventh group game";
+    TapArrow(kSelectX);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupQuarterFinal);
+    EXPECT_EQ(Data().cupQuarterFinal, 1);
+    EXPECT_EQ(Data().cupGroupStage, 0);
+    EXPECT_EQ(Data().quarterFinalTeams[0], kTeamAustralia);
+    EXPECT_EQ(cup::GroupOf(Data().quarterFinalTeams[1]), 1) << "against the other group";
+
+    // Fifth: SORRY, and RETRY starts the group again from its first game.
+    Menu().pages.Request(kPageCupGroupStandings);
+    Data().cupStandingsSorted = FreshCupTable();
+    for (const auto& [team, points] :
+         {std::pair{9, 10}, std::pair{8, 8}, std::pair{11, 7}, std::pair{13, 7}}) {
+        Data().cupStandingsSorted[static_cast<std::size_t>(team)].points = points;
+    }
+    Data().cupMatchCount = 6;
+    Menu().cup.groupPageSetUpPending = 1;
+    Ticks(2);
+    EXPECT_EQ(Menu().cupStandings.groupQualified, 0);
+    TapArrow(kSelectX);
+    ASSERT_EQ(Menu().cupStandings.resultScreenShown, 1);
+    TapPrompt(391);  // RETRY
+    EXPECT_EQ(Menu().cupStandings.resultScreenShown, 0);
+    EXPECT_EQ(Data().cupMatchCount, 0);
+    EXPECT_EQ(Data().cupStandingsSorted[0].points, 0);
+    EXPECT_EQ(Data().groupMatchTeams, (std::array<std::uint8_t, 2>{kTeamAustralia, kTeamZimbabwe}));
 }
 
 }  // namespace
