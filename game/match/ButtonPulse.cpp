@@ -38,11 +38,12 @@ constexpr float kSettleMs = 30.0F;
 void CGamePlayModule::ResetAllSkipClickVariables() {
     button.released = 0;
     button.pressed = 0;
-    button.growing = 0;
-    button.shrinking = 0;
-    button.settling = 0;
+    button.pulseRunning = 0;
+    button.grow = 0;
+    button.shrink = 0;
+    button.settle = 0;
     button.held = 0;
-    button.scale = ButtonPress::kRestScale;
+    button.scale = ButtonPressBlock::kRestScale;
     button.selected = 0;
 }
 
@@ -56,11 +57,12 @@ void CGamePlayModule::UpdateButtonAnimation() {
         const auto& boxes = LargeLayout() ? kChoicesLarge : kChoicesSmall;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             if (boxes[i].Holds(game->touchX, game->touchY)) {
-                button.settling = 0;
-                button.shrinking = 0;
-                button.growing = 1;
-                button.scale = ButtonPress::kRestScale;
+                button.settle = 0;
+                button.shrink = 0;
+                button.grow = 1;
+                button.scale = ButtonPressBlock::kRestScale;
                 button.pressed = 1;
+                button.pulseRunning = 1;
                 button.held = 1;
                 button.selected = static_cast<std::int32_t>(i);
                 break;
@@ -70,6 +72,7 @@ void CGamePlayModule::UpdateButtonAnimation() {
     bool handle = false;
     if (game->touchPhase == kTouchPhaseUp) {
         button.pressed = 0;
+        button.pulseRunning = 0;
         button.released = 1;
         handle = true;
     } else {
@@ -78,13 +81,13 @@ void CGamePlayModule::UpdateButtonAnimation() {
     if (!handle) {
         return;
     }
-    button.growing = 0;
-    button.shrinking = 0;
-    button.settling = 0;
+    button.grow = 0;
+    button.shrink = 0;
+    button.settle = 0;
     button.released = 0;
     button.held = 0;
-    button.scale = ButtonPress::kRestScale;
-    button.selected = ButtonPress::kNone;
+    button.scale = ButtonPressBlock::kRestScale;
+    button.selected = ButtonPressBlock::kNoButton;
     if (engine != nullptr && engine->inputManager != nullptr) {
         engine->inputManager->KeyDown(kContinueKey, 0);
     }
@@ -101,30 +104,31 @@ void CGamePlayModule::RenderButtonAnimation() {
     std::int32_t& clock = commonData->sharedValues[SharedValue::kButtonAnimTime];
     clock += LargeLayout() ? engine->frameDeltaMs : 2 * engine->frameDeltaMs;
     const auto elapsed = static_cast<float>(clock);
-    if (button.growing != 0) {
+    if (button.grow != 0) {
         button.scale = elapsed * kGrownScale / kGrowMs;
         if (button.scale > kGrownScale) {
             button.scale = kGrownScale;
             clock = 0;
-            button.growing = 0;
-            button.shrinking = 1;
+            button.grow = 0;
+            button.shrink = 1;
         }
-    } else if (button.shrinking != 0) {
-        button.scale = kGrownScale - elapsed * (kGrownScale - ButtonPress::kRestScale) / kShrinkMs;
-        if (button.scale < ButtonPress::kRestScale) {
-            button.scale = ButtonPress::kRestScale;
+    } else if (button.shrink != 0) {
+        button.scale = kGrownScale - elapsed * (kGrownScale - ButtonPressBlock::kRestScale) / kShrinkMs;
+        if (button.scale < ButtonPressBlock::kRestScale) {
+            button.scale = ButtonPressBlock::kRestScale;
             clock = 0;
-            button.shrinking = 0;
-            button.settling = 1;
+            button.shrink = 0;
+            button.settle = 1;
         }
-    } else if (button.settling != 0) {
-        button.scale =
-            ButtonPress::kRestScale + elapsed * (kSettledScale - ButtonPress::kRestScale) / kSettleMs;
+    } else if (button.settle != 0) {
+        button.scale = ButtonPressBlock::kRestScale +
+                       elapsed * (kSettledScale - ButtonPressBlock::kRestScale) / kSettleMs;
         if (button.scale >= kSettledScale) {
             button.scale = kSettledScale;
             clock = 0;
-            button.settling = 0;
+            button.settle = 0;
             button.pressed = 0;
+            button.pulseRunning = 0;
         }
     }
 }

@@ -25,6 +25,12 @@
 #include "game/shell/LoadingManager.h"
 #include "game/shell/ModuleId.h"
 #include "game/shell/assets/ScreenPictures.h"
+#include "game/simulation/AIBatting.h"
+#include "game/simulation/AIBowling.h"
+#include "game/simulation/AIFielding.h"
+#include "game/simulation/AIWicketkeeping.h"
+#include "game/simulation/BallPhysics.h"
+#include "game/simulation/CricketAISimulation.h"
 
 namespace {
 
@@ -327,7 +333,7 @@ int CGamePlayModule::_modSpecific_Initialize(int param, int* /*extra*/) {
             engine->animationManager->AddAnimation(clip);
         }
     }
-    button = ButtonPress{};
+    button = ButtonPressBlock{};
     button.width = kEntryButtonWidth;
     button.height = kEntryButtonHeight;
     if (cutSceneQuad == nullptr) {

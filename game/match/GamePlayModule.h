@@ -7,11 +7,23 @@
 #include <string>
 
 #include "game/match/BallModels.h"
-#include "game/match/ButtonPress.h"
+#include "game/match/ControllerBinding.h"
+#include "game/match/MatchSimulationLink.h"
 #include "game/match/MatchState.h"
 #include "game/shell/MatchModule.h"
+#include "game/simulation/ButtonPressBlock.h"
+#include "game/simulation/PlayerController.h"
 
+class AIBatting;
+class AIBowling;
+class AIFielding;
+class AIWicketkeeping;
+class BallPhysics;
+class Batting;
+class Bowling;
 class CharacterTextureManager;
+class Controller;
+class CricketAISimulation;
 class Model;
 class Puppet;
 class Quad;
@@ -110,6 +122,17 @@ public:
     /// Deletes the coin, the toss umpire and the two captains.
     void DeleteTossPlayers();
 
+    // The controllers (MatchControllers.cpp).
+    /// Creates the controllers that do not exist yet, binds the batting and bowling controllers of the
+    /// innings to the striker and the bowler, and links them with the ball, the fielders and the
+    /// keeper. A striker or bowler slot outside the side is taken as slot 0.
+    void InitAIControllers();
+    /// Unlinks the controllers from the ball and each other, then deletes them.
+    void DeleteAIControllers();
+    /// Binds controller `id` (`ControllerId`) to the holder's player; ids 0 and 3 become the batting
+    /// controller, 1 and 4 the bowling one. Another id only hands the holder's controller its player.
+    void SetController(short id, PlayerController* holder);
+
     // The loading page (LoadingPage.cpp).
     void LoadingPageUpdate();
     void LoadingPageRender() {}
@@ -169,7 +192,8 @@ public:
     std::unique_ptr<Model> pitchMarker;
     std::unique_ptr<Model> collisionBall;  ///< Moved by the collision checks, never drawn.
     std::unique_ptr<Stadium> stadiumObject;
-    BallModels balls;
+    std::unique_ptr<BallPhysics> ballPhysics;
+    BallModels balls;  ///< The ball's models, borrowed by `ballPhysics`.
     std::int16_t backgroundImageId = 0;
     std::int16_t matchDataImageId = 0;
     std::int16_t buttonSheetImageId = 0;
@@ -177,6 +201,19 @@ public:
     /// The sides' figures, by batting and fielding slot; fielding slot 10 is the wicket-keeper.
     std::array<std::unique_ptr<Puppet>, kSidePlayers> battingPuppets;
     std::array<std::unique_ptr<Puppet>, kSidePlayers> fieldingPuppets;
+    /// The holders of both sides; each borrows its player from the side's figures.
+    std::array<PlayerController, kSidePlayers> battingPlayers{};
+    std::array<PlayerController, kSidePlayers> fieldingPlayers{};
+    std::unique_ptr<AIBatting> aiBatting;
+    std::unique_ptr<AIBowling> aiBowling;
+    std::unique_ptr<AIFielding> aiFielding;
+    /// The human batsman's, bowler's and fielders' controllers.
+    std::unique_ptr<Batting> userBatting;
+    std::unique_ptr<Bowling> userBowling;
+    std::unique_ptr<Controller> userFielding;
+    std::unique_ptr<AIWicketkeeping> wicketKeeping;
+    Batting* batting = nullptr;  ///< Borrowed: the controller batting now.
+    Bowling* bowling = nullptr;  ///< Borrowed: the controller bowling now.
     std::array<std::array<char, kPauseLabelBytes>, kPauseOptions> pauseOptions{};
     std::int32_t pauseSelection = -1;
     std::int32_t pauseOptionCount = static_cast<std::int32_t>(kPauseOptions);
@@ -186,6 +223,7 @@ public:
     std::unique_ptr<Model> stumpsReverseRunOut;
     std::uint8_t replayActive = 0;
     std::unique_ptr<Quad> boxQuad;  ///< White; `Drawbox`.
+    std::unique_ptr<CricketAISimulation> aiSimulation;
     std::unique_ptr<Model> characterShadow;
     std::int32_t outType = -1;  ///< How the striker was out on this ball; -1 not out.
     std::uint8_t userSideBowling = 0;
@@ -203,9 +241,13 @@ public:
     std::uint8_t scorecardNamesPending = 1;
     /// One counted reference of the texture cache; every ball model holds its own.
     Texture* ballTexture = nullptr;
-    ButtonPress button;
+    ButtonPressBlock button;
     std::uint8_t tossDecided = 0;  ///< The toss has settled who bats.
-    std::int32_t slideKind = 0;    ///< 10 or 20: which way the scoreboard slides.
+    /// Pass-and-play: non-zero while the hand-over message shows.
+    std::int32_t handOverMessage = 0;
+    /// What the simulation reaches of the match.
+    MatchSimulationLink services{*this};
+    std::int32_t slideKind = 0;  ///< 10 or 20: which way the scoreboard slides.
     /// Texts of the tutorial pages; the first is emptied at every initialisation.
     std::array<std::string, 5> tutorialTexts;
 
@@ -239,6 +281,6 @@ private:
     [[nodiscard]] std::unique_ptr<Quad> MakeQuad(const char* picture, bool black) const;
     void LoadStumps();
     void LoadBallModels();
-    void LoadSide(bool batting);
+    void LoadSide(bool battingSide);
     void DressSides();
 };

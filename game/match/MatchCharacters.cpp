@@ -16,6 +16,7 @@
 #include "game/shell/assets/MatchModels.h"
 #include "game/shell/assets/PlayerClips.h"
 #include "game/shell/assets/PlayerFigures.h"
+#include "game/simulation/AIFielding.h"
 
 namespace {
 
@@ -78,12 +79,12 @@ void Dress(Puppet& figure, Texture* kit, TextureManager* textures) {
 
 }  // namespace
 
-void CGamePlayModule::LoadSide(bool batting) {
-    auto& side = batting ? battingPuppets : fieldingPuppets;
-    const std::int32_t team = batting ? commonData->battingTeam : commonData->bowlingTeam;
+void CGamePlayModule::LoadSide(bool battingSide) {
+    auto& side = battingSide ? battingPuppets : fieldingPuppets;
+    const std::int32_t team = battingSide ? commonData->battingTeam : commonData->bowlingTeam;
     for (std::size_t slot = 0; slot < kSidePlayers; ++slot) {
         const std::int32_t tone = PlayerSkinTone(team, static_cast<std::int32_t>(slot));
-        if (batting) {
+        if (battingSide) {
             side[slot] = LoadFigure(engine, FiguresFor(player_figures::kBatsman, tone));
             side[slot]->SetRotation(Degrees(180), 0, 0);
             side[slot]->SetTranslation(kStrikerStart);
@@ -145,11 +146,22 @@ int CGamePlayModule::LoadCharacters() {
         drinksBox->Update(kDrinksBoxSettleMs, true);
     }
     DressSides();
+    for (std::size_t slot = 0; slot < kSidePlayers; ++slot) {
+        battingPlayers[slot] = PlayerController{battingPuppets[slot].get(), nullptr};
+        fieldingPlayers[slot] = PlayerController{fieldingPuppets[slot].get(), nullptr};
+    }
+    InitAIControllers();
 
-    // The bowler waits at the middle until his run-up places him.
-    if (const auto bowler = commonData->CurrentBowlerIndex(); bowler.has_value()) {
-        fieldingPuppets[*bowler]->SetTranslation(Vector3{});
-        fieldingPuppets[*bowler]->Update(0, true);
+    // The bowler waits at the middle until his run-up places him; the fielders go to their spots.
+    const auto bowler = commonData->CurrentBowlerIndex();
+    for (std::size_t slot = 0; slot < kSidePlayers; ++slot) {
+        Puppet& figure = *fieldingPuppets[slot];
+        if (bowler.has_value() && *bowler == slot) {
+            figure.SetTranslation(Vector3{});
+        } else if (aiFielding != nullptr) {
+            figure.SetTranslation(aiFielding->spots[slot]);
+        }
+        figure.Update(0, true);
     }
 
     SelectArchive(kFigureArchive);
@@ -171,6 +183,9 @@ int CGamePlayModule::LoadCharacters() {
 int CGamePlayModule::UnLoadCharacters() {
     umpire.reset();
     drinksBox.reset();
+    DeleteAIControllers();
+    battingPlayers.fill(PlayerController{});
+    fieldingPlayers.fill(PlayerController{});
     for (auto& figure : fieldingPuppets) {
         figure.reset();
     }

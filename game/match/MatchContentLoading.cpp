@@ -20,6 +20,11 @@
 #include "game/shell/assets/MatchModels.h"
 #include "game/shell/assets/ScreenImageFiles.h"
 #include "game/shell/assets/ScreenPictures.h"
+#include "game/simulation/AIFielding.h"
+#include "game/simulation/AIWicketkeeping.h"
+#include "game/simulation/BallPhysics.h"
+#include "game/simulation/Batting.h"
+#include "game/simulation/Bowling.h"
 
 namespace {
 
@@ -126,6 +131,9 @@ int CGamePlayModule::LoadGamePlayImages() {
 }
 
 void CGamePlayModule::LoadBallModels() {
+    if (ballPhysics == nullptr) {
+        ballPhysics = std::make_unique<BallPhysics>(engine, commonData);
+    }
     TextureManager* textures = engine->textureManager;
     if (ballTexture == nullptr && textures != nullptr) {
         const bool test = commonData->testMatch != 0 || commonData->seriesTestMatch != 0;
@@ -171,6 +179,8 @@ void CGamePlayModule::LoadBallModels() {
         balls.shadow->ownBlend = true;
         balls.shadow->blendMode = kAlphaBlend;
     }
+    ballPhysics->ballModel = balls.ball.get();
+    ballPhysics->shadowQuad = balls.shadow.get();
     if (pitchMarker == nullptr) {
         pitchMarker = std::make_unique<Model>(engine);
         pitchMarker->LoadModel(match_models::kMarker);
@@ -271,6 +281,20 @@ int CGamePlayModule::UnLoadGamePlayCommonData() {
     stumps.reset();
     stumpsStumping.reset();
     stumpsRunOut.reset();
+    // Controllers that outlived their players must not keep the ball.
+    if (batting != nullptr) {
+        batting->ball = nullptr;
+    }
+    if (bowling != nullptr) {
+        bowling->ball = nullptr;
+    }
+    if (aiFielding != nullptr) {
+        aiFielding->ball = nullptr;
+    }
+    if (wicketKeeping != nullptr) {
+        wicketKeeping->ball = nullptr;
+    }
+    ballPhysics.reset();
     balls.shadow.reset();
     balls.ball.reset();
     for (auto& spare : balls.spares) {

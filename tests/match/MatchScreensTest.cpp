@@ -13,7 +13,6 @@
 #include "commonSrc/core/PCFrameWork.h"
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
-#include "game/match/SharedPositionData.h"
 #include "game/match/Stadium.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
@@ -23,6 +22,8 @@
 #include "game/shell/ModuleHandler.h"
 #include "game/shell/ModuleId.h"
 #include "game/shell/TeamId.h"
+#include "game/simulation/AIBowling.h"
+#include "game/simulation/AIFielding.h"
 #include "tests/support/Rig.h"
 
 namespace {
@@ -146,10 +147,15 @@ TEST_F(MatchScreens, AMatchLoadsWithItsProgressPageAndShowsTheGroundAndPlayers) 
         EXPECT_GT(Match().battingPuppets[slot]->meshCount(), 0U) << "batsman " << slot;
         EXPECT_GT(Match().fieldingPuppets[slot]->meshCount(), 0U) << "fielder " << slot;
     }
+    // The computer bowls to the user's side: its bowler at the middle, the others on their spots.
+    ASSERT_NE(Match().aiFielding, nullptr);
+    EXPECT_EQ(Match().bowling, Match().aiBowling.get());
+    EXPECT_EQ(Match().bowling->puppet, Match().fieldingPuppets[0].get());
+    EXPECT_EQ(Match().fieldingPuppets[0]->translation.z, 0);
     for (std::size_t slot = 1; slot < kSidePlayers; ++slot) {
         const Vector3 at = Match().fieldingPuppets[slot]->translation;
-        EXPECT_EQ(at.x, shared_positions::InitialFieldPositions[slot].x) << "fielder " << slot;
-        EXPECT_EQ(at.z, shared_positions::InitialFieldPositions[slot].z) << "fielder " << slot;
+        EXPECT_EQ(at.x, Match().aiFielding->spots[slot].x) << "fielder " << slot;
+        EXPECT_EQ(at.z, Match().aiFielding->spots[slot].z) << "fielder " << slot;
     }
     Match().SetNewState(STATE_RUN_UP, 0);
     Data().cameraManager->SetCameraView(kViewBowlersEnd);
