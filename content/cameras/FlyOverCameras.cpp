@@ -30,12 +30,13 @@ glm::dvec3 Around(double radius, double angle, double y) {
 
 bool AddFlyOvers(ContentSet& content, std::string& error) {
     const FlyOver flyOvers[] = {
-        {cp::kStadiumFlyOver, kStadiumArchive, 1.0, 3.6, 16000},
-        {cp::kIntro, archives::kCricket, -1.0, 2.4, 15000},
-        {cp::kFlyOverHalvorsenPark, kStadiumArchive, 1.0, 0.8, 14000},
-        {cp::kFlyOverMarlowOval, kStadiumArchive, -1.0, 4.4, 14000},
-        {cp::kFlyOverDhaka, kStadiumArchive, 1.0, 5.5, 14000},
-        {cp::kFlyOverChittagong, kStadiumArchive, -1.0, 1.6, 14000},
+        // Each starts between two light towers (which stand on the diagonals), not behind one.
+        {cp::kStadiumFlyOver, kStadiumArchive, 1.0, 3.3, 16000},
+        {cp::kIntro, archives::kCricket, -1.0, 1.75, 15000},
+        {cp::kFlyOverHalvorsenPark, kStadiumArchive, 1.0, 0.2, 14000},
+        {cp::kFlyOverMarlowOval, kStadiumArchive, -1.0, 4.5, 14000},
+        {cp::kFlyOverDhaka, kStadiumArchive, 1.0, 6.0, 14000},
+        {cp::kFlyOverChittagong, kStadiumArchive, -1.0, 2.9, 14000},
     };
     const glm::dvec3 middle(0.0, 0.0, 0.0);
     for (const FlyOver& f : flyOvers) {

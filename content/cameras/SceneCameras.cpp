@@ -27,7 +27,7 @@ void Umpire(std::vector<CameraPathBuilder>& out) {
     const Signal signals[] = {
         {cp::kUmpireFour, {3.4, 1.6, 6.0}, {2.2, 1.5, 4.6}, 1.35, 40.0},
         {cp::kUmpireSix, {-3.0, 1.2, 6.5}, {-1.8, 1.3, 5.0}, 1.6, 44.0},
-        {cp::kUmpireOut, {1.8, 1.8, 3.6}, {1.1, 1.75, 2.4}, 1.6, 30.0},
+        {cp::kUmpireOut, {1.9, 1.7, 4.2}, {1.3, 1.65, 3.0}, 1.4, 34.0},
         {cp::kUmpireNotOut, {-2.4, 1.6, 4.8}, {-1.6, 1.6, 3.6}, 1.45, 34.0},
         {cp::kUmpireThirdUmpire, {2.8, 1.5, 5.2}, {1.8, 1.5, 4.0}, 1.4, 38.0},
         {cp::kUmpireWide, {0.6, 1.4, 7.5}, {0.4, 1.4, 6.4}, 1.3, 46.0},

@@ -18,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commonSrc/animation/AnimationManager.h"
@@ -31,6 +32,8 @@
 #include "commonSrc/scene/Material.h"
 #include "commonSrc/scene/Model.h"
 #include "commonSrc/scene/Puppet.h"
+#include "content/formats/A3dWriter.h"
+#include "content/models/SceneRigs.h"
 #include "game/shell/assets/CharacterFiles.h"
 #include "game/shell/assets/MatchModels.h"
 #include "game/shell/assets/PlayerClips.h"
@@ -136,6 +139,28 @@ std::unique_ptr<Puppet> Figure(Engine& engine, const char* model, const char* co
     if (clip != nullptr && engine.animationManager->AddAnimation(clip) == 1) {
         p->SetAnimationMode(1);
         p->EnableAnimation(clip, true);
+    } else if (std::string_view(model) == character_files::kUmpireModel) {
+        // Until his own clips exist, the umpire stands in his binding pose where he watches from.
+        A3dClip stand;
+        stand.name = "umpire standing";
+        const Skeleton rig = UmpireSkeleton();
+        for (int b = 0; b < rig.size(); ++b) {
+            glm::dvec3 offset = rig.Offset(b);
+            if (b == 0) offset += glm::dvec3(scene_marks::kUmpire[0], 0.0, scene_marks::kUmpire[2]);
+            A3dTrack track;
+            track.boneId = b;
+            track.quaternionKeys.push_back({0, {0.0, 0.0, 0.0, 1.0}});
+            track.translationKeys.push_back({0, {offset.x, offset.y, offset.z}});
+            track.scaleKeys.push_back({0, {1.0, 1.0, 1.0}});
+            stand.tracks.push_back(std::move(track));
+        }
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        if (WriteA3d(stand, bytes, error) &&
+            engine.animationManager->CreateAnimation("umpire_standing.a3d", bytes) == 1) {
+            p->SetAnimationMode(1);
+            p->EnableAnimation("umpire_standing.a3d", true);
+        }
     }
     if (kit != nullptr) {
         if (Material* m = p->GetMaterial(0)) m->texture = textures.Load(kit, false);
