@@ -10,7 +10,9 @@
 
 #include "commonSrc/bridge/AndroidFramework.h"
 #include "commonSrc/bridge/InstanceRegistry.h"
+#include "commonSrc/core/Engine.h"
 #include "commonSrc/core/PCFrameWork.h"
+#include "commonSrc/render/TextureManager.h"
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/Stadium.h"
@@ -35,8 +37,9 @@ fs::path ShotPath(const char* name) {
     return (dir != nullptr ? fs::path(dir) : fs::current_path()) / name;
 }
 
-/// The match module with the players' walk-out at the test's request, made in a frame of the game as
-/// the walk-out scene makes it: the host answers resource reads only inside its calls.
+/// The match module with the players' walk-out and the return to the menus at the test's request,
+/// made in a frame of the game as the scenes and pages make them: the host answers resource reads only
+/// inside its calls, and a module leaves from its update.
 class WalkOutMatch : public CGamePlayModule {
 public:
     int _modSpecific_Update(int value) override {
@@ -46,6 +49,10 @@ public:
             firstLoad = LoadCharacters();
             secondLoad = LoadCharacters();
             walkedOut = true;
+        }
+        if (leaveRequested) {
+            leaveRequested = false;
+            ChangeModuleReq(kModuleMenu, 0);
         }
         const int result = CGamePlayModule::_modSpecific_Update(value);
         // The play page's update directs the camera every frame.
@@ -57,6 +64,7 @@ public:
 
     bool walkOutRequested = false;
     bool walkedOut = false;
+    bool leaveRequested = false;  ///< Asks for the menus as a page would.
     int firstLoad = -1;
     int secondLoad = -1;
 };
@@ -71,6 +79,15 @@ public:
         return CModuleFactory::GetProgramModulePtr(id);
     }
 };
+
+int ReferencesOf(const TextureManager& textures, const Texture* texture) {
+    for (int i = 0; i < textures.size(); ++i) {
+        if (textures.getAt(i) == texture) {
+            return textures.countAt(i);
+        }
+    }
+    return 0;
+}
 
 class MatchScreens : public ::testing::Test {
 protected:
@@ -130,6 +147,11 @@ TEST_F(MatchScreens, AMatchLoadsWithItsProgressPageAndShowsTheGroundAndPlayers) 
         rig->Frame(1);
     }
     ASSERT_EQ(Match().currentState, STATE_INTRO);
+    // The match and each of the twelve balls hold their own reference of the ball's texture.
+    ASSERT_NE(Match().balls.ball, nullptr);
+    ASSERT_GT(Match().balls.ball->materialCount(), 0U) << "the ball model has no material";
+    TextureManager& textures = *Data().engine->textureManager;
+    EXPECT_EQ(ReferencesOf(textures, Match().ballTexture), 1 + 1 + static_cast<int>(BallModels::kSpareBalls));
     ASSERT_NE(Match().stadiumObject, nullptr);
     ASSERT_NE(Match().stadiumObject->stadiumModel, nullptr);
     EXPECT_GT(Match().stadiumObject->stadiumModel->meshCount(), 0U) << "the ground has no meshes";
@@ -166,6 +188,13 @@ TEST_F(MatchScreens, AMatchLoadsWithItsProgressPageAndShowsTheGroundAndPlayers) 
     Data().cameraManager->SetCameraView(kViewSpots);
     rig->Frame(3);
     ASSERT_TRUE(rig->Screenshot(ShotPath("match_players.png")));
+
+    // Back to the menus: the match lets go of every ball texture reference it took.
+    Texture* ballTexture = Match().ballTexture;
+    match.leaveRequested = true;
+    rig->Frame(2);
+    EXPECT_EQ(Current().GetSelfID(), kModuleMenu);
+    EXPECT_EQ(ReferencesOf(textures, ballTexture), 0);
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+// What the match content holds of the texture cache, and how it lets go of it.
+
+#include <gtest/gtest.h>
+
+#include "commonSrc/render/Texture.h"
+#include "commonSrc/render/TextureManager.h"
+#include "commonSrc/scene/Model.h"
+#include "game/match/GamePlayModule.h"
+#include "game/simulation/AIBatting.h"
+#include "game/simulation/AIBowling.h"
+#include "game/simulation/AIFielding.h"
+#include "game/simulation/BallPhysics.h"
+#include "tests/match/MatchFixture.h"
+
+namespace {
+
+using MatchContent = MatchTest;
+
+int CountOf(const TextureManager& textures, const Texture* texture) {
+    for (int i = 0; i < textures.size(); ++i) {
+        if (textures.getAt(i) == texture) {
+            return textures.countAt(i);
+        }
+    }
+    return 0;
+}
+
+TEST_F(MatchContent, EveryBallHoldsItsOwnReferenceOfTheBallTexture) {
+    Start();
+    LoadMatch();
+    Texture* ball = Match().ballTexture;
+    ASSERT_NE(ball, nullptr);
+    // The match's own and one for each of the twelve ball models that has a material. Models that
+    // failed to load (there are no archives here) have no material and hold none.
+    const int held = CountOf(textures, ball);
+    EXPECT_GE(held, 1);
+    // Giving back the match's reference leaves the models' references in place.
+    Match().DeleteContentTexture();
+    EXPECT_EQ(Match().ballTexture, nullptr);
+    EXPECT_EQ(CountOf(textures, ball), held - 1);
+}
+
+TEST_F(MatchContent, TheBallBorrowsTheModelsTheMatchKeeps) {
+    Start();
+    LoadMatch();
+    ASSERT_NE(Match().ballPhysics, nullptr);
+    EXPECT_EQ(Match().ballPhysics->ballModel, Match().balls.ball.get());
+    EXPECT_EQ(Match().ballPhysics->shadowQuad, Match().balls.shadow.get());
+}
+
+TEST_F(MatchContent, ControllersAreUnlinkedBeforeTheyGo) {
+    Start();
+    Data().battingTeam = 4;
+    Data().bowlingTeam = 0;
+    Data().striker = 0;
+    Data().nonStriker = 1;
+    Data().currentBowler = 3;
+    Match().userSideBowling = 1;
+    LoadMatch();
+    ASSERT_EQ(Match().LoadCharacters(), 1);
+    ASSERT_NE(Match().aiBatting, nullptr);
+    EXPECT_EQ(Match().batting, Match().aiBatting.get()) << "the computer bats while the user bowls";
+    EXPECT_EQ(Match().battingPlayers[0].controller, Match().aiBatting.get());
+    EXPECT_EQ(Match().ballPhysics->battingController, Match().batting);
+    EXPECT_EQ(Match().ballPhysics->fieldingController, Match().aiFielding.get());
+    EXPECT_EQ(Match().aiFielding->fielders[10], Match().fieldingPuppets[10].get());
+    EXPECT_EQ(Data().currentBowler, 3) << "the user's own bowler keeps his turn";
+
+    Match().UnLoadCharacters();
+    EXPECT_EQ(Match().batting, nullptr);
+    EXPECT_EQ(Match().bowling, nullptr);
+    EXPECT_EQ(Match().ballPhysics->battingController, nullptr);
+    EXPECT_EQ(Match().ballPhysics->bowlingController, nullptr);
+    EXPECT_EQ(Match().ballPhysics->fieldingController, nullptr);
+    EXPECT_EQ(Match().battingPlayers[0].controller, nullptr);
+    EXPECT_EQ(Match().battingPlayers[0].player, nullptr);
+    EXPECT_EQ(Match().characterTextures, nullptr);
+    // The players can walk out again.
+    EXPECT_EQ(Match().LoadCharacters(), 1);
+}
+
+TEST_F(MatchContent, ASideThatBatsAgainstTheComputerStartsWithTheFirstBowler) {
+    Start();
+    Data().currentBowler = 4;
+    Match().userSideBowling = 0;
+    LoadMatch();
+    ASSERT_EQ(Match().LoadCharacters(), 1);
+    EXPECT_EQ(Data().currentBowler, 0);
+    EXPECT_EQ(Match().bowling, Match().aiBowling.get());
+    EXPECT_EQ(Match().fieldingPlayers[0].controller, Match().aiBowling.get());
+}
+
+TEST_F(MatchContent, StrikerAndBowlerSlotsOutsideTheSideAreTakenAsTheFirst) {
+    Start();
+    Data().striker = 40;
+    Data().nonStriker = -3;
+    Data().currentBowler = 12;
+    Match().userSideBowling = 1;
+    LoadMatch();
+    ASSERT_EQ(Match().LoadCharacters(), 1);
+    EXPECT_EQ(Match().battingPlayers[0].controller, Match().aiBatting.get());
+}
+
+}  // namespace
