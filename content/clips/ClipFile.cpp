@@ -5,6 +5,8 @@
 #include "content/ContentSet.h"
 #include "content/art/GameArchives.h"
 #include "content/clips/ClipBuilder.h"
+#include "content/clips/PoseSolver.h"
+#include "content/models/Skeleton.h"
 
 bool AddClip(ContentSet& content, const ClipBuilder& clip, const char* fileName, std::string& error) {
     std::vector<std::uint8_t> bytes;
@@ -14,4 +16,12 @@ bool AddClip(ContentSet& content, const ClipBuilder& clip, const char* fileName,
     }
     content.AddToArchive(archives::kCricket, fileName, std::move(bytes));
     return true;
+}
+
+bool AddShapes(ContentSet& content, const Skeleton& skeleton, const char* name,
+               std::initializer_list<ShapeKey> keys, std::string& error, int fps) {
+    ClipBuilder clip(skeleton, FielderLimbs(), name, fps);
+    for (const ShapeKey& k : keys)
+        clip.At(k.ms, FielderPose(k.shape), k.ease);
+    return AddClip(content, clip, name, error);
 }

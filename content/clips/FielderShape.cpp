@@ -95,3 +95,19 @@ Pose FielderPose(const FielderShape& s) {
     p.goals[fb::kLeftHand] = place(s.leftHand, false);
     return p;
 }
+
+FielderShape Moved(const FielderShape& s, double heading, const glm::dvec3& by) {
+    const glm::dquat turn = Heading(heading);
+    const auto move = [&](LimbGoal g) {
+        g.position = turn * g.position + by;
+        g.pole = turn * g.pole + by;
+        g.turn = turn * g.turn;
+        return g;
+    };
+    FielderShape out = s;
+    out.pelvis = turn * s.pelvis + by;
+    out.heading = s.heading + heading;
+    out.leftFoot = move(s.leftFoot);
+    out.rightFoot = move(s.rightFoot);
+    return out;
+}

@@ -51,3 +51,7 @@ struct FielderShape {
 [[nodiscard]] FielderShape Striding(const GaitFrame& frame, const GaitStyle& style);
 
 [[nodiscard]] Pose FielderPose(const FielderShape& s);
+
+/// The shape carried by a turn of `heading` degrees about the origin, then moved by `by`: a clip
+/// authored where it is easy to think about, played where the scene needs it.
+[[nodiscard]] FielderShape Moved(const FielderShape& s, double heading, const glm::dvec3& by);

@@ -156,7 +156,7 @@ protected:
 
 const pf::FigureFiles& Batsman() { return pf::kBatsman[pf::kToneFair]; }
 const pf::FigureFiles& Fielder() { return pf::kBowler[pf::kToneDusky]; }
-[[maybe_unused]] const pf::FigureFiles& Keeper() { return pf::kWicketKeeper[pf::kToneDark]; }
+const pf::FigureFiles& Keeper() { return pf::kWicketKeeper[pf::kToneDark]; }
 
 // The striker stands turned to face the bowler, so in his clip's space the ball comes down -z and
 // his off side is -x.
@@ -287,6 +287,96 @@ TEST_F(PlayerClips, RunUpsReleaseTheBallFromTheBowlingHandAtTheirReleaseTime) {
         EXPECT_LT(bowler->Bone(fb::kBowlingHand).z, hand.z);
         bowler->At(bowler->Duration());
         EXPECT_GT(bowler->Bone(fb::kPelvis).z, pc::kReleaseHandZ) << "the follow-through carries him on";
+    }
+}
+
+// A fielder's pick-up, played in place facing the keeper: the ball is taken off the ground in the
+// catching hand at the hold time and thrown from high over his shoulder at the release.
+TEST_F(PlayerClips, PickupsHoldTheBallLowAndLetItGoHigh) {
+    for (const pc::Pickup& pickup : pc::kPickups) {
+        SCOPED_TRACE(pickup.clip);
+        auto fielder = Play(Fielder(), pickup.clip);
+        if (!fielder->Ready()) continue;
+        EXPECT_GT(fielder->Duration(), pickup.releaseMs + 200);
+        fielder->At(pickup.holdMs);
+        EXPECT_LT(fielder->Bone(fb::kCatchingHand).y, 0.4) << "the hand at the ball";
+        fielder->At(pickup.releaseMs);
+        const P3 hand = fielder->Bone(fb::kCatchingHand);
+        EXPECT_GT(hand.y, 1.5) << "thrown overarm";
+        EXPECT_GT(hand.z, 0.2) << "towards the keeper";
+    }
+    // The fielding code's rule for the hold time.
+    EXPECT_EQ(pc::PickupHoldMs(333), pc::kPickups[0].holdMs);
+    EXPECT_EQ(pc::PickupHoldMs(400), pc::kPickups[1].holdMs);
+    EXPECT_EQ(pc::PickupHoldMs(865), pc::kPickups[2].holdMs);
+}
+
+// The hands come together on the ball at the close time, at the chest for the forward catch and
+// above the head for the high one; a catch off a no-ball runs on past 1000 ms into the collect.
+TEST_F(PlayerClips, CatchesCloseBothHandsOnTheBallAtTheCloseTime) {
+    const double heights[] = {1.1, 1.8};
+    for (std::size_t i = 0; i < pc::kCatches.size(); ++i) {
+        const pc::Catch& c = pc::kCatches[i];
+        SCOPED_TRACE(c.clip);
+        auto fielder = Play(Fielder(), c.clip);
+        if (!fielder->Ready()) continue;
+        EXPECT_GT(fielder->Duration(), pc::kCatchLeastMs);
+        EXPECT_GT(fielder->Duration(), pc::kCatchCollectAfterMs);
+        fielder->At(c.closeMs);
+        const P3 right = fielder->Bone(fb::kBowlingHand);
+        const P3 left = fielder->Bone(fb::kLeftHand);
+        EXPECT_LT(Distance(right, left), 0.2);
+        EXPECT_GT(fielder->Bone(fb::kCatchingHand).y, heights[i]);
+        // As the match starts the clip the hands are still apart, reaching for it.
+        fielder->At(c.closeMs - pc::kCatchStartBeforeCloseMs - 100);
+        EXPECT_GT(Distance(fielder->Bone(fb::kBowlingHand), fielder->Bone(fb::kLeftHand)), 0.22);
+    }
+    auto collect = Play(Fielder(), pc::kStraightCollect);
+    EXPECT_GT(collect->Duration(), pc::kCatchThrowAfterMs);
+    EXPECT_GT(pc::kCatchCollectFromMs, pc::kPickups[2].holdMs) << "collected with the ball already in hand";
+}
+
+// The keeper stands at his place facing the bowler: a gather closes the gloves on the ball in front
+// of him at 460 ms, to the side the match steps him away from, and is over by about 900 ms; at the
+// stumps he has the ball at 400 ms and his gloves are on the bails, a metre in front, at 560 ms.
+TEST_F(PlayerClips, TheKeeperGathersAndStumpsOnTime) {
+    struct Gather {
+        const char* clip;
+        double side;  ///< Where the gloves are across him: + his left.
+    };
+    const Gather gathers[] = {
+        {pc::kKeeperGatherRight, -1.0}, {pc::kKeeperGather, 1.0}, {pc::kKeeperGatherLeft, 1.0}};
+    for (const Gather& g : gathers) {
+        SCOPED_TRACE(g.clip);
+        auto keeper = Play(Keeper(), g.clip);
+        if (!keeper->Ready()) continue;
+        EXPECT_NEAR(keeper->Duration(), pc::kKeeperGatherEndMs, 100);
+        keeper->At(pc::kKeeperGlovesCloseMs);
+        const P3 gloves = keeper->Bone(fb::kCatchingHand);
+        EXPECT_LT(Distance(keeper->Bone(fb::kBowlingHand), keeper->Bone(fb::kLeftHand)), 0.2);
+        EXPECT_GT(gloves.z, 0.2);
+        EXPECT_GT(gloves.x * g.side, 0.1);
+        EXPECT_GT(gloves.y, 0.5);
+    }
+    auto keeper = Play(Keeper(), pc::kKeeperStumping);
+    ASSERT_TRUE(keeper->Ready());
+    EXPECT_GT(keeper->Duration(), pc::kStumpingBailsOffMs + 200);
+    keeper->At(pc::kStumpingBallTakenMs);
+    EXPECT_GT(keeper->Bone(fb::kCatchingHand).z, 0.3);
+    keeper->At(pc::kStumpingBailsOffMs);
+    EXPECT_LT(Distance(keeper->Bone(fb::kCatchingHand), {0.0, 0.7, 1.0}), 0.25);
+}
+
+// The waiting clips loop briefly: a fielder's idle longer than four seconds would hold up the
+// fielding code's resets.
+TEST_F(PlayerClips, FieldingSideIdlesAreShort) {
+    const char* idles[] = {pc::kFielderAlert, pc::kBowlerAlert, pc::kFielderCrouchedAlert,
+                           pc::kKeeperCrouchAlert, pc::kKeeperStandAlert};
+    for (const char* idle : idles) {
+        auto player = Play(Fielder(), idle);
+        if (player->Ready()) {
+            EXPECT_LT(player->Duration(), pc::kFielderIdleMostMs) << idle;
+        }
     }
 }
 
