@@ -86,7 +86,7 @@ std::int32_t PivotAnimTrack::AdvanceFrame(MeshAnimationState* state, std::int32_
     const std::int64_t ti = std::int64_t{frames[i]} * kMillisecondsPerSecond / fps;
     const std::int64_t tj = std::int64_t{frames[j]} * kMillisecondsPerSecond / fps;
     // Before key i's time (only possible ahead of the first key) key i holds.
-    if (ti == tj || a <= ti) {
+    if (ti == tj || a < ti) {
         WriteKey(*state, i);
         return 1;
     }
