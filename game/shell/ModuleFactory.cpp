@@ -7,8 +7,8 @@
 
 std::unique_ptr<IProgramModule> CModuleFactory::GetProgramModulePtr(int id) {
     switch (id) {
-        // The match (kModuleMatch) and the menus (kModuleMenu) are made here as each of them joins
-        // the game; an id without a module gets none.
+        // The match (kModuleMatch) is made here once every program that links the shell links the
+        // match too; until then, like every id without a module, it gets none.
         case kModuleMenu:
             return std::make_unique<CMenu>();
         case kModuleTest:
