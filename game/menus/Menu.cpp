@@ -75,6 +75,24 @@ constexpr std::array<CMenu::Page, kMenuPageCount> MakePageTable() {
                             &CMenu::TournamentFinalPageRender2d};
     table[kPageCupQuarterFinal] = {&CMenu::TournamentQFPageUpdate, &CMenu::TournamentQFPageRender,
                                    &CMenu::TournamentQFPageRender2d};
+    table[kPageGameModes] = {&CMenu::GameModesPageUpdate, &CMenu::GameModesPageRender,
+                             &CMenu::GameModesPageRender2d};
+    table[kPageMatchSettings] = {&CMenu::MatchSettignsPageUpdate, &CMenu::MatchSettignsPageRender,
+                                 &CMenu::MatchSettignsPageRender2d};
+    table[kPageOptions] = {&CMenu::OptionPageUpdate, &CMenu::OptionPageRender, &CMenu::OptionPageRender2d};
+    table[kPageSoundQuestion] = {&CMenu::SoundEnablePageUpdate, &CMenu::SoundEnablePageRender,
+                                 &CMenu::SoundEnablePageRender2d};
+    table[kPageHighScore] = {&CMenu::HighScorePageUpdate, &CMenu::HighScorePageRender,
+                             &CMenu::HighScorepageRender2d};
+    table[kPageFacebookMatch] = {&CMenu::FacebookMatchPageUpdate, &CMenu::FacebookMatchPageRender,
+                                 &CMenu::FacebookMatchpageRender2d};
+    table[kPageTutorialSelection] = {&CMenu::TutorialSelectionPageUpdate, &CMenu::TutorialSelectionPageRender,
+                                     &CMenu::TutorialSelectionpageRender2d};
+    table[kPageCredits] = {&CMenu::CreditsPageUpdate, &CMenu::CreditsPageRender, &CMenu::CreditspageRender2d};
+    table[kPageNewOptions] = {&CMenu::NewOptionsPageUpdate, &CMenu::NewOptionsPageRender,
+                              &CMenu::NewOptionsPageRender2d};
+    table[kPageMatchDescription] = {&CMenu::FormatMatchDescPageUpdate, &CMenu::FormatMatchDescPageRender,
+                                    &CMenu::FormatMatchDescPageRender2d};
     return table;
 }
 

@@ -7,19 +7,26 @@
 #include <memory>
 
 #include "game/menus/ButtonBounce.h"
+#include "game/menus/CreditsPageState.h"
 #include "game/menus/CupPageMarks.h"
 #include "game/menus/CupStandingsMarks.h"
+#include "game/menus/FacebookPageState.h"
+#include "game/menus/HelpPageState.h"
 #include "game/menus/MainMenuState.h"
+#include "game/menus/MatchDescriptionState.h"
 #include "game/menus/MenuContent.h"
 #include "game/menus/MenuSlide.h"
 #include "game/menus/MenuTexts.h"
 #include "game/menus/Navigation.h"
+#include "game/menus/OptionPagesState.h"
 #include "game/menus/PageMachine.h"
 #include "game/menus/PassAndPlaySides.h"
 #include "game/menus/PromptMarks.h"
 #include "game/menus/SelectBackState.h"
 #include "game/menus/SeriesStartMarks.h"
+#include "game/menus/SoundQuestionState.h"
 #include "game/menus/TeamSelectionState.h"
+#include "game/menus/TutorialPageState.h"
 #include "game/shell/MenuModule.h"
 
 class C2DImage;
@@ -227,6 +234,84 @@ public:
     void UpdateCongratsRetryScreen();
     void RenderCongratsRetryScreenIPhone();
 
+    // The help page and its rules, and the two empty pages (HelpPage.cpp).
+    void GameModesPageUpdate();
+    void GameModesPageRender() {}
+    void GameModesPageRender2d() {}
+    void MatchSettignsPageUpdate() {}
+    void MatchSettignsPageRender() {}
+    void MatchSettignsPageRender2d() {}
+    void HighScorePageUpdate() {}
+    void HighScorePageRender() {}
+    void HighScorepageRender2d() {}
+    void LoadHighScoreFileName() {}
+    void ReLoadHighScoreData() {}
+    /// Fill the rules table of the large, small or high-density layout and restart its scroll.
+    void InitialiseRuleText();
+    void InitialiseRuleTextIphone();
+    void InitialiseRuleTextIphone4g();
+    /// One frame of the large layout's rules scroller; no page calls it.
+    void RenderTestMatchRules();
+    void RenderTestMatchRulesIphone() {}
+    void RenderTestMatchRulesIphone4g() {}
+
+    // The option pages and the list rows (OptionPages.cpp, MenuList.cpp).
+    void OptionPageUpdate();
+    void OptionPageRender() {}
+    void OptionPageRender2d();
+    void NewOptionsPageUpdate();
+    void NewOptionsPageRender() {}
+    void NewOptionsPageRender2d();
+    /// Hit testing of `count` list rows from (x, y) on, `spacing` apart; `items` and `selected`
+    /// are not used.
+    void ProcessTouchEvents(char** items, int x, int y, int spacing, int selected, int count);
+    /// The new options page's rows with their OFF captions; only `x` and `count` are used.
+    void RenderGameModesMenu(char** items, int x, int y, int spacing, int selected, int count);
+
+    // The sound question (SoundQuestionPage.cpp).
+    void SoundEnablePageUpdate();
+    void SoundEnablePageRender() {}
+    void SoundEnablePageRender2d();
+    /// The No and Yes answers; the arguments are not used.
+    void ProcessSoundEnableTouchEvents(char** items, int x, int y);
+
+    // The social match page (FacebookMatchPage.cpp).
+    void FacebookMatchPageUpdate();
+    void FacebookMatchPageRender() {}
+    void FacebookMatchpageRender2d();
+
+    // The tutorial selection (TutorialSelectionPage.cpp).
+    void TutorialSelectionPageUpdate();
+    void TutorialSelectionPageRender() {}
+    void TutorialSelectionpageRender2d();
+    void RenderTutorialSelectionIphone();
+    void RenderTutorialSelectionIpad();
+    void RenderTutorialSelectionIphone4g() {}
+
+    // The credits (CreditsPage.cpp).
+    void CreditsPageUpdate();
+    void CreditsPageRender() {}
+    void CreditspageRender2d();
+
+    // The match description (MatchDescriptionPage.cpp).
+    void FormatMatchDescPageUpdate();
+    void FormatMatchDescPageRender() {}
+    void FormatMatchDescPageRender2d();
+    void RenderFormatMatchDescIpad();
+    void RenderFormatMatchDescIPhone() {}
+    void RenderFormatMatchDescIPhone4g() {}
+
+    // The series-reset confirmation (SeriesResetPrompt.cpp).
+    /// Opens it; the release that opens it does not answer it.
+    void OpenAlertDialogBox();
+    void UpdateAlertDialogBox();
+    void RenderAlertDialogBoxIphone();
+    void RenderAlertDialogBoxIpad();
+
+    // The hint settings file (HintTickFile.cpp).
+    /// Writes `hintsTick` as all three hint settings; no page calls it.
+    void StartupScreensHandler();
+
     // The page slide (PageSlide.cpp).
     /// Draws one frame of the running slide, moves it on by `step` pixels and ends it.
     void SlidePageLeft(int step);
@@ -264,6 +349,17 @@ public:
     PassAndPlaySides passAndPlaySides;
     TeamSelectionState teamSelection;  ///< The team selection and pass-and-play pages.
     CupStandingsMarks cupStandings;    ///< The cup pages' result screens and cup file.
+
+    // The help, option, sound, social match, tutorial, credits and match description pages.
+    HelpPageState help;
+    OptionPagesState optionPages;
+    SoundQuestionState soundQuestion;
+    FacebookPageState facebook;
+    TutorialPageState tutorialPage;
+    CreditsPageState credits;
+    /// The Test match description page reads its stadium and difficulty too.
+    MatchDescriptionState matchDescription;
+
     std::int32_t savedGameHandle = 0;  ///< The file the saved-game probe holds open; 0 none.
     std::uint8_t menuLoadingDone = 0;  ///< This entry's loading has reached 100.
 
@@ -342,6 +438,20 @@ private:
     // The cup's group standings (CupGroupStandingsPage.cpp).
     void EnterGroupStandings();
     void StartGroupMatch();
+
+    // The Back arrow of the one-arrow pages and their click (SelectBackButtons.cpp).
+    void StartBackArrowPress();
+    /// The arrows at rest, nothing pressed, the finger over `hover`.
+    void ClearBackArrow(std::int32_t hover);
+    void PlayClick() const;
+
+    // The other pages' parts.
+    void StartRules(RulesTable table, std::int32_t x, std::int32_t y);
+    void DriveMenuMusic();
+    void DrawTutorialSelection(bool large);
+    void LoadMatchDescriptionOvers();
+    void ResetSeriesMatchFile();
+    void CloseAnsweredAlert();
 
     // The page slide (PageSlide.cpp).
     /// Returns the slide to idle after `row` (none: a slide no transition describes) and draws the

@@ -92,10 +92,23 @@ void CMenu::UpdateResumeGameScreen() {
             prompt.dialogRightChosen = 1;
             bounce.buttonActionPending = 1;
             prompt.dialogLeftChosen = 0;
-        } else if (boxes.back.Holds(x, y)) {
-            // Backing out keeps the saved match, and nothing is to be resumed any more.
+        }
+        if (boxes.back.Holds(x, y)) {
+            // Backing out keeps the saved match, and nothing is to be resumed any more. An answer
+            // given by this same release (the box overlaps RESUME) or still waiting for its bounce
+            // must not carry over: it would answer the next prompt before it is seen. The bounce
+            // stops with it, so that it does not go on over the main menu's buttons.
             data.resumeChoice = 0;
             data.resumeFlag2 = 0;
+            prompt.dialogLeftChosen = 0;
+            prompt.dialogRightChosen = 0;
+            bounce.buttonActionPending = 0;
+            bounce.buttonAnimRunning = 0;
+            bounce.buttonAnimGrow = 0;
+            bounce.buttonAnimShrink = 0;
+            bounce.buttonAnimSettle = 0;
+            bounce.buttonScale = ButtonBounce::kRestScale;
+            bounce.pressedButton = -1;
             game.slideFromCode = kFromPrompt;
             slide.slideCounter = 0;
             slide.slideCode = list.selectedItem;

@@ -4,7 +4,9 @@
 #include "game/menus/MainMenuLayout.h"
 #include "game/menus/Menu.h"
 #include "game/menus/MenuDrawing.h"
+#include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameSound.h"
 
 namespace {
 
@@ -188,5 +190,32 @@ void CMenu::RenderSelectBackButtonAnimation() {
         selectAtRest();
     } else {
         backAtRest();
+    }
+}
+
+void CMenu::StartBackArrowPress() {
+    selectBack.selectBackPressed = kBackArrow;
+    selectBack.selectBackHover = kBackArrow;
+    selectBack.selectBackAnimRunning = 1;
+    selectBack.selectBackGrow = 1;
+    selectBack.selectBackShrink = 0;
+    selectBack.selectBackSettle = 0;
+    selectBack.selectBackScale = kArrowPressedFraction * static_cast<float>(selectBack.selectBackBaseWidth);
+    selectBack.selectBackReleased = 0;
+}
+
+void CMenu::ClearBackArrow(std::int32_t hover) {
+    selectBack.selectBackAnimRunning = 0;
+    selectBack.selectBackReleased = 0;
+    selectBack.selectBackGrow = 0;
+    selectBack.selectBackShrink = 0;
+    selectBack.selectBackSettle = 0;
+    selectBack.selectBackPressed = -1;
+    selectBack.selectBackHover = hover;
+}
+
+void CMenu::PlayClick() const {
+    if (commonData != nullptr && commonData->soundOn != 0 && commonData->gameSound != nullptr) {
+        commonData->gameSound->PlayButtonClickSound();
     }
 }

@@ -1,0 +1,201 @@
+// The menu pages drawn by the library on Mesa through its real entry points, with the generated
+// content: both tutorials reached by touches alone, also after backing out of the other modes, and
+// screenshots of the pages on the way. With ORV_SCREENSHOT_DIR set the screenshots go there, else to
+// the working folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "commonSrc/bridge/AndroidFramework.h"
+#include "commonSrc/bridge/InstanceRegistry.h"
+#include "commonSrc/core/PCFrameWork.h"
+#include "game/menus/CreditsText.h"
+#include "game/menus/Menu.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameFont.h"
+#include "game/shell/ModuleHandler.h"
+#include "tests/support/Rig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ShotPath(const std::string& name) {
+    const char* dir = std::getenv("ORV_SCREENSHOT_DIR");
+    return (dir != nullptr ? fs::path(dir) : fs::current_path()) / name;
+}
+
+constexpr ScreenPoint kQuickMatch{77, 118};
+constexpr ScreenPoint kPassAndPlay{295, 118};
+constexpr ScreenPoint kTutorialIcon{124, 270};
+constexpr ScreenPoint kStoreIcon{252, 270};
+constexpr ScreenPoint kCreditsIcon{326, 270};
+constexpr ScreenPoint kBackArrow{20, 300};
+constexpr ScreenPoint kNo{400, 270};
+constexpr ScreenPoint kBatting{156, 175};
+constexpr ScreenPoint kBowling{324, 175};
+/// Enough frames for a bounce, a blink and the slide after them.
+constexpr int kChoiceFrames = 70;
+
+class PageScreens : public ::testing::Test {
+protected:
+    void Start(std::initializer_list<std::pair<const char*, const char*>> saves = {}) {
+        ASSERT_FALSE(ContentFolder::FromEnvironment().empty()) << "ORV_CONTENT_DIR is not set";
+        RigOptions options;
+        options.draw = true;
+        options.seed = 23;
+        rig = std::make_unique<Rig>(options);
+        for (const auto& [name, text] : saves) {
+            std::ofstream(rig->host().saves().folder() / name, std::ios::binary) << text;
+        }
+        ASSERT_TRUE(rig->Start()) << rig->error();
+        rig->Frame(150);
+        ASSERT_EQ(Menu().pages.currentPage, kPageMainMenu);
+    }
+
+    [[nodiscard]] Game& TheGame() const {
+        return *instance_registry::Find(rig->handle())->getPCFramework()->game;
+    }
+    [[nodiscard]] CMenu& Menu() const { return static_cast<CMenu&>(*TheGame().moduleHandler->currentModule); }
+    [[nodiscard]] ICommonModuleDataBase& Data() const { return *TheGame().moduleHandler->commonData; }
+    [[nodiscard]] bool MatchRequested() const {
+        return Menu().switchPending != 0 && Menu().requestedModule == 1;
+    }
+    void Shot(const std::string& name) { ASSERT_TRUE(rig->Screenshot(ShotPath(name + ".png"))); }
+
+    /// From the main menu, the tutorial icon and one of the two buttons, by touches.
+    void ChooseTutorial(ScreenPoint button, bool batting) {
+        rig->Tap(kTutorialIcon);
+        rig->Frame(kChoiceFrames);
+        ASSERT_EQ(Menu().pages.currentPage, kPageTutorialSelection);
+        rig->Tap(button);
+        rig->Frame(kChoiceFrames);
+        EXPECT_TRUE(MatchRequested());
+        EXPECT_EQ(Data().battingTutorialRequest, batting ? 1 : 0);
+        EXPECT_EQ(Data().bowlingTutorialRequest, batting ? 0 : 1);
+        EXPECT_EQ(Data().resumeFlag2, 0);
+    }
+
+    void TearDown() override {
+        if (rig != nullptr) {
+            EXPECT_EQ(rig->uncleanCalls(), 0);
+            rig->Free();
+        }
+    }
+
+    std::unique_ptr<Rig> rig;
+};
+
+TEST_F(PageScreens, TheTutorialPageAndItsSlidesReachTheBattingTutorial) {
+    Start();
+    rig->Tap(kTutorialIcon);
+    rig->Frame(12);
+    Shot("menu_tutorial_slide_in");
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Menu().pages.currentPage, kPageTutorialSelection);
+    Shot("menu_tutorial");
+    rig->Down(kBowling);
+    // Two frames in, the bounce stands near its peak.
+    rig->Frame(2);
+    Shot("menu_tutorial_pressed");
+    rig->Move({240, 60});
+    rig->Up({240, 60});
+    rig->Frame(kChoiceFrames);
+    EXPECT_FALSE(MatchRequested());
+    rig->Tap(kBatting);
+    rig->Frame(22);
+    Shot("menu_tutorial_slide_out");
+    rig->Frame(kChoiceFrames);
+    EXPECT_TRUE(MatchRequested());
+    EXPECT_EQ(Data().battingTutorialRequest, 1);
+    EXPECT_EQ(Data().bowlingTutorialRequest, 0);
+}
+
+TEST_F(PageScreens, BothTutorialsAreReachedAfterBackingOutOfTheOtherModes) {
+    Start({{"quickonedaymatchdata.txt", "teamscore 120\r\n@"}});
+    // Quick match with a saved match: its prompt, backed out of.
+    rig->Tap(kQuickMatch);
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Data().resumeChoice, 1);
+    rig->Tap(kBackArrow);
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Data().resumeChoice, 0);
+    // Pass and play: its first page, backed out of.
+    rig->Tap(kPassAndPlay);
+    rig->Frame(kChoiceFrames);
+    EXPECT_NE(Menu().pages.currentPage, kPageMainMenu);
+    rig->Tap(kBackArrow);
+    rig->Frame(kChoiceFrames);
+    for (int i = 0; i < 3 && Menu().pages.currentPage != kPageMainMenu; ++i) {
+        rig->Tap(kBackArrow);
+        rig->Frame(kChoiceFrames);
+    }
+    ASSERT_EQ(Menu().pages.currentPage, kPageMainMenu);
+    // The store link, declined.
+    rig->Tap(kStoreIcon);
+    rig->Frame(kChoiceFrames);
+    rig->Tap(kNo);
+    rig->Frame(kChoiceFrames);
+    // The credits, left by Back.
+    rig->Tap(kCreditsIcon);
+    rig->Frame(kChoiceFrames);
+    rig->Tap(kBackArrow);
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Menu().pages.currentPage, kPageMainMenu);
+    ChooseTutorial(kBowling, false);
+}
+
+TEST_F(PageScreens, TheBattingTutorialAfterTheQuickMatchTeamsWereLeft) {
+    Start();
+    rig->Tap(kQuickMatch);
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Menu().pages.currentPage, kPageTeamSelection);
+    rig->Tap(kBackArrow);
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Menu().pages.currentPage, kPageMainMenu);
+    EXPECT_EQ(Data().quickMatch, 0);
+    ChooseTutorial(kBatting, true);
+}
+
+TEST_F(PageScreens, TheCreditsRollOverThePanelAndEveryLineFitsIt) {
+    Start();
+    rig->Tap(kCreditsIcon);
+    rig->Frame(14);
+    Shot("menu_credits_slide_in");
+    rig->Frame(40);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCredits);
+    Shot("menu_credits_top");
+    rig->Frame(200);
+    Shot("menu_credits_middle");
+    rig->Frame(400);
+    Shot("menu_credits_late");
+    CFont* font = Data().GetFont(1);
+    ASSERT_NE(font, nullptr);
+    for (const std::string_view line : kCreditsText) {
+        const std::string text(line);
+        EXPECT_LE(CFont::GetWidthInPixel(font, text.c_str()), 440) << text;
+    }
+    rig->Tap(kBackArrow);
+    rig->Frame(kChoiceFrames);
+    EXPECT_EQ(Menu().pages.currentPage, kPageMainMenu);
+}
+
+TEST_F(PageScreens, TheUnreachablePagesDrawAsTheyAreGiven) {
+    Start();
+    for (const auto& [page, name] :
+         {std::pair{kPageSoundQuestion, "menu_sound_question"}, std::pair{kPageOptions, "menu_options"},
+          std::pair{kPageNewOptions, "menu_new_options"}, std::pair{kPageFacebookMatch, "menu_social_match"},
+          std::pair{kPageMatchDescription, "menu_match_description"}}) {
+        Menu().pages.Request(page);
+        rig->Frame(3);
+        ASSERT_EQ(Menu().pages.currentPage, page);
+        Shot(name);
+    }
+}
+
+}  // namespace
