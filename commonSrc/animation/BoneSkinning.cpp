@@ -85,13 +85,18 @@ std::int32_t BoneAnimationController::Update(Mesh* mesh, MeshAnimationState* sta
     CalculateInitialState(mesh, state);
     VertexBuffer& out = *state->renderBuffer;
     const VertexBuffer& source = *state->sourceBuffer;
-    const std::size_t positions = std::min(out.positions.size(), source.positions.size());
-    std::copy_n(source.positions.begin(), positions, out.positions.begin());
     const bool normals = mesh != nullptr && mesh->hasNormals;
     if (normals) {
         std::copy_n(source.normals.begin(), std::min(out.normals.size(), source.normals.size()),
                     out.normals.begin());
     }
+    // Each skinning writes the vertices it binds; the rest keep their loaded positions.
+    const std::size_t positions = std::min(out.positions.size(), source.positions.size());
+    const std::size_t bound = std::min(
+        state->couplerTable.empty() ? state->skinTable.size() : state->couplerTable.size(), positions);
+    std::copy(source.positions.begin() + static_cast<std::ptrdiff_t>(bound),
+              source.positions.begin() + static_cast<std::ptrdiff_t>(positions),
+              out.positions.begin() + static_cast<std::ptrdiff_t>(bound));
     if (!state->couplerTable.empty()) {
         UpdateMultipleBones(mesh, state);
         return 1;
@@ -148,7 +153,10 @@ void BoneAnimationController::SkinPairs(const MeshAnimationState& state) {
     for (std::size_t v = 0; v < count; ++v) {
         const SkinVertex pair = table[v];
         const bool hasSecond = pair.secondBone != kNoSecondBone;
-        if (!usable(pair.firstBone) || (hasSecond && !usable(pair.secondBone))) continue;
+        if (!usable(pair.firstBone) || (hasSecond && !usable(pair.secondBone))) {
+            to[v] = from[v];
+            continue;
+        }
         const PointTransform::Halved p(from[v]);
         const Fixed weight = pair.firstWeight;
         SkinBone& first = skins[pair.firstBone];
