@@ -99,6 +99,7 @@ void AIWicketkeeping::Update(std::uint32_t ms) {
 
 void AIWicketkeeping::WaitForDelivery() {
     FigureAnimator& figures = module->figures();
+    gatheringDelivery = false;
     deliveryDone = false;
     readyToCollect = true;
     const Fixed z = kStandingZ + (IsSpinStyle(BowlerStyle()) ? kUpToTheStumps : 0);
@@ -129,6 +130,7 @@ void AIWicketkeeping::GatherDelivery() {
     if (ball != nullptr && readyToCollect &&
         static_cast<double>(ball->flightElapsed) * 1000.0 > (spin ? kSpinGatherFlight : kPaceGatherFlight)) {
         readyToCollect = false;
+        gatheringDelivery = true;
         const std::int32_t swing = bowling != nullptr ? bowling->swingType : Bowling::kStraightSwing;
         figures.Play(keeper,
                      swing < 2    ? clips::kKeeperGatherRight
@@ -147,7 +149,10 @@ void AIWicketkeeping::GatherDelivery() {
 void AIWicketkeeping::TakeThrow(std::int32_t ms) {
     FigureAnimator& figures = module->figures();
     // A gather begun for the delivery would take the hit ball out of play: the keeper lets it go.
-    if (IsGather(figures.CurrentClip(keeper))) figures.Play(keeper, clips::kFielderAlert, true);
+    if (gatheringDelivery) {
+        gatheringDelivery = false;
+        if (IsGather(figures.CurrentClip(keeper))) figures.Play(keeper, clips::kFielderAlert, true);
+    }
     // Until this ball's throw is on its way, the throw timer and the take clips are an earlier ball's.
     const bool throwLaunched = ball != nullptr && ball->throwLaunched;
     if (fielding != nullptr && fielding->fieldIt) {

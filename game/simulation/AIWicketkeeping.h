@@ -34,6 +34,8 @@ public:
     bool ballWithKeeper = false;
     bool readyToCollect = true;
     bool deliveryDone = false;
+    /// The gather of this delivery has begun; a shot makes the keeper drop it.
+    bool gatheringDelivery = false;
 
 private:
     [[nodiscard]] std::int32_t BowlerStyle() const;
