@@ -15,6 +15,7 @@
 #include "content/models/GroundTextures.h"
 #include "content/models/StaticMesh.h"
 #include "content/models/StumpsMesh.h"
+#include "game/shell/assets/SceneMarks.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ double FieldShade(double x, double z) {
     const double r = std::sqrt(x * x + z * z) / gl::kBoardsRadius;
     return 1.06 - 0.30 * r * r;
 }
+
+// Round the ground from +z towards +x.
+double GateAngle() { return std::atan2(scene_marks::kPavilionGate[0], scene_marks::kPavilionGate[2]); }
 
 glm::dvec3 OnCircle(double radius, double angle, double y) {
     return {radius * std::sin(angle), y, radius * std::cos(angle)};
@@ -179,6 +183,8 @@ void AddBoards(StaticMesh& faces, StaticMesh& plain) {
         const double a0 = SegmentAngle(i, kSegments);
         const double a1 = SegmentAngle(i + 1, kSegments);
         const glm::dvec3 in = -OnCircle(1.0, (a0 + a1) / 2, 0.0);
+        // The players' gate: a gap in the boards.
+        if (a0 <= GateAngle() && GateAngle() < a1) continue;
         const int board = (i * 3) % gt::kBoardCount;
         const double v1 = 1.0 - static_cast<double>(board) / gt::kBoardCount;
         const double v0 = v1 - 1.0 / gt::kBoardCount;
@@ -237,6 +243,14 @@ void AddSightScreens(StaticMesh& mesh) {
 
 // The stands: a ring of two tiers. The profile runs from the field outwards, each edge a band of
 // quads round the ring; the tiers carry the crowd.
+constexpr double kPavilionRoof = 9.5;
+
+// The two segments of the ring straight behind the bowler's end.
+bool IsPavilion(int segment) {
+    const int s = (segment + kRoundSegments) % kRoundSegments;
+    return s == kRoundSegments / 2 - 1 || s == kRoundSegments / 2;
+}
+
 struct ProfilePoint {
     double r;
     double y;
@@ -278,6 +292,49 @@ void AddStands(StaticMesh& crowd, StaticMesh& fascia, StaticMesh& plain) {
         };
         band(plain, wallFoot, wallTop, concrete, {}, in);
         band(plain, wallTop, lowerFront, concrete * 0.8, {}, kUp);
+        if (IsPavilion(i)) {
+            // Behind the bowler's end the stand is low, so that the long shot from far behind it
+            // looks over its roof down the pitch.
+            const ProfilePoint back{100.0, kPavilionRoof - 1.0, 0.75};
+            const ProfilePoint roof{100.0, kPavilionRoof, 0.8};
+            const ProfilePoint roofBack{gl::kStandsBack, kPavilionRoof, 0.6};
+            band(crowd, lowerFront, back, glm::dvec3(1.0), crowdUv(true), tier);
+            band(plain, back, roof, concrete, {}, in);
+            band(plain, roof, roofBack, concrete * 0.9, {}, kUp);
+            band(plain, roofBack, backFoot, concrete * 0.8, {}, outward);
+            // Half the big screen on the pavilion's roof, kept below the long shot's line of sight.
+            const ProfilePoint screenFoot{gl::kStandsBack - 1.5, kPavilionRoof + 1.5, 1.0};
+            const ProfilePoint screenTop{gl::kStandsBack - 1.5, kPavilionRoof + 7.5, 1.0};
+            const double v1 = 1.0;
+            band(fascia, screenFoot, screenTop, glm::dvec3(1.0), {0.0, v1 - 1.0 / gt::kBoardCount, 1.0, v1},
+                 in);
+            const ProfilePoint legFoot{gl::kStandsBack - 1.4, kPavilionRoof, 0.4};
+            const ProfilePoint legTop{gl::kStandsBack - 1.4, kPavilionRoof + 8.0, 0.4};
+            band(plain, legFoot, legTop, concrete, {}, -in);
+            continue;
+        }
+        // The tall stand's end where it meets the pavilion.
+        for (const bool before : {true, false}) {
+            if (!IsPavilion(before ? i - 1 : i + 1)) continue;
+            const double a = before ? a0 : a1;
+            const glm::dvec3 facing = glm::cross(kUp, outward) * (before ? 1.0 : -1.0);
+            const ProfilePoint outline[] = {wallFoot,   wallTop,   lowerFront, lowerBack, fasciaTop,
+                                            upperFront, upperBack, rim,        rimBack};
+            for (std::size_t k = 0; k + 1 < std::size(outline); ++k) {
+                const glm::dvec3 p0 = OnCircle(backFoot.r, a, backFoot.y);
+                const glm::dvec3 p1 = OnCircle(outline[k].r, a, outline[k].y);
+                const glm::dvec3 p2 = OnCircle(outline[k + 1].r, a, outline[k + 1].y);
+                const glm::dvec4 c = Rgba(concrete * 0.55);
+                const int i0 = plain.Add({p0, c, {}});
+                const int i1 = plain.Add({p1, c, {}});
+                const int i2 = plain.Add({p2, c, {}});
+                if (glm::dot(glm::cross(p1 - p0, p2 - p0), facing) >= 0.0) {
+                    plain.Triangle(i0, i1, i2);
+                } else {
+                    plain.Triangle(i0, i2, i1);
+                }
+            }
+        }
         band(crowd, lowerFront, lowerBack, glm::dvec3(1.0), crowdUv(lowerHalf), tier);
         const int board = (i * 5 + 1) % gt::kBoardCount;
         const double v1 = 1.0 - static_cast<double>(board) / gt::kBoardCount;
@@ -289,6 +346,25 @@ void AddStands(StaticMesh& crowd, StaticMesh& fascia, StaticMesh& plain) {
         band(plain, rim, rimBack, concrete, {}, kUp);
         band(plain, rimBack, backFoot, concrete * 0.8, {}, outward);
     }
+}
+
+// The players' way out: a lighter path over the concourse from the gate to a tunnel in the front
+// wall of the stands.
+void AddPlayersTunnel(StaticMesh& mesh) {
+    const double a = GateAngle();
+    const glm::dvec3 out = OnCircle(1.0, a, 0.0);
+    const glm::dvec3 side = glm::cross(kUp, out);
+    const glm::dvec3 path(0.36, 0.37, 0.38);
+    const glm::dvec3 from = OnCircle(gl::kBoardsRadius, a, kApronHeight + 0.02);
+    const glm::dvec3 to = OnCircle(gl::kStandsFront, a, kApronHeight + 0.02);
+    mesh.FacingQuad(from - side * 2.5, from + side * 2.5, to + side * 3.0, to - side * 3.0, kUp, Rgba(path));
+    const glm::dvec3 mouth = OnCircle(gl::kStandsFront - 0.25, a, kApronHeight);
+    mesh.FacingQuad(mouth - side * 3.0, mouth + side * 3.0, mouth + side * 3.0 + kUp * 2.6,
+                    mouth - side * 3.0 + kUp * 2.6, -out, {0.03, 0.03, 0.04, 1.0});
+    const glm::dvec4 frame(0.85, 0.86, 0.84, 1.0);
+    const glm::dvec3 lintel = mouth - out * 0.05 + kUp * 2.6;
+    mesh.FacingQuad(lintel - side * 3.3, lintel + side * 3.3, lintel + side * 3.3 + kUp * 0.4,
+                    lintel - side * 3.3 + kUp * 0.4, -out, frame);
 }
 
 // Four light towers on the diagonals behind the stands, their heads turned down to the middle.
@@ -403,6 +479,7 @@ bool AddGround(ContentSet& content, std::string& error) {
     AddSquare(square);
     AddBoards(boards, structures);
     AddSightScreens(structures);
+    AddPlayersTunnel(structures);
     AddStands(crowd, boards, structures);
     AddLightTowers(lamps, glow, structures);
     AddSky(sky);

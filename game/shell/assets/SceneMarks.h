@@ -14,8 +14,9 @@ using Place = std::array<double, 3>;
 inline constexpr Place kUmpire{-0.7, 0.0, -14.6};
 /// The toss, on the square beside the pitch: the umpire between the two captains.
 inline constexpr Place kToss{5.0, 0.0, 0.0};
-/// The gate in the boundary boards through which the batsmen walk in and out (at the +x side).
-inline constexpr Place kPavilionGate{62.0, 0.0, 20.0};
+/// The gap in the boundary boards through which the players walk in and out, on the +x side
+/// towards the striker's end, with the players' tunnel in the stands behind it.
+inline constexpr Place kPavilionGate{67.4, 0.0, 25.0};
 /// Where the striker takes guard and where the non-striker waits.
 inline constexpr Place kStriker{0.555, 0.0, 10.93};
 inline constexpr Place kNonStriker{-1.35, 0.0, -12.32};
