@@ -80,12 +80,12 @@ bool AddRunUp(ContentSet& content, const Skeleton& skeleton, const Action& a, st
     mark.leftHand = HangingHand(false);
     clip.At(0, FielderPose(mark));
     const int firstStride = 400;
-    for (int ms = firstStride; ms <= gather; ms += 20) {
-        const double d = progress.At(ms);
-        FielderShape s = Striding(GaitAt(a.gait, path, d), a.gait);
-        s.rightHand = BallAtChest(std::cos(GaitAt(a.gait, path, d).phase));
-        clip.At(ms, FielderPose(s), Ease::kLinear);
-    }
+    clip.Sample(firstStride, gather + 20, 4, [&](double ms) {
+        const GaitFrame f = GaitAt(a.gait, path, progress.At(ms));
+        FielderShape s = Striding(f, a.gait);
+        s.rightHand = BallAtChest(std::cos(f.phase));
+        return FielderPose(s);
+    });
 
     // The bound: off the left foot, turning side on, the front arm reaching up.
     FielderShape bound;
@@ -219,8 +219,9 @@ bool AddJog(ContentSet& content, const Skeleton& skeleton, std::string& error) {
     jog.armSwing = 40.0;
     ClipBuilder clip(skeleton, FielderLimbs(), pc::kRunHandmade, 30);
     constexpr int kCycleMs = 400;  // 6 m/s
-    for (int ms = 0; ms < kCycleMs - 20; ms += 1000 / 30)
-        clip.At(ms, FielderPose(Striding(GaitInPlace(jog, jog.stride * ms / kCycleMs), jog)), Ease::kLinear);
+    clip.Sample(0, kCycleMs, 1, [&](double ms) {
+        return FielderPose(Striding(GaitInPlace(jog, jog.stride * ms / kCycleMs), jog));
+    });
     clip.At(kCycleMs, FielderPose(Striding(GaitInPlace(jog, jog.stride), jog)), Ease::kLinear);
     return AddClip(content, clip, pc::kRunHandmade, error);
 }
@@ -233,11 +234,11 @@ bool AddReturn(ContentSet& content, const Skeleton& skeleton, std::string& error
     ClipBuilder clip(skeleton, FielderLimbs(), pc::kBowlerReturn, 30);
     const GroundPath path({{1.3, -8.6}, {1.2, -11.0}, {0.8, -16.5}});
     const Progress progress({{0, 0.0}, {500, 1.4}, {3500, 1.4}, {4000, 0.4}});
-    for (int ms = 0; ms <= 4200; ms += 1000 / 15) {
+    clip.Sample(0, 4200 + 70, 2, [&](double ms) {
         FielderShape s = Striding(GaitAt(walk, path, progress.At(ms)), walk);
         s.lookDown = 10.0;
-        clip.At(ms, FielderPose(s), Ease::kLinear);
-    }
+        return FielderPose(s);
+    });
     return AddClip(content, clip, pc::kBowlerReturn, error);
 }
 

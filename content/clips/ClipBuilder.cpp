@@ -80,6 +80,13 @@ ClipBuilder& ClipBuilder::At(int ms, const Pose& pose, Ease ease) { return Key(F
 
 int ClipBuilder::FrameOf(int ms) const { return static_cast<int>(std::lround(ms * fps_ / 1000.0)); }
 
+ClipBuilder& ClipBuilder::Sample(int fromMs, int toMs, int everyFrames,
+                                 const std::function<Pose(double ms)>& poseAt, Ease ease) {
+    for (int f = FrameOf(fromMs); f < FrameOf(toMs); f += std::max(everyFrames, 1))
+        Key(f, poseAt(f * 1000.0 / fps_), ease);
+    return *this;
+}
+
 ClipBuilder& ClipBuilder::Tag(int frame, std::string name) {
     tags_.push_back({static_cast<std::uint32_t>(frame), std::move(name)});
     return *this;

@@ -9,6 +9,7 @@
 // hemisphere from key to key so that its blend takes the short way), translations, and one scale
 // key of 1.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     ClipBuilder& At(int ms, const Pose& pose, Ease ease = Ease::kInOut);
     /// The frame nearest to `ms` milliseconds.
     [[nodiscard]] int FrameOf(int ms) const;
+    /// Keys the pose that `poseAt` gives for the time (ms) of every `everyFrames`th frame from the
+    /// one at `fromMs` up to, not including, the one at `toMs`: a cycle or a path followed closely.
+    ClipBuilder& Sample(int fromMs, int toMs, int everyFrames, const std::function<Pose(double ms)>& poseAt,
+                        Ease ease = Ease::kLinear);
     /// A named moment of the clip, such as the ball's release.
     ClipBuilder& Tag(int frame, std::string name);
 

@@ -71,10 +71,10 @@ GaitStyle RunStyle() {
 void AddRunKeys(ClipBuilder& clip, const GaitStyle& style, double metresPerSecond, int fromMs, double cycles,
                 double startDistance = 0.0) {
     const int cycleMs = static_cast<int>(std::lround(style.stride / metresPerSecond * 1000.0 * cycles));
-    for (int ms = 0; ms < cycleMs - 15; ms += 1000 / 30) {
-        const double d = startDistance + metresPerSecond * ms / 1000.0;
-        clip.At(fromMs + ms, FielderPose(Striding(GaitInPlace(style, d), style)), Ease::kLinear);
-    }
+    clip.Sample(fromMs, fromMs + cycleMs, 1, [&](double ms) {
+        const double d = startDistance + metresPerSecond * (ms - fromMs) / 1000.0;
+        return FielderPose(Striding(GaitInPlace(style, d), style));
+    });
 }
 
 // The ball in the right hand drawn back over the shoulder, the left arm pointing at the target.
@@ -218,14 +218,13 @@ bool AddRuns(ContentSet& content, const Skeleton& skeleton, std::string& error) 
         ClipBuilder stop(skeleton, FielderLimbs(), name, 30);
         const Progress speed({{0, kRunSpeed}, {900, 1.9}, {1500, 0.0}});
         GaitStyle slowing = run;
-        for (int ms = 0; ms <= 1400; ms += 1000 / 30) {
+        stop.Sample(0, 1420, 1, [&](double ms) {
             const double t = std::min(1.0, ms / 1400.0);
             slowing.stride = run.stride * (1.0 - 0.45 * t);
             slowing.lean = 12.0 * (1.0 - t) + 3.0 * t;
             slowing.armSwing = 40.0 * (1.0 - t) + 20.0 * t;
-            FielderShape s = Striding(GaitInPlace(slowing, speed.At(ms)), slowing);
-            stop.At(ms, FielderPose(s), Ease::kLinear);
-        }
+            return FielderPose(Striding(GaitInPlace(slowing, speed.At(ms)), slowing));
+        });
         stop.At(1900, FielderPose(Standing()));
         if (!AddClip(content, stop, name, error)) return false;
     }
@@ -424,8 +423,8 @@ bool AddFieldingClips(ContentSet& content, std::string& error) {
     ClipBuilder steps(fielder, FielderLimbs(), pc::kFielderCrouchedToWalkFourSteps, 30);
     steps.At(0, FielderPose(Crouched(1.0)));
     const Progress pace({{0, 0.0}, {400, 1.3}, {2200, 1.3}, {2600, 0.0}});
-    for (int ms = 500; ms <= 2600; ms += 1000 / 15)
-        steps.At(ms, FielderPose(Striding(GaitAt(walk, ahead, pace.At(ms)), walk)), Ease::kLinear);
+    steps.Sample(500, 2640, 2,
+                 [&](double ms) { return FielderPose(Striding(GaitAt(walk, ahead, pace.At(ms)), walk)); });
     steps.At(3000, Shifted(fielder_pose::Ready(), {0.0, 0.0, pace.At(2600)}));
     if (!AddClip(content, steps, pc::kFielderCrouchedToWalkFourSteps, error)) return false;
     const pc::Pickup& quick = pc::kPickups[0];

@@ -95,7 +95,7 @@ GaitFrame GaitInPlace(const GaitStyle& style, double distance) {
 
 Progress::Progress(std::vector<Speed> speeds) : speeds_(std::move(speeds)) {}
 
-double Progress::At(int ms) const {
+double Progress::At(double ms) const {
     double distance = 0.0;
     for (std::size_t i = 1; i < speeds_.size(); ++i) {
         const Speed& a = speeds_[i - 1];

@@ -59,7 +59,7 @@ public:
         double metresPerSecond = 0.0;
     };
     explicit Progress(std::vector<Speed> speeds);
-    [[nodiscard]] double At(int ms) const;
+    [[nodiscard]] double At(double ms) const;
 
 private:
     std::vector<Speed> speeds_;

@@ -240,7 +240,13 @@ TEST_F(PlayerClips, BatsmenKeepBothHandsOnTheBatAndTheBladeOutOfTheGround) {
                            pc::kSquareDrive,
                            pc::kSweep,
                            pc::kLoftedSweep,
-                           pc::kLoftedDriveToMidOff};
+                           pc::kLoftedDriveToMidOff,
+                           pc::kBatsmanRun,
+                           pc::kSlideIntoCompleteRun,
+                           pc::kTurnForNextRun,
+                           pc::kTurnToCancelRun,
+                           pc::kNonStrikerAlert,
+                           pc::kNonStrikerBackingUp};
     for (const char* name : clips) {
         SCOPED_TRACE(name);
         auto batsman = Play(Batsman(), name, true);
@@ -377,6 +383,47 @@ TEST_F(PlayerClips, FieldingSideIdlesAreShort) {
         if (player->Ready()) {
             EXPECT_LT(player->Duration(), pc::kFielderIdleMostMs) << idle;
         }
+    }
+}
+
+// Running is the match's: it moves both batsmen while they run in place, lets the slide carry them
+// home, and takes over the pelvis' offset and turns the model at the end of a turn. A slide that
+// carried them less would end the run short of the crease.
+TEST_F(PlayerClips, RunningClipsCarryAndTurnTheBatsmenAsTheMatchExpects) {
+    struct Run {
+        const char* clip;
+        double carry;      ///< Metres the pelvis ends ahead of where it began.
+        double carryTo;    ///< How far off that may be.
+        bool turnsAbout;   ///< Ends facing back the way he came.
+        double mostDrift;  ///< The farthest the pelvis goes from its start over the ground.
+    };
+    const Run runs[] = {
+        {pc::kBatsmanRun, 0.0, 0.05, false, 0.15},
+        {pc::kSlideIntoCompleteRun, pc::kSlideCarry, 0.4, false, pc::kSlideCarry + 0.4},
+        {pc::kTurnForNextRun, 0.0, 0.1, true, 0.5},
+        {pc::kTurnToCancelRun, 0.0, 0.1, true, 0.5},
+        {pc::kNonStrikerAlert, 0.0, 0.1, false, pc::kNonStrikerMostDrift},
+        {pc::kNonStrikerBackingUp, 0.0, 0.1, false, pc::kNonStrikerMostDrift},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.clip);
+        auto batsman = Play(Batsman(), r.clip, true);
+        if (!batsman->Ready()) continue;
+        batsman->At(0);
+        const P3 start = batsman->Bone(bb::kPelvis);
+        double drift = 0.0;
+        for (std::int32_t ms = 0; ms < batsman->Duration(); ms += 20) {
+            batsman->At(ms);
+            const P3 p = batsman->Bone(bb::kPelvis);
+            drift = std::max(drift, std::hypot(p.x - start.x, p.z - start.z));
+        }
+        EXPECT_LT(drift, r.mostDrift);
+        batsman->At(batsman->Duration());
+        const P3 end = batsman->Bone(bb::kPelvis);
+        EXPECT_NEAR(end.z - start.z, r.carry, r.carryTo);
+        EXPECT_NEAR(end.x, start.x, 0.1);
+        const P3 facing = batsman->Facing(bb::kPelvis);
+        EXPECT_LT(r.turnsAbout ? facing.z : -facing.z, -0.9) << "facing z " << facing.z;
     }
 }
 
