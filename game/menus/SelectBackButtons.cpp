@@ -1,6 +1,8 @@
 // The Back and Select arrows at the foot of the pages: a press animates the arrow, a release marks
 // it for the page to act on.
 
+#include <optional>
+
 #include "game/menus/MainMenuLayout.h"
 #include "game/menus/Menu.h"
 #include "game/menus/MenuDrawing.h"
@@ -73,6 +75,26 @@ constexpr float kArrowPressedFraction = 0.8F;
             return true;
         default:
             return false;
+    }
+}
+
+/// While a cup stage's page shows its result screen and no arrow is pressed: whether the Select
+/// arrow is drawn (and Back is not); none when the page draws its arrows as usual.
+[[nodiscard]] std::optional<bool> ResultScreenSelect(std::uint8_t page, const CupStandingsMarks& marks) {
+    switch (page) {
+        case kPageCupGroupStandings:
+            return marks.resultScreenShown != 0 ? std::optional<bool>(marks.groupQualified != 0)
+                                                : std::nullopt;
+        case kPageCupQuarterFinal:
+            return marks.resultScreenShown != 0 ? std::optional<bool>(marks.quarterFinalPassed != 0)
+                                                : std::nullopt;
+        case kPageCupSemiFinal:
+            return marks.resultScreenShown != 0 ? std::optional<bool>(marks.semiFinalPassed != 0)
+                                                : std::nullopt;
+        case kPageCupFinal:
+            return marks.finalResultScreenShown != 0 ? std::optional<bool>(false) : std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -183,6 +205,11 @@ void CMenu::RenderSelectBackButtonAnimation() {
     } else if (selectBack.selectBackPressed == kBackArrow || selectBack.selectBackPressed == kSelectArrow) {
         pressed(layout.backSource, layout.backPressedX, layout.backPressedY);
         if (twoArrows) {
+            selectAtRest();
+        }
+    } else if (const std::optional<bool> resultSelect = ResultScreenSelect(pages.currentPage, cupStandings)) {
+        // A cup stage's result screen shows only the way on, and only after a win.
+        if (*resultSelect) {
             selectAtRest();
         }
     } else if (twoArrows) {
