@@ -12,6 +12,7 @@
 #include "commonSrc/animation/KeyLookup.h"
 #include "commonSrc/animation/PivotAnimTrack.h"
 #include "commonSrc/animation/VertexAnimTrack.h"
+#include "commonSrc/animation/ViewRotation.h"
 #include "commonSrc/scene/MeshAnimationState.h"
 #include "tests/animation/ClipFiles.h"
 #include "tests/animation/PoseReference.h"
@@ -349,6 +350,35 @@ TEST(CameraTrack, ByFrameKeysOnOneFrameGiveTheLaterKey) {
     EXPECT_EQ(fov, Fx(30.0));  // before the first field-of-view key
     track.GetFrame(view, fov, 40, 13);
     EXPECT_EQ(view.m[12], Fx(9.0));
+}
+
+TEST(CameraTrack, ByTimeKeysOnOneFrameGiveTheLaterKeyAndTheFirstHoldsBeforeThem) {
+    // At 30 fps frame 6 stands at 200 ms, where two keys of each list stand: quarter turns about y
+    // and about x, translations 2 and 7. Before 200 ms the first key holds; from 200 ms the later
+    // one counts, whole; neither divides by the zero span between them.
+    CameraAnimationTrack track;
+    const Fixed half = Fx(std::sqrt(0.5));
+    const Quaternion aboutY = Quaternion::FromComponents(0, half, 0, half);
+    const Quaternion aboutX = Quaternion::FromComponents(half, 0, 0, half);
+    track.rotationKeys = {{6, 0, half, 0, half}, {6, half, 0, 0, half}, {12, 0, 0, 0, kFixedOne}};
+    track.translationKeys = {{6, Fx(2.0), 0, 0}, {6, Fx(7.0), 0, 0}, {12, Fx(9.0), 0, 0}};
+    const struct {
+        std::int32_t ms;
+        Quaternion rotation;
+        Fixed translation;
+    } cases[] = {{100, aboutY, Fx(2.0)}, {200, aboutX, Fx(7.0)}};
+    for (const auto& c : cases) {
+        Matrix expected;
+        CreateMatrixFromQuaternion(c.rotation, expected.m);
+        Matrix view;
+        Fixed fov = Fx(35.0);
+        track.GetFrame(view, fov, c.ms, 13, 433, 30);
+        SCOPED_TRACE(c.ms);
+        for (const std::size_t i : {0u, 1u, 2u, 4u, 5u, 6u, 8u, 9u, 10u})
+            EXPECT_EQ(view.m[i], expected.m[i]) << i;
+        EXPECT_EQ(view.m[12], c.translation);
+        EXPECT_EQ(fov, Fx(35.0));  // no field-of-view keys: left as it was
+    }
 }
 
 }  // namespace
