@@ -86,7 +86,8 @@ const std::array<CGamePlayModule::Page, kMatchPageSlots>& CGamePlayModule::PageT
         std::array<Page, kMatchPageSlots> pages{};
         pages[kPageLoading] = {&CGamePlayModule::LoadingPageUpdate, &CGamePlayModule::LoadingPageRender,
                                &CGamePlayModule::LoadingPageRender2d};
-        pages[kPageCommonPlay] = {nullptr, &CGamePlayModule::CommonPlayPageRender, nullptr};
+        pages[kPageCommonPlay] = {&CGamePlayModule::CommonPlayPageUpdate,
+                                  &CGamePlayModule::CommonPlayPageRender, nullptr};
         return pages;
     }();
     return table;
@@ -207,6 +208,13 @@ void CGamePlayModule::_modSpecific_Render3D() {
     if (commonData != nullptr && commonData->gameSound != nullptr) {
         commonData->gameSound->Update();
     }
+    // The finished delivery is scored as the next one is asked for, before the request is applied.
+    if (statePending != 0 && requestedState == STATE_NEXT_BALL) {
+        ResetAllData();
+        if (aiFielding != nullptr) {
+            aiFielding->ResetFieldersToAlertAnimation();
+        }
+    }
 }
 
 void CGamePlayModule::_modSpecific_Render2D() {
@@ -295,6 +303,10 @@ int CGamePlayModule::_modSpecific_Initialize(int param, int* /*extra*/) {
 
     // The per-match members of the pages.
     stateFirstEntry.fill(0);
+    delivery = DeliveryState{};
+    runOutBatsman = -1;
+    lastDelivery = DeliveryOutcome{};
+    infoBarShown = 0;
     resumePending = 1;
     scoreLoopTipsPending = 1;
     scorecardNamesPending = 1;

@@ -8,9 +8,12 @@
 
 #include "game/match/BallModels.h"
 #include "game/match/ControllerBinding.h"
+#include "game/match/DeliveryOutcome.h"
+#include "game/match/DeliveryState.h"
 #include "game/match/MatchSimulationLink.h"
 #include "game/match/MatchState.h"
 #include "game/shell/MatchModule.h"
+#include "game/simulation/BatsmenRunning.h"
 #include "game/simulation/ButtonPressBlock.h"
 #include "game/simulation/PlayerController.h"
 
@@ -48,6 +51,9 @@ enum SkippedScene : std::int32_t {
     kSkipWalkBack = 5,
     kSkipWalkBackAfterExtra = 6,
 };
+
+/// The batting matrix region whose deliveries the bat reaches more easily.
+inline constexpr std::int32_t kGenerousBatRegion = 2;
 
 /// Players a side puts on the field.
 inline constexpr std::size_t kSidePlayers = 11;
@@ -143,8 +149,29 @@ public:
     /// Restores the saved match of the current mode; whether anything was restored.
     bool LoadQuickMatchData();
 
-    // The common play page's 3D pass (CommonPlayPageRender.cpp).
+    // The common play page (CommonPlayPage.cpp, CommonPlayPageRender.cpp).
+    /// One frame of a delivery: the controllers, the ball, the keeper and the camera, and the
+    /// decisions that end the delivery.
+    void CommonPlayPageUpdate();
     void CommonPlayPageRender();
+    /// The region of the batting matrix the delivery falls in (0 none, 1 to 12), kept in `delivery`.
+    std::int32_t GetBattingMatrixRegion();
+    /// While a replay runs, slows the frame time to 0.7 of itself for the rest of the frame.
+    void UpdateCinematicReplayCameraStates();
+    /// Ends the replay when the settings switch replays off.
+    void ResetReplay();
+    /// The Test breaks; whether one was requested.
+    bool SwitchStates();
+    /// Judges a ball in the wide window against the striker's reach.
+    void CheckWide();
+
+    // Scoring a delivery and preparing the next (DeliveryReset.cpp).
+    /// Scores the finished delivery once, then moves the free hit on.
+    void UpdateRun();
+    /// The per-delivery reset, run as the next delivery is requested: scores the last one first.
+    void ResetAllData();
+    /// How fast the fielders' throws travel after this shot.
+    void SetThrowSpeed();
 
     // Small helpers (MatchHelpers.cpp).
     /// The game's last touch point.
@@ -247,6 +274,15 @@ public:
     std::int32_t handOverMessage = 0;
     /// What the simulation reaches of the match.
     MatchSimulationLink services{*this};
+    /// Running between the wickets and the batsmen's waiting stances.
+    BatsmenRunning running{&services};
+    DeliveryState delivery;
+    /// The batting slot of the batsman the run-out check judged out; -1 none.
+    std::int32_t runOutBatsman = -1;
+    /// What the last scored delivery added.
+    DeliveryOutcome lastDelivery;
+    /// The last 2D pass showed an information bar.
+    std::uint8_t infoBarShown = 0;
     std::int32_t slideKind = 0;  ///< 10 or 20: which way the scoreboard slides.
     /// Texts of the tutorial pages; the first is emptied at every initialisation.
     std::array<std::string, 5> tutorialTexts;
@@ -280,6 +316,16 @@ private:
     /// A quad of the engine showing `picture` (may be null for a plain one), white or black.
     [[nodiscard]] std::unique_ptr<Quad> MakeQuad(const char* picture, bool black) const;
     void LoadStumps();
+    [[nodiscard]] Puppet* Striker() const;
+    [[nodiscard]] Puppet* NonStriker() const;
+    /// The first frame of state 2: ball, stumps, batsmen and umpire back in place.
+    void SetUpDelivery();
+    /// Ends a delivery the keeper has taken; whether it did.
+    bool EndDeliveryWithKeeper();
+    void AdvanceStriker(std::int32_t frameMs);
+    void AimCamera();
+    /// The umpire's no-ball call.
+    void CallNoBall();
     void LoadBallModels();
     void LoadSide(bool battingSide);
     void DressSides();

@@ -102,3 +102,63 @@ TEST_F(MatchContent, StrikerAndBowlerSlotsOutsideTheSideAreTakenAsTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+class DeliveryFlow : public MatchTest {
+protected:
+    void SetUp() override {
+        Start();
+        Data().battingTeam = 4;
+        Data().bowlingTeam = 0;
+        Data().nonStriker = 1;
+        Match().userSideBowling = 1;
+        LoadMatch();
+        ASSERT_EQ(Match().LoadCharacters(), 1);
+    }
+    /// Asks for `state` as a page does in its update: the frame's passes then see the request.
+    void RequestInFrame(MatchState state) {
+        Match().SetNewState(state, 0);
+        handler->RenderModuleHandler();
+        Frames(1);
+    }
+};
+
+TEST_F(DeliveryFlow, AWideIsKeptUntilTheDeliveryIsScored) {
+    Match().delivery.wideCalled = 1;
+    Match().delivery.ballToScore = 1;
+    RequestInFrame(STATE_NEXT_BALL);
+    EXPECT_TRUE(Match().lastDelivery.wide);
+    EXPECT_EQ(Match().delivery.wideCalled, 0) << "cleared once the delivery is scored";
+    EXPECT_EQ(Match().delivery.ballToScore, 0);
+}
+
+TEST_F(DeliveryFlow, TheFreeHitMovesOnOnlyWithAScoredDelivery) {
+    Match().aiFielding->freeHit = true;
+    Match().delivery.freeHitStep = 0;
+    // A pause and its resume ask for the next ball again without a delivery to score.
+    RequestInFrame(STATE_PAUSE);
+    RequestInFrame(STATE_NEXT_BALL);
+    RequestInFrame(STATE_NEXT_BALL);
+    EXPECT_TRUE(Match().aiFielding->freeHit);
+    EXPECT_EQ(Match().delivery.freeHitStep, 0);
+    // The free hit itself is bowled and scored: it is over.
+    Match().delivery.ballToScore = 1;
+    RequestInFrame(STATE_NEXT_BALL);
+    EXPECT_FALSE(Match().aiFielding->freeHit);
+}
+
+TEST_F(DeliveryFlow, TheNextBallPutsTheStrikerAtTheCreaseAndTheDismissalBack) {
+    Match().outType = kOutBowled;
+    RequestInFrame(STATE_NEXT_BALL);
+    Frames(1);
+    EXPECT_EQ(Match().currentState, STATE_NEXT_BALL);
+    EXPECT_EQ(Match().outType, kNotOut);
+    EXPECT_EQ(Match().delivery.lastOutType, kOutBowled);
+    const Vector3 guard = Match().battingPuppets[0]->translation;
+    EXPECT_EQ(guard.x, -21384);
+    EXPECT_EQ(guard.z, 741384);
+    EXPECT_EQ(Match().battingPuppets[1]->translation.z, -807328);
+}
+
+}  // namespace

@@ -189,6 +189,21 @@ TEST_F(MatchScreens, AMatchLoadsWithItsProgressPageAndShowsTheGroundAndPlayers) 
     rig->Frame(3);
     ASSERT_TRUE(rig->Screenshot(ShotPath("match_players.png")));
 
+    // A delivery: the computer bowls to the user's striker.
+    Data().cutScenesSkipped = 1;
+    Match().SetNewState(STATE_NEXT_BALL, 0);
+    rig->Frame(5);
+    // The batsman taps to have the ball bowled.
+    rig->Tap({240, 160});
+    for (int i = 0; i < 30 && Match().currentState != STATE_RUN_UP; ++i) {
+        rig->Frame(1);
+    }
+    ASSERT_EQ(Match().currentState, STATE_RUN_UP) << "the computer's bowler did not start his run-up";
+    // The run-up's own camera path is not in the content yet; the fixed spots show the bowler.
+    Data().cameraManager->SetCameraView(kViewSpots);
+    rig->Frame(20);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("match_run_up.png")));
+
     // Back to the menus: the match lets go of every ball texture reference it took.
     Texture* ballTexture = Match().ballTexture;
     match.leaveRequested = true;

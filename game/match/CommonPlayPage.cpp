@@ -1,0 +1,348 @@
+// The common play page's update: one delivery from its set-up to the shot or the keeper's take.
+
+#include "commonSrc/animation/AnimationType.h"
+#include "commonSrc/core/Engine.h"
+#include "commonSrc/scene/Model.h"
+#include "commonSrc/scene/Puppet.h"
+#include "game/match/GamePlayModule.h"
+#include "game/match/Stadium.h"
+#include "game/shell/CameraManager.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/GameSound.h"
+#include "game/simulation/AIFielding.h"
+#include "game/simulation/AIWicketkeeping.h"
+#include "game/simulation/BallPhysics.h"
+#include "game/simulation/Batting.h"
+#include "game/simulation/Bowling.h"
+#include "game/simulation/CricketAISimulation.h"
+
+namespace {
+
+// Where the striker takes guard, by hand (16.16 m), and where the non-striker waits.
+constexpr Vector3 kRightHandedGuard{-21384, 0, 741384};
+constexpr Vector3 kLeftHandedGuard{32384, 0, 746384};
+constexpr Vector3 kNonStrikerMark{-88473, 0, -807328};
+constexpr Fixed kStrikerYaw = 180 * kFixedOne;
+// The pitch marker sits this high over the bowler's aim while the delivery is set up.
+constexpr Fixed kMarkerHeight = 10000;
+// A wide is signalled only for a ball the keeper takes beyond this z (13.12 m).
+constexpr Fixed kWideSignalZ = 860000;
+constexpr const char* kUmpireAlertClip = "umpire_alert.a3d";
+constexpr const char* kUmpireNoBallClip = "umpire_no_ball.a3d";
+constexpr const char* kLegGlanceClip = "leg_glance.a3d";
+constexpr std::int32_t kUmpireSignalStepMs = 70;
+
+}  // namespace
+
+std::int32_t CGamePlayModule::GetBattingMatrixRegion() {
+    delivery.battingMatrixRegion =
+        BattingMatrixRegion(delivery.battingMatrixRow, delivery.battingMatrixColumn);
+    return delivery.battingMatrixRegion;
+}
+
+void CGamePlayModule::UpdateCinematicReplayCameraStates() {
+    if (engine == nullptr) {
+        return;
+    }
+    if (replayActive == 0) {
+        delivery.replayNormalDelta = engine->frameDeltaMs;
+        delivery.replayDelta = engine->frameDeltaMs;
+        delivery.replayWarpPhase = 0;
+        return;
+    }
+    if (delivery.replayWarpPhase == 0) {
+        delivery.replayNormalDelta = engine->frameDeltaMs;
+        engine->frameDeltaMs = ReplayFrameMs(engine->frameDeltaMs);
+        delivery.replayDelta = engine->frameDeltaMs;
+    }
+}
+
+void CGamePlayModule::ResetReplay() {
+    if (commonData != nullptr && commonData->replaysOff != 0) {
+        replayActive = 0;
+    }
+}
+
+bool CGamePlayModule::SwitchStates() {
+    // The Test breaks are flags of the scorecard; a match without one takes none.
+    return false;
+}
+
+void CGamePlayModule::CheckWide() {
+    if (ballPhysics == nullptr || ballPhysics->ballModel == nullptr || batting == nullptr ||
+        batting->puppet == nullptr) {
+        return;
+    }
+    const Vector3 ball = ballPhysics->ballModel->translation;
+    if (ball.z < kWideWindowNear || ball.z > kWideWindowFar) {
+        return;
+    }
+    if (IsWide(ball.x, batting->puppet->translation.x, batting->leftHanded)) {
+        delivery.wideCalled = 1;
+    }
+    if (ballPhysics->bodyHit) {
+        delivery.wideCalled = 0;
+    }
+}
+
+Puppet* CGamePlayModule::Striker() const {
+    if (commonData == nullptr || commonData->striker < 0 ||
+        static_cast<std::size_t>(commonData->striker) >= kSidePlayers) {
+        return nullptr;
+    }
+    return battingPlayers[static_cast<std::size_t>(commonData->striker)].player;
+}
+
+Puppet* CGamePlayModule::NonStriker() const {
+    if (commonData == nullptr || commonData->nonStriker < 0 ||
+        static_cast<std::size_t>(commonData->nonStriker) >= kSidePlayers) {
+        return nullptr;
+    }
+    return battingPlayers[static_cast<std::size_t>(commonData->nonStriker)].player;
+}
+
+void CGamePlayModule::SetUpDelivery() {
+    if (ballPhysics != nullptr) {
+        ballPhysics->ballState = kBallWaiting;
+        ballPhysics->userBowls = userSideBowling;
+    }
+    if (stumps != nullptr) {
+        stumps->SetCurrentFrameNumber(kAnimationPivot, 0);
+    }
+    if (replayActive == 0 && commonData->cameraManager != nullptr) {
+        commonData->cameraManager->SetCameraView(kViewBowlersEnd);
+    }
+    const bool leftHanded = services.StrikerLeftHanded();
+    if (Puppet* striker = Striker()) {
+        striker->scale = {leftHanded ? -kFixedOne : kFixedOne, kFixedOne, kFixedOne};
+        striker->SetTranslation(leftHanded ? kLeftHandedGuard : kRightHandedGuard);
+        striker->SetRotation(kStrikerYaw, 0, 0);
+        striker->Update(0, true);
+    }
+    if (Puppet* nonStriker = NonStriker()) {
+        nonStriker->SetTranslation(kNonStrikerMark);
+        nonStriker->Update(0, true);
+    }
+    if (batting != nullptr) {
+        if (Puppet* striker = Striker()) {
+            batting->SetPuppetPointer(striker);
+        }
+        if (Puppet* nonStriker = NonStriker()) {
+            batting->nonStriker = nonStriker;
+        }
+    }
+    if (umpire != nullptr) {
+        umpire->EnableAnimation(kUmpireAlertClip, true);
+        umpire->Update(0, true);
+    }
+}
+
+bool CGamePlayModule::EndDeliveryWithKeeper() {
+    if (wicketKeeping == nullptr || !wicketKeeping->deliveryDone || outType != -1) {
+        return false;
+    }
+    wicketKeeping->deliveryDone = false;
+    if (batting != nullptr) {
+        batting->timeSinceRelease = 0;
+    }
+    const bool noBall = bowling != nullptr && bowling->noBall;
+    if (replayActive != 0) {
+        SetNewState(STATE_NEXT_BALL, 0);
+    } else if (noBall) {
+        SetNewState(STATE_UMPIRE_SIGNAL, commonData->oneDayMode != 0 ? kSignalNoBall : kSignalFreeHit);
+    } else if (delivery.wideCalled != 0 && ballPhysics != nullptr && !ballPhysics->bodyHit &&
+               ballPhysics->ballModel != nullptr && ballPhysics->ballModel->translation.z > kWideSignalZ) {
+        // The wide judgement stays until the delivery is scored.
+        SetNewState(STATE_UMPIRE_SIGNAL, kSignalWide);
+    } else if (commonData->cutScenesSkipped != 0) {
+        CutSceneOff(kSkipWalkBack);
+    } else {
+        SetNewState(STATE_BOWLER_WALK_BACK, 0);
+    }
+    return true;
+}
+
+void CGamePlayModule::AdvanceStriker(std::int32_t frameMs) {
+    Puppet* striker = batting != nullptr ? batting->puppet : Striker();
+    if (striker == nullptr) {
+        return;
+    }
+    striker->SetAnimationMode(1);
+    std::int32_t step = frameMs;
+    if (currentState == STATE_BALL_DELIVERED && batting != nullptr && userSideBowling == 0 &&
+        !batting->shotName.empty()) {
+        step = batting->GetBatsmanAnimationTime();
+        if (striker->GetCurrentAnimName(kAnimationBone, 0) == kLegGlanceClip) {
+            step = step * 3 / 2;
+        }
+    }
+    striker->Update(step, true);
+}
+
+void CGamePlayModule::AimCamera() {
+    CCameraManager* cameras = commonData->cameraManager.get();
+    if (cameras == nullptr) {
+        return;
+    }
+    const Puppet* bowler = bowling != nullptr ? bowling->puppet : nullptr;
+    if (currentState == STATE_RUN_UP) {
+        if (bowler != nullptr) {
+            cameras->targetPoint = bowler->translation;
+        }
+        return;
+    }
+    if (cameras->currentView == kViewBowlersEnd && currentState == STATE_NEXT_BALL) {
+        return;
+    }
+    if (ballPhysics == nullptr || ballPhysics->ballModel == nullptr) {
+        return;
+    }
+    const Vector3 ball = ballPhysics->ballModel->translation;
+    if (ball.x == 0 && ball.z == 0 && bowler != nullptr) {
+        cameras->targetPoint = bowler->translation;
+    } else {
+        cameras->targetPoint = ball;
+    }
+}
+
+void CGamePlayModule::CallNoBall() {
+    if (umpire == nullptr || bowling == nullptr) {
+        return;
+    }
+    const std::string current = umpire->GetCurrentAnimName(kAnimationBone, 0);
+    if (current == kUmpireNoBallClip) {
+        if (umpire->IsAnimOver(kAnimationBone, 0)) {
+            umpire->EnableAnimation(kUmpireAlertClip, false);
+        } else {
+            umpire->Update(kUmpireSignalStepMs, true);
+        }
+        return;
+    }
+    if (bowling->noBall && currentState == STATE_BALL_DELIVERED && ballPhysics != nullptr &&
+        ballPhysics->inFlight) {
+        umpire->EnableAnimation(kUmpireNoBallClip, false);
+    }
+}
+
+void CGamePlayModule::CommonPlayPageUpdate() {
+    if (engine == nullptr || commonData == nullptr) {
+        return;
+    }
+    GetBattingMatrixRegion();
+    if (ballPhysics != nullptr) {
+        ballPhysics->wideReach = delivery.battingMatrixRegion == kGenerousBatRegion ? 1 : 0;
+    }
+    if (replayActive != 0) {
+        UpdateCinematicReplayCameraStates();
+    }
+    const auto state = static_cast<std::size_t>(currentState);
+    if (stateFirstEntry[state] != 0) {
+        stateFirstEntry[state] = 0;
+        if (currentState == STATE_NEXT_BALL) {
+            SetUpDelivery();
+        }
+    }
+    const std::int32_t frameMs = engine->frameDeltaMs;
+
+    if (currentState == STATE_BALL_DELIVERED) {
+        if (batting != nullptr && bowling != nullptr) {
+            batting->bowlerSpeed = static_cast<std::uint8_t>(bowling->speed);
+            batting->timeSinceRelease += frameMs;
+        }
+        if (EndDeliveryWithKeeper()) {
+            return;
+        }
+    }
+    if (SwitchStates()) {
+        if (commonData->cameraManager != nullptr) {
+            commonData->cameraManager->matchState = currentState;
+            commonData->cameraManager->Update();
+        }
+        return;
+    }
+    if (currentState == STATE_BALL_DELIVERED && replayActive == 0) {
+        delivery.ballToScore = 1;
+        delivery.fieldingResetPending = 1;
+    }
+    running.UpdateBatsmanAlertAnimations();
+    if (requestedState == STATE_BALL_DELIVERED && commonData->handOff.ballReleased != 0) {
+        commonData->handOff.ballReleased = 0;
+        if (batting != nullptr) {
+            batting->timeSinceRelease = 0;
+        }
+    }
+    if (bowling != nullptr && bowling->runUpActive && running.nonStrikerIdleRequest == 0) {
+        if (Puppet* nonStriker = NonStriker()) {
+            nonStriker->Update(frameMs, true);
+        }
+    }
+    if (batting != nullptr && commonData->cameraManager != nullptr) {
+        commonData->cameraManager->loftedShot = batting->lofted ? 1 : 0;
+        commonData->cameraManager->groundShot = batting->lofted ? 0 : 1;
+    }
+    if (pitchMarker != nullptr) {
+        pitchMarker->Update(frameMs, true);
+    }
+    if (aiFielding != nullptr) {
+        if (userSideBowling != 0 && currentState == STATE_NEXT_BALL) {
+            aiFielding->Update();
+            if (infoBarShown == 0) {
+                aiFielding->UpdateFieldingHud();
+            }
+        }
+        aiFielding->Update();
+    }
+    if (bowling != nullptr) {
+        bowling->Update();
+    }
+    AdvanceStriker(frameMs);
+    if (batting != nullptr) {
+        batting->Update();
+    }
+    if (currentState == STATE_NEXT_BALL && pitchMarker != nullptr && bowling != nullptr) {
+        pitchMarker->SetTranslation(bowling->aim.x, kMarkerHeight, bowling->aim.z);
+    }
+    if (currentState == STATE_BALL_DELIVERED && batting != nullptr && ballPhysics != nullptr &&
+        ballPhysics->ballModel != nullptr) {
+        if (commonData->cameraManager != nullptr) {
+            commonData->cameraManager->SetSelectedShotId(batting->shotName);
+        }
+        batting->adjustTarget = ballPhysics->ballModel->translation;
+    }
+    if (wicketKeeping != nullptr) {
+        wicketKeeping->Update(static_cast<std::uint32_t>(frameMs));
+    }
+    if (delivery.lbwAppeal != 0) {
+        delivery.lbwAppeal = 0;
+        SetNewState(STATE_APPEAL, 0);
+        return;
+    }
+    if (ballPhysics != nullptr) {
+        ballPhysics->FromCommonPage();
+    }
+    AimCamera();
+
+    const bool shotStarted = ballPhysics != nullptr && (ballPhysics->groundShot || ballPhysics->loftedShot);
+    if (!shotStarted) {
+        if (commonData->cameraManager != nullptr) {
+            commonData->cameraManager->matchState = currentState;
+            commonData->cameraManager->Update();
+        }
+        if (currentState == STATE_BALL_DELIVERED) {
+            CheckWide();
+        }
+        CallNoBall();
+        if (currentState == STATE_NEXT_BALL && aiSimulation != nullptr) {
+            aiSimulation->GetBatsmanType(services.StrikerLeftHanded());
+        }
+        return;
+    }
+    if (commonData->soundOn != 0 && commonData->gameSound != nullptr) {
+        commonData->gameSound->PlaySoundBatsmanHit();
+    }
+    SetNewState(STATE_BALL_IN_PLAY, 0);
+    if (aiFielding != nullptr) {
+        aiFielding->CalculateFielderDirection();
+    }
+    SetThrowSpeed();
+}
