@@ -24,8 +24,8 @@ constexpr int kMaterialId = 1;
 StaticMesh Disc() {
     StaticMesh mesh;
     const glm::dvec3 facing(0.0, 0.0, -1.0);
-    const glm::dvec4 core(0.0, 0.0, 0.0, 0.55);
-    const glm::dvec4 mid(0.0, 0.0, 0.0, 0.38);
+    const glm::dvec4 core(0.0, 0.0, 0.0, 0.62);
+    const glm::dvec4 mid(0.0, 0.0, 0.0, 0.45);
     const glm::dvec4 edge(0.0, 0.0, 0.0, 0.0);
     const auto at = [](double r, int s) {
         const double a = 2 * kPi * s / kSegments;

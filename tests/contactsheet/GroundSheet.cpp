@@ -1,10 +1,13 @@
 // orv_ground_sheet --content DIR --out FILE.png [--cam PATH,...] [--times MS|end,...]
-//                  [--shot EX,EY,EZ,TX,TY,TZ,FOV]... [--players] [--cell WxH]
+//                  [--shot EX,EY,EZ,TX,TY,TZ,FOV]... [--players] [--stumps MODEL,FRAME,...]
+//                  [--cell WxH]
 //
 // Draws the ground of the generated content as the match does (the stadium added to the renderer's
 // list and drawn with everything else in it), with the striker's stumps, the ball and the pitch
 // marker where the match puts them; with --players also a batsman at each end, a keeper, a bowler
-// and the umpire, standing in their binding poses, to judge the scale. Each row is a camera path
+// and the umpire in their waiting clips with their ground shadows, to judge the scale. --stumps
+// shows one of the stumps models at frames of its pivot clip in place of the whole stumps, each
+// frame a picture of every shot. Each row is a camera path
 // played by the engine's cinematic camera at the given times ("end" is the pose the camera manager
 // holds between deliveries: 5 ms before the end), or one fixed shot per --shot.
 
@@ -29,6 +32,7 @@
 #include "commonSrc/render/SurfaceSize.h"
 #include "commonSrc/render/TextureManager.h"
 #include "commonSrc/resource/ResourceManager.h"
+#include "commonSrc/scene/Bone.h"
 #include "commonSrc/scene/Material.h"
 #include "commonSrc/scene/Model.h"
 #include "commonSrc/scene/Puppet.h"
@@ -39,6 +43,7 @@
 #include "game/shell/assets/PlayerClips.h"
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/shell/assets/SceneMarks.h"
+#include "game/shell/assets/UmpireFigure.h"
 #include "tests/render/GlContext.h"
 #include "tests/render/MemoryArchiveHost.h"
 #include "tests/support/PngFile.h"
@@ -63,6 +68,8 @@ struct Options {
     std::vector<std::string> times{"0"};
     std::vector<Shot> shots;
     bool players = false;
+    std::string stumpsModel;
+    std::vector<int> stumpsFrames{0};
     int cellWidth = 480;
     int cellHeight = 320;
 };
@@ -97,6 +104,13 @@ bool Parse(int argc, char** argv, Options& o) {
                             &s.target[0], &s.target[1], &s.target[2], &s.fov) != 7)
                 return false;
             o.shots.push_back(s);
+        } else if (arg == "--stumps") {
+            const std::vector<std::string> parts = Split(value());
+            if (parts.size() < 2) return false;
+            o.stumpsModel = parts[0];
+            o.stumpsFrames.clear();
+            for (std::size_t k = 1; k < parts.size(); ++k)
+                o.stumpsFrames.push_back(std::atoi(parts[k].c_str()));
         } else if (arg == "--players") {
             o.players = true;
         } else if (arg == "--cell") {
@@ -221,13 +235,19 @@ int main(int argc, char** argv) {
     renderer->AddModel(stadium.get());
     renderer->InitAlphaList();
     resources->SetDatFile(kMainArchive);
-    for (const char* path : {match_models::kStumps.clip, match_models::kMarkerClip})
-        animations->AddAnimation(path);
+    for (const auto& files : match_models::kAllStumps)
+        animations->AddAnimation(files.clip);
+    animations->AddAnimation(match_models::kMarkerClip);
     auto stumps = std::make_unique<Model>(&engine);
-    stumps->LoadModel(match_models::kStumps.model);
-    stumps->EnableAnimation(match_models::kStumps.clip);
+    match_models::StumpsFiles shown = match_models::kStumps;
+    for (const auto& files : match_models::kAllStumps) {
+        if (o.stumpsModel == files.model) shown = files;
+    }
+    stumps->LoadModel(shown.model);
+    stumps->EnableAnimation(shown.clip);
     stumps->SetAnimationMode(0);
-    stumps->Update(0, true);
+    auto shadow = std::make_unique<Model>(&engine);
+    shadow->LoadModel(match_models::kCharacterShadow);
     auto ball = std::make_unique<Model>(&engine);
     ball->LoadModel(match_models::kBall);
     ball->SetTranslation(ToFixed(-0.555176), ToFixed(0.120605), ToFixed(10.931152));
@@ -241,6 +261,7 @@ int main(int argc, char** argv) {
     marker->Update(10, true);
 
     std::vector<std::unique_ptr<Puppet>> figures;
+    std::vector<std::array<int, 2>> shadowBones;
     if (o.players) {
         namespace pf = player_figures;
         namespace sm = scene_marks;
@@ -259,6 +280,10 @@ int main(int argc, char** argv) {
         figures.push_back(Figure(engine, character_files::kUmpireModel, character_files::kUmpireCoupler,
                                  nullptr, *textures, {}, 0.0, player_clips::kUmpireAlert));
         resources->SetDatFile(kMainArchive);
+        const std::array<int, 2> batsmanFeet{pf::kBatsmanShadowBones[0], pf::kBatsmanShadowBones[1]};
+        const std::array<int, 2> fielderFeet{pf::kFielderShadowBones[0], pf::kFielderShadowBones[1]};
+        const std::array<int, 2> umpireFeet{umpire_figure::kShadowBones[0], umpire_figure::kShadowBones[1]};
+        shadowBones = {batsmanFeet, batsmanFeet, fielderFeet, fielderFeet, umpireFeet};
     }
 
     CinematicCamera cinematic(&engine);
@@ -269,6 +294,7 @@ int main(int argc, char** argv) {
         std::string path;
         std::string time;
         const Shot* shot = nullptr;
+        int stumpsFrame = 0;
     };
     std::vector<Cell> cells;
     for (std::size_t p = 0; p < o.paths.size(); ++p) {
@@ -276,8 +302,14 @@ int main(int argc, char** argv) {
             cells.push_back({static_cast<int>(p), static_cast<int>(t), o.paths[p], o.times[t], nullptr});
     }
     const int shotRow = static_cast<int>(o.paths.size());
-    for (std::size_t s = 0; s < o.shots.size(); ++s)
-        cells.push_back({shotRow + static_cast<int>(s) / 4, static_cast<int>(s) % 4, "", "", &o.shots[s]});
+    for (std::size_t s = 0; s < o.shots.size(); ++s) {
+        for (std::size_t f = 0; f < o.stumpsFrames.size(); ++f) {
+            const std::size_t n = s * o.stumpsFrames.size() + f;
+            const int across = o.stumpsFrames.size() > 1 ? static_cast<int>(o.stumpsFrames.size()) : 4;
+            cells.push_back({shotRow + static_cast<int>(n) / across, static_cast<int>(n) % across, "", "",
+                             &o.shots[s], o.stumpsFrames[f]});
+        }
+    }
     int rows = 0;
     int columns = 0;
     for (const Cell& c : cells) {
@@ -309,6 +341,8 @@ int main(int argc, char** argv) {
             camera = &cinematic;
         }
         engine.currentCamera = camera;
+        stumps->SetCurrentFrameNumber(4, c.stumpsFrame);
+        stumps->Update(0, true);
         renderer->SetBackgroundColour(0, 0, 0, kFixedOne);
         renderer->BeginFrame();
         camera->Update(0);
@@ -316,8 +350,22 @@ int main(int argc, char** argv) {
         renderer->Render(stumps.get(), true);
         renderer->Render(ball.get(), true);
         renderer->Render(marker.get(), true);
-        for (const auto& f : figures)
-            renderer->Render(f.get(), true);
+        for (std::size_t f = 0; f < figures.size(); ++f) {
+            renderer->Render(figures[f].get(), true);
+            // The match's ground shadows: under each of two bones, just below the grass, turned
+            // flat and squeezed.
+            for (int bone : shadowBones[f]) {
+                const Bone* b = figures[f]->GetBone(bone);
+                if (b == nullptr) continue;
+                const Fixed* m = b->localMatrix.Data();
+                const Vector3 at = figures[f]->localMatrix.PostMultiply(Vector3{m[12], m[13], m[14]});
+                shadow->SetTranslation(at.x, ToFixed(match_models::kShadowHeight), at.z);
+                shadow->SetRotation(0, 90 * kFixedOne, 0);
+                shadow->Update(0, true);
+                shadow->scale = {kFixedOne, kFixedOne, kFixedOne / 2};
+                renderer->Render(shadow.get(), true);
+            }
+        }
         renderer->EndFrame();
         glFinish();
         const std::vector<std::uint8_t> rgba = gl.Capture();
@@ -335,6 +383,7 @@ int main(int argc, char** argv) {
     (void)kPi;
     figures.clear();
     marker.reset();
+    shadow.reset();
     ball.reset();
     stumps.reset();
     stadium.reset();

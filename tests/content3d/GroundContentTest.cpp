@@ -213,11 +213,13 @@ struct PivotCase {
     int meshes;
     int wholeThrough;  ///< The last frame that must show every mesh unmoved; -1 for none.
     bool moves;        ///< Whether the last frame must differ from the first.
+    /// The review steps its stumps for as long as the keeper's clip runs up to 1050 ms.
+    int leastMs = 0;
 };
 
 TEST_F(GroundContent, PivotClipsKeyEveryMeshOnEveryFrameAndBreakTheStumpsOnlyAfterTheirWholeFrames) {
     const PivotCase cases[] = {
-        {mm::kStumps.clip, 5, 0, true},       {mm::kStumpsReview.clip, 5, mm::kReviewWholeFrame, true},
+        {mm::kStumps.clip, 5, 0, true},       {mm::kStumpsReview.clip, 5, mm::kReviewWholeFrame, true, 1050},
         {mm::kStumpsRunOut.clip, 5, 0, true}, {mm::kStumpsReverseRunOut.clip, 5, 0, true},
         {mm::kMarkerClip, 1, -1, false},      {mm::kDrinksBoxClip, 2, 0, true},
         {mm::kMenuLogoClip, 1, -1, false},
@@ -230,6 +232,7 @@ TEST_F(GroundContent, PivotClipsKeyEveryMeshOnEveryFrameAndBreakTheStumpsOnlyAft
         std::string error;
         ASSERT_TRUE(ReadPiv(Bytes(kMain, c.clip), piv, error)) << error;
         ASSERT_EQ(static_cast<int>(piv.meshes.size()), c.meshes);
+        EXPECT_GE(static_cast<int>(piv.durationMs), c.leastMs);
         bool anyMoves = false;
         for (const PivMeshRecord& mesh : piv.meshes) {
             const PivotAnimTrack& t = mesh.track;
@@ -332,7 +335,7 @@ TEST_F(GroundContent, TheUmpireAndTheCoinArePuppetsOfTheirOwnSkeletons) {
     EXPECT_FALSE(Bytes(kMain, umpire_figure::kCoinTexture).empty());
 }
 
-TEST_F(GroundContent, EveryKitAndBallTextureIsAPowerOfTwo) {
+TEST_F(GroundContent, EveryKitBallAndQuadTextureIsAPowerOfTwo) {
     std::vector<std::pair<const char*, const char*>> textures;
     for (std::size_t t = 0; t < character_files::kBatsmanKits.size(); ++t) {
         textures.push_back({kFigures, character_files::kBatsmanKits[t]});
@@ -345,6 +348,7 @@ TEST_F(GroundContent, EveryKitAndBallTextureIsAPowerOfTwo) {
     // The ball's ".tga" names are served from the PNGs of the same stem.
     textures.push_back({kMain, "ball.png"});
     textures.push_back({kMain, "ball_white.png"});
+    textures.push_back({kMain, mm::kShadowQuadTexture});
     for (const auto& [archive, name] : textures) {
         const auto size = PngSize(Bytes(archive, name));
         EXPECT_TRUE(PowerOfTwo(size.first) && PowerOfTwo(size.second)) << name;
