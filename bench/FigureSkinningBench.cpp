@@ -333,8 +333,9 @@ double ThreadSeconds() {
 }
 
 // Rounds of a hundred frames each, ours and the float loop in turn (which goes first swaps from
-// round to round), timed by the thread's processor time; the counters are the median, lowest and
-// highest of the rounds' ratios.
+// round to round), timed by the thread's processor time. The counters are the median, lowest and
+// highest of the rounds' ratios, and the ratio of each side's fastest round, which what else runs
+// on the machine disturbs least.
 void BM_PoseAndSkinRatio(benchmark::State& state) {
     constexpr int kRounds = 61;
     constexpr int kFramesPerRound = 100;
@@ -352,6 +353,8 @@ void BM_PoseAndSkinRatio(benchmark::State& state) {
     };
     std::vector<double> ratios;
     ratios.reserve(kRounds);
+    double fastestOurs = 0;
+    double fastestPlain = 0;
     for (auto _ : state) {
         ratios.clear();
         for (int round = 0; round < kRounds; ++round) {
@@ -365,12 +368,15 @@ void BM_PoseAndSkinRatio(benchmark::State& state) {
                 oursSeconds = time(ours);
             }
             ratios.push_back(oursSeconds / plainSeconds);
+            fastestOurs = round == 0 ? oursSeconds : std::min(fastestOurs, oursSeconds);
+            fastestPlain = round == 0 ? plainSeconds : std::min(fastestPlain, plainSeconds);
         }
     }
     std::sort(ratios.begin(), ratios.end());
     state.counters["median_ratio"] = ratios[ratios.size() / 2];
     state.counters["lowest_ratio"] = ratios.front();
     state.counters["highest_ratio"] = ratios.back();
+    state.counters["fastest_rounds_ratio"] = fastestOurs / fastestPlain;
 }
 BENCHMARK(BM_PoseAndSkinRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
