@@ -31,6 +31,6 @@ bool AddCameraPath(ContentSet& content, std::string_view archive, const CameraPa
 /// striker: the last pose of every run-up path, which the camera manager holds.
 namespace play_view {
 inline constexpr std::array<double, 3> kEye{0.0, 3.4, -20.5};
-inline constexpr std::array<double, 3> kTarget{0.0, 0.9, 9.5};
-inline constexpr double kFov = 18.0;
+inline constexpr std::array<double, 3> kTarget{0.0, 1.0, 9.5};
+inline constexpr double kFov = 15.0;
 }  // namespace play_view

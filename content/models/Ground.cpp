@@ -217,7 +217,7 @@ void AddBoards(StaticMesh& faces, StaticMesh& plain) {
 // A sight screen at each end: black for the white ball, framed in white, on the axis of the pitch.
 void AddSightScreens(StaticMesh& mesh) {
     constexpr double kHalfWidth = 13.0;
-    constexpr double kHeight = 10.0;
+    constexpr double kHeight = 8.0;
     constexpr double kFrame = 0.45;
     const glm::dvec4 black(0.05, 0.055, 0.07, 1.0);
     const glm::dvec4 white(0.85, 0.86, 0.84, 1.0);
