@@ -142,10 +142,15 @@ void BoneAnimationTrack::GetKeyFrames(std::uint32_t frame, BoneKeyValues& values
 }
 
 void BoneAnimationTrack::BuildMatrix(Matrix& out, const BoneKeyValues& values) {
-    out.MakeIdentity();
     if (values.quaternion) {
+        // The rotation fills the 3×3 part; the rest is the identity's.
         SetQuaternionRotation(out, values.rotation);
+        out.m[3] = 0;
+        out.m[7] = 0;
+        out.m[11] = 0;
+        out.m[15] = kFixedOne;
     } else {
+        out.MakeIdentity();
         out.SetRotation(values.euler.x, values.euler.y, values.euler.z);
     }
     out.m[12] = values.translation.x;
@@ -155,11 +160,13 @@ void BoneAnimationTrack::BuildMatrix(Matrix& out, const BoneKeyValues& values) {
     // unscaled column and the fourth column go through, drops the lowest bit, as the full product
     // would; that case is the common one and is done as the bit operation it comes to.
     const Fixed factors[4] = {values.scale.x, values.scale.y, values.scale.z, kFixedOne};
+    const bool unscaled =
+        values.scale.x == kFixedOne && values.scale.y == kFixedOne && values.scale.z == kFixedOne;
     for (int column = 0; column < 4; ++column) {
         const Fixed factor = factors[column];
         for (int row = 0; row < 4; ++row) {
             Fixed& entry = out[4 * column + row];
-            entry = factor == kFixedOne ? entry & ~1 : FixedMul(entry, factor);
+            entry = unscaled || factor == kFixedOne ? entry & ~1 : FixedMul(entry, factor);
         }
     }
 }
