@@ -23,9 +23,6 @@ namespace sprites = menu_sprites;
 
 constexpr unsigned char kHeadingFont = 3;
 
-// The team-selection still's pass-and-play labels and cup shading.
-constexpr std::int32_t kMarkerWidth = 95;
-constexpr std::int32_t kMarkerHeight = 18;
 struct ShadeRect {
     std::int32_t x;
     std::int32_t y;
@@ -33,14 +30,81 @@ struct ShadeRect {
     std::int32_t height;
     Fixed alpha;
 };
-constexpr ShadeRect kCupShadeTeams{263, 38, 150, 97, 45000};
-constexpr std::array<ShadeRect, 2> kCupShadeLists{{{16, 175, 81, 96, 50000}, {112, 175, 81, 96, 50000}}};
 
-// The tutorial-selection still's buttons.
-constexpr std::int32_t kTutorialButtonY = 125;
-constexpr std::int32_t kTutorialButtonWidth = 88;
-constexpr std::int32_t kTutorialButtonHeight = 98;
-constexpr Placement kStillPanel{{0, 0, 460, 297}, 0, 12, 460, 297};
+/// Where the slide draws its backdrop and the still pictures of the pages it moves, per layout.
+struct StillLayout {
+    SpriteRect background;
+    std::int32_t backgroundWidth = 0;
+    std::int32_t backgroundHeight = 0;
+    // The team selection's pass-and-play labels: source, size and the two places.
+    SpriteRect marker;
+    std::int32_t markerWidth = 0;
+    std::int32_t markerHeight = 0;
+    std::array<std::array<std::int32_t, 2>, 2> markerAt{};
+    // Its cup shading: over the teams (in two sizes on the large layout) and over the two lists,
+    // then the cup's name and its overs.
+    ShadeRect cupShadeTeams{};
+    ShadeRect cupShadeTeamsTall{};
+    std::array<ShadeRect, 2> cupShadeLists{};
+    std::array<std::int32_t, 2> cupNameAt{};
+    std::array<std::int32_t, 2> cupOversAt{};
+    /// The tutorial and credits stills' panel: its x is the row's.
+    Placement panel{};
+    // The tutorial still's buttons: sources, size, top and their x from the row's button offset.
+    SpriteRect batting;
+    SpriteRect bowling;
+    std::int32_t buttonWidth = 0;
+    std::int32_t buttonHeight = 0;
+    std::int32_t buttonY = 0;
+    float battingFromOffset = 0.0F;
+    float bowlingFromOffset = 0.0F;
+};
+
+constexpr StillLayout kSmallStill{
+    {0, 0, 480, 320},
+    482,
+    322,
+    sprites::kNameLabel,
+    95,
+    18,
+    {{{7, 12}, {376, 10}}},
+    {263, 38, 150, 97, 45000},
+    {263, 38, 150, 97, 45000},
+    {{{16, 175, 81, 96, 50000}, {112, 175, 81, 96, 50000}}},
+    {24, 217},
+    {145, 217},
+    {{0, 0, 460, 297}, 0, 12, 460, 297},
+    sprites::kBattingTutorialButton,
+    sprites::kBowlingTutorialButton,
+    88,
+    98,
+    125,
+    0.0F,
+    0.0F,
+};
+
+constexpr StillLayout kLargeStill{
+    {0, 0, 1024, 768},
+    1024,
+    769,
+    sprites::large::kNameLabel,
+    194,
+    48,
+    {{{38, 86}, {795, 86}}},
+    {596, 125, 274, 201, 45000},
+    {596, 132, 280, 190, 45000},
+    {{{82, 455, 127, 148, 50000}, {288, 457, 127, 148, 50000}}},
+    {90, 513},
+    {340, 513},
+    {{11, 11, 934, 596}, 0, 137, 800, 495},
+    sprites::large::kBattingTutorialButton,
+    sprites::large::kBowlingTutorialButton,
+    136,
+    159,
+    315,
+    300.6F,
+    591.6F,
+};
 
 }  // namespace
 
@@ -49,13 +113,16 @@ void CMenu::SlidePageLeft(int step) {
     if (game == nullptr || game->updateSuspended == 0) {
         return;
     }
-    DrawCut(MenuImage(kMenuBackgroundImage), {0, 0, 480, 320}, 0, 0, 482, 322);
+    const bool large = LargeLayout();
+    const StillLayout& still = large ? kLargeStill : kSmallStill;
+    DrawCut(MenuImage(kMenuBackgroundImage), still.background, 0, 0, still.backgroundWidth,
+            still.backgroundHeight);
 
     const bool left = game->slideLeft != 0;
-    const SlideRow* row =
-        left || game->slideRight != 0
-            ? slide_rows::FindRow(left, game->slideFromCode, slide.slideCode, mainMenu.confirmInSlide != 0)
-            : nullptr;
+    const SlideRow* row = left || game->slideRight != 0
+                              ? slide_rows::FindRow(left, game->slideFromCode, slide.slideCode,
+                                                    mainMenu.confirmInSlide != 0, large)
+                              : nullptr;
     if (row == nullptr) {
         // A slide that no transition describes would never end and the menu would stop for good.
         EndSlide(left, nullptr);
@@ -132,14 +199,24 @@ void CMenu::EndSlide(bool left, const SlideRow* row) {
 }
 
 void CMenu::DrawSlideScreen(const SlideDraw& draw, int out, int in) {
+    const bool large = LargeLayout();
+    const StillLayout& still = large ? kLargeStill : kSmallStill;
     const int base = draw.anchor == SlideAnchor::kOut ? out : draw.anchor == SlideAnchor::kIn ? in : 0;
     const int x = base + draw.dx;
     switch (draw.screen) {
         case SlideScreen::kMainMenu:
-            Render_Iphone_MenuHud(x, true);
+            if (large) {
+                RenderMenuHud(x, true);
+            } else {
+                Render_Iphone_MenuHud(x, true);
+            }
             break;
         case SlideScreen::kSavedMatch:
-            RenderResumeGameIphoneScreen(x);
+            if (large) {
+                RenderResumeGameScreen(x);
+            } else {
+                RenderResumeGameIphoneScreen(x);
+            }
             break;
         case SlideScreen::kLinkConfirm:
             ExitConfirmScreen(0, x);
@@ -153,21 +230,29 @@ void CMenu::DrawSlideScreen(const SlideDraw& draw, int out, int in) {
             DrawTeamSelectionStill(x, draw.options);
             break;
         case SlideScreen::kCupStandings:
+            if ((draw.options & kStandingsUpdate) != 0) {
+                TournamentGroupStandingsPageUpdate();
+            }
             RenderTournamentGroupStandings(x, (draw.options & kWithBackground) == 0);
             break;
         case SlideScreen::kTutorials: {
             const Game* game = GameObject();
-            DrawPlaced(game != nullptr ? game->overlayImage.get() : nullptr, kStillPanel, x);
+            DrawPlaced(game != nullptr ? game->overlayImage.get() : nullptr, still.panel, x);
             C2DImage* sheet = MenuImage(kMenuSheetImage);
-            DrawCut(sheet, sprites::kBattingTutorialButton, base + draw.dx2, kTutorialButtonY,
-                    kTutorialButtonWidth, kTutorialButtonHeight);
-            DrawCut(sheet, sprites::kBowlingTutorialButton, base + draw.dx3, kTutorialButtonY,
-                    kTutorialButtonWidth, kTutorialButtonHeight);
+            // The large layout's buttons stand a fraction of a pixel off their offsets, cut to whole
+            // pixels toward zero.
+            const auto buttonX = [&](std::int32_t offset, float from) {
+                return static_cast<int>(static_cast<float>(base + offset) + from);
+            };
+            DrawCut(sheet, still.batting, buttonX(draw.dx2, still.battingFromOffset), still.buttonY,
+                    still.buttonWidth, still.buttonHeight);
+            DrawCut(sheet, still.bowling, buttonX(draw.dx3, still.bowlingFromOffset), still.buttonY,
+                    still.buttonWidth, still.buttonHeight);
             break;
         }
         case SlideScreen::kCredits: {
             const Game* game = GameObject();
-            DrawPlaced(game != nullptr ? game->overlayImage.get() : nullptr, kStillPanel, x);
+            DrawPlaced(game != nullptr ? game->overlayImage.get() : nullptr, still.panel, x);
             break;
         }
     }
@@ -189,11 +274,13 @@ void CMenu::DrawTeamSelectionStill(int x, std::uint8_t options) {
             pickers[i]->Render(x, true, index);
         }
     };
+    const StillLayout& still = LargeLayout() ? kLargeStill : kSmallStill;
     drawPicker(0, data->chosenTeam1);
     if ((options & kPassAndPlayMarkers) != 0 && data->passAndPlay != 0) {
         C2DImage* sheet = MenuImage(kMenuSheetImage);
-        DrawCut(sheet, sprites::kNameLabel, x + 7, 12, kMarkerWidth, kMarkerHeight);
-        DrawCut(sheet, sprites::kNameLabel, x + 376, 10, kMarkerWidth, kMarkerHeight);
+        for (const auto& [mx, my] : still.markerAt) {
+            DrawCut(sheet, still.marker, x + mx, my, still.markerWidth, still.markerHeight);
+        }
     }
     for (std::size_t i = 1; i < 5; ++i) {
         drawPicker(i, -1);
@@ -208,12 +295,12 @@ void CMenu::DrawTeamSelectionStill(int x, std::uint8_t options) {
             shade.Render2D((x + rect.x) * kFixedOne, rect.y * kFixedOne, rect.width * kFixedOne,
                            rect.height * kFixedOne);
         };
-        fill(kCupShadeTeams);
-        for (const ShadeRect& rect : kCupShadeLists) {
+        fill((options & kCupOverlayTall) != 0 ? still.cupShadeTeamsTall : still.cupShadeTeams);
+        for (const ShadeRect& rect : still.cupShadeLists) {
             fill(rect);
         }
         CFont* heading = Font(kHeadingFont);
-        CFont::DrawText(heading, "SOLSTAR", x + 24, 217, false);
-        CFont::DrawText(heading, "5", x + 145, 217, false);
+        CFont::DrawText(heading, "SOLSTAR", x + still.cupNameAt[0], still.cupNameAt[1], false);
+        CFont::DrawText(heading, "5", x + still.cupOversAt[0], still.cupOversAt[1], false);
     }
 }
