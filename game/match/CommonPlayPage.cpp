@@ -224,6 +224,38 @@ void CGamePlayModule::CallNoBall() {
     }
 }
 
+bool CGamePlayModule::BreakStumps(std::int32_t frameMs) {
+    if (delivery.strikerOut == 0 || stumps == nullptr) {
+        return false;
+    }
+    if (!stumps->IsAnimOver(kAnimationPivot, 0)) {
+        stumps->Update(frameMs, true);
+        return false;
+    }
+    stumps->Update(0, true);
+    const bool noBall = bowling != nullptr && bowling->noBall;
+    if (noBall) {
+        SetNewState(STATE_UMPIRE_SIGNAL, commonData->oneDayMode != 0 ? kSignalNoBall : kSignalFreeHit);
+    } else if (FreeHitInForce()) {
+        SetNewState(STATE_NEXT_BALL, 0);
+    } else if (replayActive != 0) {
+        replayActive = 0;
+        SetNewState(STATE_BATSMAN_WALK_OFF, 0);
+    } else {
+        if (delivery.celebrationPending != 0) {
+            delivery.celebrationPending = 0;
+            wicketEffect = 1;
+            if (commonData->soundOn != 0 && commonData->gameSound != nullptr &&
+                delivery.crowdCheerPlayed == 0) {
+                delivery.crowdCheerPlayed = 1;
+                commonData->gameSound->PlaySoundCrowdCheer();
+            }
+        }
+        SetNewState(STATE_UMPIRE_SIGNAL, kSignalOut);
+    }
+    return true;
+}
+
 void CGamePlayModule::CommonPlayPageUpdate() {
     if (engine == nullptr || commonData == nullptr) {
         return;
@@ -299,6 +331,7 @@ void CGamePlayModule::CommonPlayPageUpdate() {
     if (batting != nullptr) {
         batting->Update();
     }
+    CollisionCheck();
     if (currentState == STATE_NEXT_BALL && pitchMarker != nullptr && bowling != nullptr) {
         pitchMarker->SetTranslation(bowling->aim.x, kMarkerHeight, bowling->aim.z);
     }
@@ -308,6 +341,12 @@ void CGamePlayModule::CommonPlayPageUpdate() {
             commonData->cameraManager->SetSelectedShotId(batting->shotName);
         }
         batting->adjustTarget = ballPhysics->ballModel->translation;
+    }
+    if (currentState == STATE_BALL_DELIVERED) {
+        CheckForBowledOut();
+    }
+    if (BreakStumps(frameMs)) {
+        return;
     }
     if (wicketKeeping != nullptr) {
         wicketKeeping->Update(static_cast<std::uint32_t>(frameMs));

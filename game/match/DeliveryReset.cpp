@@ -131,6 +131,9 @@ void CGamePlayModule::ResetAllData() {
         stumps->SetAnimationMode(0);
         stumps->Update(0, true);
     }
+    delivery.strikerOut = 0;
+    delivery.stumpsBroken = 0;
+    delivery.stumpsSoundPlayed = 0;
     delivery.hawkEyeRecordPending = 1;
     if (replayActive == 0) {
         delivery.celebrationPending = 1;

@@ -13,6 +13,8 @@ struct DeliveryState {
     std::uint8_t lbwAppeal = 0;
     std::uint8_t lbwOut = 0;
     std::uint8_t stumpsBroken = 0;
+    std::uint8_t stumpsSoundPlayed = 0;
+    std::uint8_t strikerOut = 0;          ///< The stumps were hit: the striker's out flag.
     std::uint8_t celebrationPending = 1;  ///< The first celebration of the delivery consumes it.
     std::uint8_t crowdCheerPlayed = 0;
     std::uint8_t hawkEyeRecordPending = 1;
@@ -54,6 +56,21 @@ inline constexpr std::int32_t kWideWindowFar = 799999;
     }
     return (strikerX > 12000 && ballX > strikerX + 10000) || ballX < -50000;
 }
+
+/// The bat's hit radius by difficulty: easy, medium, hard; every other difficulty, and any match in
+/// which the computer bats, gets the easy one.
+inline constexpr std::int32_t kEasyBatRange = 6000;
+inline constexpr std::int32_t kMediumBatRange = 5000;
+inline constexpr std::int32_t kHardBatRange = 4000;
+[[nodiscard]] std::int32_t BatCollisionRange(std::int32_t difficulty, bool userSideBowls);
+
+/// The verdict on a body contact: an appeal for a hit on the pads (body points 4 to 6) with the
+/// striker standing in line, and out when he stands in front of the stumps.
+struct LbwVerdict {
+    bool appeal = false;
+    bool out = false;
+};
+[[nodiscard]] LbwVerdict JudgeLbw(std::int32_t bodyPointHit, std::int32_t strikerX);
 
 /// A replay's slowed frame: the integer part of 0.7 x the frame.
 [[nodiscard]] constexpr std::int32_t ReplayFrameMs(std::int32_t frameMs) { return frameMs * 7 / 10; }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "game/match/BallModels.h"
@@ -13,6 +14,7 @@
 #include "game/match/MatchSimulationLink.h"
 #include "game/match/MatchState.h"
 #include "game/shell/MatchModule.h"
+#include "game/shell/assets/PlayerFigures.h"
 #include "game/simulation/BatsmenRunning.h"
 #include "game/simulation/ButtonPressBlock.h"
 #include "game/simulation/PlayerController.h"
@@ -165,6 +167,18 @@ public:
     /// Judges a ball in the wide window against the striker's reach.
     void CheckWide();
 
+    // Contact points and the bowled and LBW decisions (CollisionSampling.cpp).
+    /// Writes the bat, body and stump points into the ball from the striker's pose, and decides the
+    /// LBW appeal and the dead ball after a body hit.
+    void CollisionCheck();
+    /// In state 8: whether the ball broke the stumps (1), recording the bowled dismissal of a legal
+    /// ball; 0 in a replay or state 2, the recorded dismissal when there is one, else negative.
+    int CheckForBowledOut();
+    /// Writes into `out` the world positions, as posed now, of the vertices of the puppet's skinned
+    /// mesh bound first to `boneId`, in vertex order; how many it wrote (at most `out.size()`).
+    static std::size_t GetVerticesOfBoneId(const Puppet* puppet, int boneId, std::span<Vector3> out);
+    [[nodiscard]] bool FreeHitInForce() const;
+
     // Scoring a delivery and preparing the next (DeliveryReset.cpp).
     /// Scores the finished delivery once, then moves the free hit on.
     void UpdateRun();
@@ -281,6 +295,8 @@ public:
     std::int32_t runOutBatsman = -1;
     /// What the last scored delivery added.
     DeliveryOutcome lastDelivery;
+    /// Room for the striker's bat vertices, kept so that a frame allocates nothing.
+    std::array<Vector3, player_figures::kBatLeastVertices> batVertices{};
     /// The last 2D pass showed an information bar.
     std::uint8_t infoBarShown = 0;
     std::int32_t slideKind = 0;  ///< 10 or 20: which way the scoreboard slides.
@@ -326,6 +342,8 @@ private:
     void AimCamera();
     /// The umpire's no-ball call.
     void CallNoBall();
+    /// Plays the stumps breaking once the striker is out; whether the delivery ended.
+    bool BreakStumps(std::int32_t frameMs);
     void LoadBallModels();
     void LoadSide(bool battingSide);
     void DressSides();

@@ -122,6 +122,34 @@ TEST(BattingMatrix, RowsAndColumnsGiveTwelveRegions) {
     EXPECT_EQ(BattingMatrixRegion(4, 1), 0);
 }
 
+TEST(BatRange, TheHarderTheMatchTheSmallerTheBatUnlessTheComputerBats) {
+    EXPECT_EQ(BatCollisionRange(0, false), 6000);
+    EXPECT_EQ(BatCollisionRange(1, false), 5000);
+    EXPECT_EQ(BatCollisionRange(2, false), 4000);
+    EXPECT_EQ(BatCollisionRange(7, false), 6000);
+    EXPECT_EQ(BatCollisionRange(2, true), 6000);
+}
+
+TEST(Lbw, APadHitInLineIsAnAppealAndInFrontOfTheStumpsOut) {
+    struct Case {
+        std::int32_t point;
+        std::int32_t strikerX;
+        bool appeal;
+        bool out;
+    };
+    const std::vector<Case> cases{
+        {4, 500, true, false},    {4, 499, true, true},      {6, -19999, true, true},
+        {5, -20000, true, false}, {4, 27000, false, false},  {4, 26999, true, false},
+        {4, -30276, true, false}, {4, -30277, false, false}, {0, 0, false, false},
+        {3, 0, false, false},     {7, 0, false, false},      {-2, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        const LbwVerdict verdict = JudgeLbw(c.point, c.strikerX);
+        EXPECT_EQ(verdict.appeal, c.appeal) << "point " << c.point << " at " << c.strikerX;
+        EXPECT_EQ(verdict.out, c.out) << "point " << c.point << " at " << c.strikerX;
+    }
+}
+
 TEST(ReplaySlowMotion, ReplaysRunAtSevenTenths) {
     EXPECT_EQ(ReplayFrameMs(33), 23);
     EXPECT_EQ(ReplayFrameMs(1), 0);

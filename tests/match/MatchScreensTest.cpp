@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "commonSrc/bridge/AndroidFramework.h"
 #include "commonSrc/bridge/InstanceRegistry.h"
@@ -24,6 +27,8 @@
 #include "game/shell/ModuleHandler.h"
 #include "game/shell/ModuleId.h"
 #include "game/shell/TeamId.h"
+#include "game/shell/assets/PlayerClips.h"
+#include "game/shell/assets/PlayerFigures.h"
 #include "game/simulation/AIBowling.h"
 #include "game/simulation/AIFielding.h"
 #include "tests/support/Rig.h"
@@ -178,6 +183,32 @@ TEST_F(MatchScreens, AMatchLoadsWithItsProgressPageAndShowsTheGroundAndPlayers) 
         const Vector3 at = Match().fieldingPuppets[slot]->translation;
         EXPECT_EQ(at.x, Match().aiFielding->spots[slot].x) << "fielder " << slot;
         EXPECT_EQ(at.z, Match().aiFielding->spots[slot].z) << "fielder " << slot;
+    }
+    // The bat is rigid: its toe stays the same distance from the handle through a shot, so the bat's
+    // contact points follow the posed vertices, not the ones of the model file.
+    {
+        Puppet& striker = *Match().battingPuppets[0];
+        striker.EnableAnimation("front_foot_cover_drive.a3d", false);
+        striker.SetAnimationMode(1);
+        std::array<Vector3, 16> bat{};
+        std::vector<double> lengths;
+        for (int step = 0; step < 8; ++step) {
+            striker.Update(120, true);
+            ASSERT_GE(CGamePlayModule::GetVerticesOfBoneId(&striker, player_figures::batsman_bone::kBat, bat),
+                      15U);
+            const Vector3 handle =
+                ICommonModuleDataBase::GetPuppetBonePosition(&striker, player_figures::batsman_bone::kBat);
+            const double dx = bat[14].x - handle.x;
+            const double dy = bat[14].y - handle.y;
+            const double dz = bat[14].z - handle.z;
+            lengths.push_back(std::sqrt(dx * dx + dy * dy + dz * dz) / 65536.0);
+        }
+        for (double length : lengths) {
+            EXPECT_NEAR(length, lengths.front(), 0.05) << "the bat's toe left the bat";
+            EXPECT_LT(length, 1.2);
+        }
+        striker.EnableAnimation(player_clips::kBatsmanAlert, true);
+        striker.Update(0, true);
     }
     Match().SetNewState(STATE_RUN_UP, 0);
     Data().cameraManager->SetCameraView(kViewBowlersEnd);
