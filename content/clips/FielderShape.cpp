@@ -70,19 +70,33 @@ FielderShape Striding(const GaitFrame& frame, const GaitStyle& style) {
     return s;
 }
 
-Pose FielderPose(const FielderShape& s) {
+FigureBones FielderBones() {
+    FigureBones b;
+    const int spine[] = {fb::kSpineLow, fb::kSpineMid, fb::kSpineHigh, fb::kUpperBody};
+    for (int i = 0; i < 4; ++i)
+        b.spine[i] = spine[i];
+    b.neck = fb::kNeck;
+    b.head = fb::kHead;
+    b.leftFoot = fb::kLeftFoot;
+    b.rightFoot = fb::kRightFoot;
+    b.rightHand = fb::kBowlingHand;
+    b.leftHand = fb::kLeftHand;
+    b.rightFingers = fb::kCatchingHand;
+    return b;
+}
+
+Pose FielderPose(const FielderShape& s, const FigureBones& bones) {
     Pose p;
     p.root = s.pelvis;
     const glm::dquat body = Heading(s.heading);
     p.rootTurn = body;
-    const int spine[] = {fb::kSpineLow, fb::kSpineMid, fb::kSpineHigh, fb::kUpperBody};
     for (int i = 0; i < 4; ++i)
-        p.Turn(spine[i], s.bend * kSpineShare[i], s.twist * kSpineShare[i], -s.lean * kSpineShare[i]);
-    p.Turn(fb::kNeck, -0.4 * s.bend + 0.4 * s.lookDown, 0.4 * s.lookRound, 0.0);
-    p.Turn(fb::kHead, -0.3 * s.bend + 0.6 * s.lookDown, 0.6 * s.lookRound, 0.0);
-    p.Turn(fb::kCatchingHand, s.grip, 0.0, 0.0);
-    p.goals[fb::kLeftFoot] = s.leftFoot;
-    p.goals[fb::kRightFoot] = s.rightFoot;
+        p.Turn(bones.spine[i], s.bend * kSpineShare[i], s.twist * kSpineShare[i], -s.lean * kSpineShare[i]);
+    p.Turn(bones.neck, -0.4 * s.bend + 0.4 * s.lookDown, 0.4 * s.lookRound, 0.0);
+    p.Turn(bones.head, -0.3 * s.bend + 0.6 * s.lookDown, 0.6 * s.lookRound, 0.0);
+    p.Turn(bones.rightFingers, s.grip, 0.0, 0.0);
+    p.goals[bones.leftFoot] = s.leftFoot;
+    p.goals[bones.rightFoot] = s.rightFoot;
     const glm::dvec3 ground(s.pelvis.x, 0.0, s.pelvis.z);
     const auto place = [&](const HandPlace& h, bool right) {
         LimbGoal goal;
@@ -91,8 +105,8 @@ Pose FielderPose(const FielderShape& s) {
         goal.pole = ground + body * h.elbow;
         return goal;
     };
-    p.goals[fb::kBowlingHand] = place(s.rightHand, true);
-    p.goals[fb::kLeftHand] = place(s.leftHand, false);
+    p.goals[bones.rightHand] = place(s.rightHand, true);
+    p.goals[bones.leftHand] = place(s.leftHand, false);
     return p;
 }
 

@@ -50,7 +50,20 @@ struct FielderShape {
 /// A stance or stride: the gait's hips and feet with the shape's back and hands.
 [[nodiscard]] FielderShape Striding(const GaitFrame& frame, const GaitStyle& style);
 
-[[nodiscard]] Pose FielderPose(const FielderShape& s);
+/// The bones a shape moves, for the fielders' skeleton or another built like it (the umpire's).
+struct FigureBones {
+    int spine[4] = {};
+    int neck = 0;
+    int head = 0;
+    int leftFoot = 0;  ///< The ends of the legs' inverse kinematics (the ankles).
+    int rightFoot = 0;
+    int rightHand = 0;  ///< The ends of the arms'.
+    int leftHand = 0;
+    int rightFingers = 0;
+};
+[[nodiscard]] FigureBones FielderBones();
+
+[[nodiscard]] Pose FielderPose(const FielderShape& s, const FigureBones& bones = FielderBones());
 
 /// The shape carried by a turn of `heading` degrees about the origin, then moved by `by`: a clip
 /// authored where it is easy to think about, played where the scene needs it.

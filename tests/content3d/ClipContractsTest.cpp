@@ -28,6 +28,8 @@
 #include "commonSrc/scene/VertexBuffer.h"
 #include "game/shell/assets/PlayerClips.h"
 #include "game/shell/assets/PlayerFigures.h"
+#include "game/shell/assets/SceneMarks.h"
+#include "game/shell/assets/UmpireFigure.h"
 #include "tests/render/MemoryArchiveHost.h"
 
 namespace {
@@ -55,7 +57,8 @@ public:
     Player(Engine& engine, const pf::FigureFiles& files, const char* clip, bool enlargedBat)
         : puppet_(std::make_unique<Puppet>(&engine)) {
         puppet_->LoadModel(files.model);
-        if (puppet_->GetMesh(0) != nullptr) puppet_->AddVertexBoneCouplerFile(files.coupler);
+        if (puppet_->GetMesh(0) != nullptr && files.coupler != nullptr)
+            puppet_->AddVertexBoneCouplerFile(files.coupler);
         puppet_->SetAnimationMode(1);
         puppet_->EnableAnimation(clip, false);
         auto* controller = engine.animationManager->GetController(clip);
@@ -157,6 +160,8 @@ protected:
 const pf::FigureFiles& Batsman() { return pf::kBatsman[pf::kToneFair]; }
 const pf::FigureFiles& Fielder() { return pf::kBowler[pf::kToneDusky]; }
 const pf::FigureFiles& Keeper() { return pf::kWicketKeeper[pf::kToneDark]; }
+const pf::FigureFiles kUmpire{"umpire_qv.m3d", "umpire_qv.bvc", nullptr};
+const pf::FigureFiles kCoin{"coin_toss.m3d", nullptr, nullptr};
 
 // The striker stands turned to face the bowler, so in his clip's space the ball comes down -z and
 // his off side is -x.
@@ -424,6 +429,38 @@ TEST_F(PlayerClips, RunningClipsCarryAndTurnTheBatsmenAsTheMatchExpects) {
         EXPECT_NEAR(end.x, start.x, 0.1);
         const P3 facing = batsman->Facing(bb::kPelvis);
         EXPECT_LT(r.turnsAbout ? facing.z : -facing.z, -0.9) << "facing z " << facing.z;
+    }
+}
+
+// The umpire stands at the origin: his stance and signals carry his place at the bowler's end, his
+// feet (the bones the shadows are drawn under) stay on the ground, and every signal lasts well
+// beyond the 300 ms the umpire page cuts off its end.
+TEST_F(PlayerClips, TheUmpireSignalsFromHisPlaceWithHisFeetOnTheGround) {
+    const P3 place{scene_marks::kUmpire[0], 0.0, scene_marks::kUmpire[2]};
+    std::vector<const char*> clips{pc::kUmpireAlert};
+    for (const char* signal : pc::kUmpireSignalByCode) {
+        if (signal != nullptr) clips.push_back(signal);
+    }
+    for (const char* clip : clips) {
+        SCOPED_TRACE(clip);
+        auto umpire = Play(kUmpire, clip);
+        if (!umpire->Ready()) continue;
+        EXPECT_GT(umpire->Duration(), pc::kSignalTailMs + 1500);
+        for (std::int32_t ms = 0; ms < umpire->Duration(); ms += 100) {
+            umpire->At(ms);
+            const P3 pelvis = umpire->Bone(umpire_bone::kPelvis);
+            EXPECT_LT(std::hypot(pelvis.x - place.x, pelvis.z - place.z), 0.3) << ms << " ms";
+            for (int foot : umpire_figure::kShadowBones)
+                EXPECT_NEAR(umpire->Bone(foot).y, 0.0, 0.03) << "bone " << foot << " at " << ms << " ms";
+        }
+    }
+    // The toss: the coin comes down on the grass beside the umpire and lies there.
+    auto coin = Play(kCoin, pc::kCoinToss);
+    if (coin->Ready()) {
+        coin->At(coin->Duration());
+        const P3 landed = coin->Bone(0);
+        EXPECT_NEAR(landed.y, 0.0, 0.02);
+        EXPECT_LT(std::hypot(landed.x - scene_marks::kToss[0], landed.z - scene_marks::kToss[2]), 1.0);
     }
 }
 
