@@ -5,7 +5,8 @@
 //
 // BM_PoseAndSkinRatio is the comparison to read: it times the two in alternating rounds in the
 // same process, so that whatever else the machine runs weighs on both alike, and reports the
-// median of the rounds' ratios. The two plain benchmarks give each side's own time.
+// median of the rounds' ratios and the ratio of each side's fastest round. The two plain
+// benchmarks give each side's own time.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
