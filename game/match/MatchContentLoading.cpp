@@ -181,6 +181,9 @@ void CGamePlayModule::LoadBallModels() {
     }
     ballPhysics->ballModel = balls.ball.get();
     ballPhysics->shadowQuad = balls.shadow.get();
+    for (std::size_t i = 0; i < BallModels::kSpareBalls; ++i) {
+        ballPhysics->spareBalls[i] = balls.spares[i].get();
+    }
     if (pitchMarker == nullptr) {
         pitchMarker = std::make_unique<Model>(engine);
         pitchMarker->LoadModel(match_models::kMarker);

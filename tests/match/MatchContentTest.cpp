@@ -46,6 +46,9 @@ TEST_F(MatchContent, TheBallBorrowsTheModelsTheMatchKeeps) {
     ASSERT_NE(Match().ballPhysics, nullptr);
     EXPECT_EQ(Match().ballPhysics->ballModel, Match().balls.ball.get());
     EXPECT_EQ(Match().ballPhysics->shadowQuad, Match().balls.shadow.get());
+    for (std::size_t i = 0; i < BallModels::kSpareBalls; ++i) {
+        EXPECT_EQ(Match().ballPhysics->spareBalls[i], Match().balls.spares[i].get());
+    }
 }
 
 TEST_F(MatchContent, ControllersAreUnlinkedBeforeTheyGo) {
