@@ -261,6 +261,7 @@ void CMenu::ChooseSeriesStartScreen() {
     const bool saved = CheckSavedGame() != 0;
     series = SeriesStartMarks{};
     if (saved) {
+        ReadResumeSeriesMatch();
         series.seriesResumeScreen = 1;
     } else if (commonData->testSeriesRecord.gamesPlayed == 0) {
         series.seriesWelcomeScreen = 1;

@@ -69,12 +69,18 @@ constexpr std::array<CMenu::Page, kMenuPageCount> MakePageTable() {
     table[kPageCupGroupStandings] = {&CMenu::TournamentGroupStandingsPageUpdate,
                                      &CMenu::TournamentGroupStandingsPageRender,
                                      &CMenu::TournamentGroupStandingsPageRender2d};
+    table[kPageNameEntry] = {&CMenu::NameEntryPageUpdate, &CMenu::NameEntryPageRender,
+                             &CMenu::NameEntryPageRender2d};
+    table[kPagePassAndPlayTeams] = {&CMenu::PTeamSelectionPageUpdate, &CMenu::PTeamSelectionPageRender,
+                                    &CMenu::PTeamSelectionPageRender2d};
     table[kPageCupSemiFinal] = {&CMenu::TournamentSemiFinalPageUpdate, &CMenu::TournamentSemiFinalPageRender,
                                 &CMenu::TournamentSemiFinalPageRender2d};
     table[kPageCupFinal] = {&CMenu::TournamentFinalPageUpdate, &CMenu::TournamentFinalPageRender,
                             &CMenu::TournamentFinalPageRender2d};
     table[kPageCupQuarterFinal] = {&CMenu::TournamentQFPageUpdate, &CMenu::TournamentQFPageRender,
                                    &CMenu::TournamentQFPageRender2d};
+    table[kPageTestSeriesStart] = {&CMenu::TestSeriesStartUpdate, &CMenu::TestSeriesStartRender,
+                                   &CMenu::TestSeriesStartRender2d};
     table[kPageGameModes] = {&CMenu::GameModesPageUpdate, &CMenu::GameModesPageRender,
                              &CMenu::GameModesPageRender2d};
     table[kPageMatchSettings] = {&CMenu::MatchSettignsPageUpdate, &CMenu::MatchSettignsPageRender,

@@ -234,6 +234,15 @@ public:
     void UpdateCongratsRetryScreen();
     void RenderCongratsRetryScreenIPhone();
 
+    // The Test series start page (SeriesStartPage.cpp).
+    void TestSeriesStartUpdate();
+    void TestSeriesStartRender() {}
+    void TestSeriesStartRender2d();
+    void RenderTestMatchStartIphone();
+    void RenderTestMatchStartIphone4g() {}
+    /// Reads the unfinished series Test's summary file into the common data.
+    void ReadResumeSeriesMatch();
+
     // The help page and its rules, and the two empty pages (HelpPage.cpp).
     void GameModesPageUpdate();
     void GameModesPageRender() {}
@@ -427,6 +436,7 @@ private:
     // The pass-and-play pages (PassAndPlayPages.cpp).
     void DrawNameEntry(const NamePageLayout& layout);
     void DrawPassAndPlaySides(const SidesPageLayout& layout);
+    void DrawPassAndPlayBackdrop();
 
     // The cup's knock-out pages (CupKnockOutPages.cpp).
     void UpdateKnockOutPage(const KnockOutStage& stage);
@@ -434,6 +444,9 @@ private:
     void DrawKnockOutFrame(int x, bool noBackground, const char* title, int titleX, bool unscaledBackground);
     void DrawKnockOutPair(const PairPlace& place, int x, const char* label, std::int32_t first,
                           std::int32_t second, int fullSize);
+
+    // The Test series start page (SeriesStartPage.cpp).
+    void DrawSeriesResume(const char* standing, std::size_t next);
 
     // The cup's group standings (CupGroupStandingsPage.cpp).
     void EnterGroupStandings();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "commonSrc/bridge/AndroidFramework.h"
 #include "commonSrc/bridge/InstanceRegistry.h"
@@ -39,12 +40,15 @@ constexpr int kChoiceFrames = 60;
 
 class SetUpScreens : public ::testing::Test {
 protected:
-    void Start() {
+    void Start(std::initializer_list<std::pair<const char*, const char*>> saves = {}) {
         ASSERT_FALSE(ContentFolder::FromEnvironment().empty()) << "ORV_CONTENT_DIR is not set";
         RigOptions options;
         options.draw = true;
         options.seed = 5;
         rig = std::make_unique<Rig>(options);
+        for (const auto& [name, text] : saves) {
+            std::ofstream(rig->host().saves().folder() / name, std::ios::binary) << text;
+        }
         ASSERT_TRUE(rig->Start()) << rig->error();
         rig->Frame(150);
         ASSERT_EQ(Menu().pages.currentPage, kPageMainMenu);
@@ -139,6 +143,108 @@ TEST_F(SetUpScreens, TheCupGoesThroughItsStandingsIntoItsFirstGame) {
     EXPECT_TRUE(MatchRequested());
     EXPECT_EQ(Data().cupGroupStage, 1);
     EXPECT_EQ(Data().overs, 5);
+}
+
+const char* const kSavedQuarterFinal =
+    "groupMatch 0\r\nquarterFinal 1\r\nsemiFinal 0\r\nfinal 0\r\nstadiumId 2\r\npitchType 0\r\n"
+    "weatherType 0\r\ngamediff 1\r\ntotalOvr 5\r\nuserTeamId 0\r\nmatchCount 6\r\ngroup 0\r\n"
+    "qf1 0 6 6 3 3 120\r\nqf2 4 8 6 4 2 300\r\nqf3 9 8 6 4 2 90\r\nqf4 12 6 6 3 3 -40\r\n"
+    "qf5 8 6 6 3 3 10\r\nqf6 10 10 6 5 1 510\r\nqf7 11 8 6 4 2 220\r\nqf8 3 8 6 4 2 150\r\n@";
+constexpr ScreenPoint kResume{86, 267};
+
+TEST_F(SetUpScreens, ASavedQuarterFinalIsResumedAndPlayedByTouchesAlone) {
+    Start({{"scoredata.txt", kSavedQuarterFinal}});
+    rig->Tap(kCup);
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Data().resumeChoice, 1);
+    rig->Tap(kResume);
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupQuarterFinal);
+    Shot("cup_quarter_finals.png");
+    rig->Tap(kSelect);
+    rig->Frame(kChoiceFrames);
+    EXPECT_TRUE(MatchRequested());
+    EXPECT_EQ(Data().cupQuarterFinal, 1);
+    EXPECT_EQ(Data().bowlingTeam, 4);
+}
+
+TEST_F(SetUpScreens, TheCupsOtherScreens) {
+    Start({{"scoredata.txt", kSavedQuarterFinal}});
+    rig->Tap(kCup);
+    rig->Frame(kChoiceFrames);
+    rig->Tap(kResume);
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupQuarterFinal);
+    // As the match leaves them: a lost quarter-final, then the semi-finals and the final.
+    Data().cupMatchCount = 7;
+    Data().quarterFinalWon = 0;
+    Menu().pages.Request(kPageCupQuarterFinal);
+    rig->Frame(3);
+    Shot("cup_result_sorry.png");
+    Data().quarterFinalWon = 1;
+    Menu().pages.Request(kPageCupQuarterFinal);
+    rig->Frame(3);
+    Shot("cup_result_congratulation.png");
+    rig->Tap(kSelect);
+    rig->Frame(30);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupSemiFinal);
+    Shot("cup_semi_finals.png");
+    Data().finalTeams = {0, 10};
+    Menu().pages.Request(kPageCupFinal);
+    rig->Frame(3);
+    Shot("cup_final.png");
+}
+
+TEST_F(SetUpScreens, TheSeriesStartScreens) {
+    Start();
+    const auto write = [&](const char* file, const char* text) {
+        std::ofstream(rig->host().saves().folder() / file, std::ios::binary) << text;
+    };
+    // Back from a Test of the series: the menus start again and open the series page, reading its
+    // files within the frames as the game does.
+    const auto returnFromSeriesTest = [&](const char* shot) {
+        Data().seriesPageRequest = 1;
+        Data().testSeriesMode = 1;
+        Menu().switchPending = 1;
+        Menu().requestedModule = 4;
+        rig->Frame(8);
+        ASSERT_EQ(Menu().pages.currentPage, kPageTestSeriesStart);
+        Shot(shot);
+    };
+    returnFromSeriesTest("series_welcome.png");
+    EXPECT_EQ(Menu().series.seriesWelcomeScreen, 1);
+    write("seriesrec.txt",
+          "TOTALGAMEPLAYED 2\r\nUSERTEAMID 3\r\nAUSTRALIAWON 1\r\nENGLANDWON 0\r\nDRAW 1\r\n"
+          "TEST 0 2 1 5\r\nTEST 1 0 0 0\r\nTEST 2 -999 -999 -999\r\nTEST 3 -999 -999 -999\r\n"
+          "TEST 4 -999 -999 -999\r\n");
+    returnFromSeriesTest("series_next_match.png");
+    EXPECT_EQ(Menu().series.seriesNextMatchScreen, 1);
+    EXPECT_EQ(Data().testSeriesRecord.gamesPlayed, 2);
+    write("seriesmatch.txt", "teamscore 45\r\n@");
+    write("resumeseriesmatch.txt",
+          "currentinning 3\r\nisuserbowling 1\r\ncurrentsession 2\r\ncurrentday 4\r\n"
+          "user1stinningover 1\r\nuser2ndinningover 0\r\nopp1stinningover 1\r\nopp2ndinningover 0\r\n"
+          "user1stinningstarts 1\r\nuser2ndinningstarts 0\r\nopp1stinningstarts 1\r\n"
+          "opp2ndinningstarts 0\r\nusertookbattingfirst 0\r\ninning1 312 10 0 0\r\n"
+          "inning2 287 10 1 3\r\ninning3 45 2 0 0\r\ninning4 0 0 0 0\r\n@");
+    returnFromSeriesTest("series_resume.png");
+    EXPECT_EQ(Menu().series.seriesResumeScreen, 1);
+    EXPECT_EQ(Data().seriesMatchResume.currentInnings, 3);
+}
+
+TEST_F(SetUpScreens, ThePassAndPlayPages) {
+    Start();
+    Data().passAndPlay = 1;
+    Menu().pages.Request(kPageNameEntry);
+    rig->Frame(3);
+    Shot("pass_and_play_names.png");
+    rig->Tap({420, 300});
+    rig->Frame(3);
+    ASSERT_EQ(Menu().pages.currentPage, kPagePassAndPlayTeams);
+    rig->Tap({140, 108});
+    rig->Frame(3);
+    Shot("pass_and_play_sides.png");
+    EXPECT_EQ(Data().stadium, 2);
 }
 
 }  // namespace

@@ -1,0 +1,254 @@
+// The Test series start page: the series' home screen, welcoming a new series, naming the next Test
+// with the results so far, or telling where an unfinished Test stands. Continue goes on towards the
+// Test, Back to the main menu, and New Game offers to start the series again.
+
+#include <array>
+#include <cstdio>
+
+#include "commonSrc/core/Engine.h"
+#include "game/competitions/SeriesSummaryFile.h"
+#include "game/menus/MainMenuLayout.h"
+#include "game/menus/Menu.h"
+#include "game/menus/MenuDrawing.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameFont.h"
+#include "game/shell/TeamId.h"
+#include "game/shell/assets/ScreenPictures.h"
+#include "game/shell/assets/SpriteRects.h"
+
+namespace {
+
+namespace sprites = menu_sprites;
+
+constexpr unsigned kLayoutLarge = 0;
+constexpr unsigned kLayoutSmall = 1;
+constexpr unsigned char kLabelFont = 1;
+constexpr unsigned char kTextFont = 2;
+constexpr unsigned char kButtonFont = 3;
+constexpr unsigned char kTitleFont = 4;
+// Where the key boxes sit, in percent of the screen.
+constexpr int kKeyBoxX = 0;
+constexpr int kKeyBoxY = 87;
+/// A release here offers a new series (it is there on every screen, drawn on the resume screen).
+constexpr TouchBox kSmallNewGameArea{95, 200, 275, 330};
+constexpr TouchBox kLargeNewGameArea{448, 713, 548, 763};
+
+constexpr std::array<const char*, kSeriesTests> kVenues{"Brisbane", "Adelaide", "Perth", "Melbourne",
+                                                        "Sydney"};
+constexpr std::array<const char*, kSeriesTests> kVenueFullNames{
+    "Brisbane Cricket Ground, Woolloongabba, Brisbane", "Adelaide Oval",
+    "Western Australia Cricket Association Ground, Perth", "Melbourne Cricket Ground",
+    "Sydney Cricket Ground"};
+constexpr std::array<const char*, kSeriesTests> kOrdinals{"first", "second", "third", "fourth", "fifth"};
+constexpr std::array<const char*, kSeriesTests> kShortOrdinals{"1st", "2nd", "3rd", "4th", "5th"};
+
+/// The series' two sides by team id; any other id has no name.
+const char* SeriesTeamName(std::int32_t team) {
+    return team == kTeamAustralia ? "Australia" : team == kTeamEngland ? "England" : "";
+}
+
+/// The Test that comes next or is being played, as an index of the venue tables. Once all five are
+/// played there is no next Test; the page then names the last one.
+std::size_t NextTest(std::int32_t played) {
+    return static_cast<std::size_t>(played < 0 ? 0 : played >= kSeriesTests ? kSeriesTests - 1 : played);
+}
+
+void Standing(char (&text)[64], const TestSeriesRecord& record) {
+    const int a = record.australiaWins;
+    const int e = record.englandWins;
+    if (e > a) {
+        std::snprintf(text, sizeof text, "England lead the series by %d - %d.", e, a);
+    } else if (a > e) {
+        std::snprintf(text, sizeof text, "Australia lead the series by %d - %d.", a, e);
+    } else {
+        std::snprintf(text, sizeof text, "Series level by %d - %d.", a, e);
+    }
+}
+
+void TestResult(char (&text)[64], const SeriesTestResult& result) {
+    const char* side = result.outcome == 1 ? "England" : "Australia";
+    if (result.outcome == 0) {
+        std::snprintf(text, sizeof text, "Match Draw.");
+    } else {
+        std::snprintf(text, sizeof text,
+                      result.wonByWickets != 0 ? "%s won by %d Wickets." : "%s won by %d Runs.", side,
+                      static_cast<int>(result.margin));
+    }
+}
+
+}  // namespace
+
+void CMenu::ReadResumeSeriesMatch() {
+    if (commonData != nullptr && engine != nullptr && engine->fileManager != nullptr) {
+        series::ReadSeriesSummary(*engine->fileManager, commonData->seriesMatchResume);
+    }
+}
+
+void CMenu::TestSeriesStartUpdate() {
+    Game* game = GameObject();
+    if (game == nullptr || commonData == nullptr) {
+        return;
+    }
+    if (pages.pageFirstFrame[kPageTestSeriesStart] != 0) {
+        pages.pageFirstFrame[kPageTestSeriesStart] = 0;
+        list.selectedItem = -1;
+    }
+    UpdateBrisvalLogo();
+    const TouchBox& area = LargeLayout() ? kLargeNewGameArea : kSmallNewGameArea;
+    if (game->touchPhase == kTouchPhaseUp && game->touchReleased != 0 &&
+        area.Holds(game->touchStartX, game->touchStartY)) {
+        if (series.seriesWelcomeScreen == 0) {
+            OpenAlertDialogBox();
+        }
+        return;
+    }
+    if (prompt.alertDialogOpen != 0) {
+        UpdateAlertDialogBox();
+        return;
+    }
+    ProcessSelectBackTouchEvents(nullptr, kKeyBoxX, kKeyBoxY);
+    UpdateContinueKey(navigation.pageChangeData[0]);
+    UpdateBackKey(navigation.pageChangeData[1]);
+}
+
+void CMenu::TestSeriesStartRender2d() {
+    const unsigned layout = engine != nullptr ? engine->GetDeviceId() : kLayoutSmall;
+    if (prompt.alertDialogOpen != 0) {
+        if (layout == kLayoutLarge) {
+            RenderAlertDialogBoxIpad();
+        } else {
+            RenderAlertDialogBoxIphone();
+        }
+        return;
+    }
+    if (layout == kLayoutSmall) {
+        RenderTestMatchStartIphone();
+    }
+}
+
+void CMenu::RenderTestMatchStartIphone() {
+    if (prompt.resumeAnswered != 0 || commonData == nullptr) {
+        return;
+    }
+    const ICommonModuleDataBase& data = *commonData;
+    // The page's texts stand on the menus' own backdrop and panel.
+    DrawCut(MenuImage(kMenuBackgroundImage), {0, 0, 480, 320}, 0, 0, 482, 322);
+    const Game* game = GameObject();
+    DrawCut(game != nullptr ? game->overlayImage.get() : nullptr, pictures::kPanelArt, 10, 12, 460, 297);
+    MenuSelectBack();
+    CFont* title = Font(kTitleFont);
+    CFont* label = Font(kLabelFont);
+    CFont* body = Font(kTextFont);
+    const TestSeriesRecord& record = data.testSeriesRecord;
+    const std::size_t next = NextTest(record.gamesPlayed);
+    char text[96];
+    char standing[64];
+    Standing(standing, record);
+    const auto labelled = [&](const char* name, int x, int colonX, int y) {
+        CFont::DrawText(label, name, x, y, false);
+        CFont::DrawText(label, ":", colonX, y, false);
+    };
+    if (series.seriesWelcomeScreen != 0) {
+        CFont::DrawText(title, "WELCOME", 221, 23, false);
+        CFont::DrawText(title, "Welcome to the Australia Vs England Test Series! ", 49, 66, false);
+        CFont::DrawText(title, "The visiting England team will play against the Aussie home", 49, 118, false);
+        CFont::DrawText(title, "team across 5 different venues which include Sydney,", 49, 133, false);
+        CFont::DrawText(title, "Melbourne, Perth and many more! ", 49, 148, false);
+        CFont::DrawText(title, "Let's start with the first match being played in Brisbane.", 49, 227, false);
+        CFont::DrawText(title, "Let the series begin ! ", 49, 240, false);
+    } else if (series.seriesNextMatchScreen != 0) {
+        CFont::DrawText(title, "TEST MATCH", 221, 23, false);
+        std::snprintf(text, sizeof text, "Match %d  :", static_cast<int>(next) + 1);
+        CFont::DrawText(body, text, 51, 76, false);
+        std::snprintf(text, sizeof text, "England travel to %s to play the %s test", kVenues[next],
+                      kOrdinals[next]);
+        CFont::DrawText(body, text, 117, 76, false);
+        CFont::DrawText(body, "match of the series.", 117, 91, false);
+        labelled("Venue", 51, 104, 105);
+        CFont::DrawText(body, kVenueFullNames[next], 118, 105, false);
+        labelled("Day 1", 51, 104, 125);
+        CFont::DrawText(body, "The Australia and England captains are ready", 117, 125, false);
+        std::snprintf(text, sizeof text, "for the Toss at the %s. Let's head straight", kVenues[next]);
+        CFont::DrawText(body, text, 117, 139, false);
+        CFont::DrawText(body, "to the ground for the toss!", 117, 153, false);
+        labelled("Series Summary", 51, 163, 171);
+        CFont::DrawText(body, standing, 175, 171, false);
+        labelled("Test 1", 52, 103, 189);
+        for (std::int32_t i = 0; i < kSeriesTests; ++i) {
+            const SeriesTestResult& result = record.results[static_cast<std::size_t>(i)];
+            if (result.outcome == SeriesTestResult::kTestNotPlayed) {
+                CFont::DrawText(body, "----", 172, 210 + 10 * i, false);
+                continue;
+            }
+            const int y = 204 + 12 * i;
+            char row[64];
+            TestResult(row, result);
+            CFont::DrawText(body, row, 172, y, false);
+            std::snprintf(text, sizeof text, "Test %d :", static_cast<int>(i) + 1);
+            CFont::DrawText(label, text, 120, y, false);
+        }
+    } else if (series.seriesResumeScreen != 0) {
+        DrawSeriesResume(standing, next);
+    }
+    if (series.seriesWelcomeScreen == 0 && series.seriesNextMatchScreen == 0 && data.resumeChoice != 0) {
+        RenderResumeGameIphoneScreen(0);
+        navigation.keyHandled = 0;
+        CFont::DrawText(label, "Back", 34, 300, false);
+    }
+}
+
+void CMenu::DrawSeriesResume(const char* standing, std::size_t next) {
+    const ICommonModuleDataBase& data = *commonData;
+    const SeriesMatchResumeData& summary = data.seriesMatchResume;
+    CFont* title = Font(kTitleFont);
+    CFont* label = Font(kLabelFont);
+    CFont* body = Font(kTextFont);
+    char text[96];
+    const auto labelled = [&](const char* name, int x, int y) {
+        CFont::DrawText(label, name, x, y, false);
+        CFont::DrawText(label, ":", 160, y, false);
+    };
+    CFont::DrawText(title, "RESUME", 221, 23, false);
+    CFont::DrawText(title, "Welcome to the Australia Vs England Test Series!", 52, 69, false);
+    labelled("Current Match", 52, 98);
+    std::snprintf(text, sizeof text, "%s Test being played at %s.", kShortOrdinals[next], kVenues[next]);
+    CFont::DrawText(body, text, 170, 99, false);
+    labelled("Current Session", 52, 122);
+    const int day = summary.currentDay;
+    const int session = summary.currentSession;
+    const char* doing = summary.userFielding ? "Bowling" : "Batting";
+    // Playing England the day and the session are joined by a dash, playing Australia by a comma.
+    if (data.userTeam == kTeamEngland) {
+        std::snprintf(text, sizeof text, "Day %d - Session %d, You are currently %s.", day, session, doing);
+    } else {
+        std::snprintf(text, sizeof text, "Day %d, Session %d, You are currently %s.", day, session, doing);
+    }
+    CFont::DrawText(body, text, 170, 123, false);
+    labelled("Match Summary", 53, 146);
+    const std::int32_t current = summary.currentInnings;
+    if (current >= 1 && current <= static_cast<std::int32_t>(SeriesMatchResumeData::kInnings)) {
+        for (std::int32_t j = 1; j <= current; ++j) {
+            const auto i = static_cast<std::size_t>(j - 1);
+            const char* side = SeriesTeamName(summary.inningsBattingTeam[i]);
+            const int runs = summary.inningsRuns[i];
+            const int wickets = summary.inningsWickets[i];
+            const char* nth = j <= 2 ? "1st" : "2nd";
+            if (j == current) {
+                std::snprintf(text, sizeof text, "%s are %d/%d in their %s innings.", side, runs, wickets,
+                              nth);
+            } else if (summary.inningsDeclared[i]) {
+                std::snprintf(text, sizeof text, "%s scored %d/%d and declared their %s innings.", side, runs,
+                              wickets, nth);
+            } else {
+                std::snprintf(text, sizeof text, "%s scored %d/%d in their %s innings.", side, runs, wickets,
+                              nth);
+            }
+            CFont::DrawText(body, text, 170, 146 + 15 * (j - 1), false);
+        }
+    }
+    labelled("Series Summary", 53, 234);
+    CFont::DrawText(body, standing, 170, 234, false);
+    DrawCut(MenuImage(kMenuSheetImage), sprites::kNewGameButton, 198, 293, 80, 30);
+    CFont::DrawText(Font(kButtonFont), "New Game", 205, 299, false);
+}

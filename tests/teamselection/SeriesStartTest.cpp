@@ -1,0 +1,116 @@
+// The Test series start page as the menus open it after a Test of the series: which screen it
+// shows, the unfinished Test's summary read from its file, and where its keys lead.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/shell/ModuleHandler.h"
+#include "game/shell/ModuleId.h"
+#include "tests/menus/MenuRig.h"
+
+namespace {
+
+constexpr int kContinueX = 420;
+constexpr int kBackX = 40;
+constexpr int kKeyRowY = 300;
+constexpr int kNewGameX = 230;
+constexpr int kNewGameY = 305;
+
+const char* const kRecordTwoPlayed =
+    "TOTALGAMEPLAYED 2\r\nUSERTEAMID 3\r\nAUSTRALIAWON 1\r\nENGLANDWON 0\r\nDRAW 1\r\n"
+    "TEST 0 2 1 5\r\nTEST 1 0 0 0\r\nTEST 2 -999 -999 -999\r\nTEST 3 -999 -999 -999\r\nTEST 4 -999 -999 "
+    "-999\r\n";
+
+const char* const kSummary =
+    "currentinning 3\r\nisuserbowling 1\r\ncurrentsession 2\r\ncurrentday 4\r\nuser1stinningover 1\r\n"
+    "user2ndinningover 0\r\nopp1stinningover 1\r\nopp2ndinningover 0\r\nuser1stinningstarts 1\r\n"
+    "user2ndinningstarts 0\r\nopp1stinningstarts 1\r\nopp2ndinningstarts 0\r\nusertookbattingfirst 0\r\n"
+    "inning1 312 10 0 0\r\ninning2 287 300 1 3\r\ninning3 45 2 0 0\r\ninning4 0 0 0 0\r\n@";
+
+class SeriesStartTest : public MenuTest {
+protected:
+    void SetUp() override { ToMainMenu(); }
+    /// Back from a Test of the series: the menus reload and open the series page.
+    void ReturnFromSeriesTest() {
+        Data().seriesPageRequest = 1;
+        Data().testSeriesMode = 1;
+        game->moduleHandler->ChangeModule(kModuleMenu, 0, nullptr);
+        Ticks(4);
+        ASSERT_EQ(Menu().pages.currentPage, kPageTestSeriesStart);
+    }
+};
+
+TEST_F(SeriesStartTest, AnUnfinishedTestOpensTheResumeScreenWithItsSummary) {
+    Put("seriesrec.txt", kRecordTwoPlayed);
+    Put("seriesmatch.txt", "teamscore 120\r\n@");
+    Put("resumeseriesmatch.txt", kSummary);
+    ReturnFromSeriesTest();
+    EXPECT_EQ(Menu().series.seriesResumeScreen, 1);
+    EXPECT_EQ(Menu().series.seriesNextMatchScreen, 0);
+    const SeriesMatchResumeData& summary = Data().seriesMatchResume;
+    EXPECT_EQ(summary.currentInnings, 3);
+    EXPECT_TRUE(summary.userFielding);
+    EXPECT_EQ(summary.currentSession, 2);
+    EXPECT_EQ(summary.currentDay, 4);
+    EXPECT_TRUE(summary.oppFirstInningsOver);
+    EXPECT_FALSE(summary.userBattedFirst);
+    EXPECT_EQ(summary.inningsRuns[1], 287);
+    EXPECT_EQ(summary.inningsWickets[1], 44) << "300 kept as a byte";
+    EXPECT_TRUE(summary.inningsDeclared[1]);
+    EXPECT_EQ(summary.inningsBattingTeam[1], 3);
+    EXPECT_EQ(summary.inningsRuns[2], 45);
+}
+
+TEST_F(SeriesStartTest, ASummaryOutOfOrderOrEmptyKeepsWhatItCannotRead) {
+    Data().seriesMatchResume.currentDay = 9;
+    Put("resumeseriesmatch.txt", "##\r\n");
+    Menu().ReadResumeSeriesMatch();
+    EXPECT_EQ(Data().seriesMatchResume.currentDay, 9);
+
+    // "isuserbowling" is missing: its turn takes "currentsession", whose own turn then takes the 1;
+    // "currentday" is in step again.
+    Data().seriesMatchResume.currentSession = 7;
+    Put("resumeseriesmatch.txt", "currentinning 2\r\ncurrentsession 1\r\ncurrentday 3\r\n@");
+    Menu().ReadResumeSeriesMatch();
+    EXPECT_EQ(Data().seriesMatchResume.currentInnings, 2);
+    EXPECT_EQ(Data().seriesMatchResume.currentSession, 7);
+    EXPECT_EQ(Data().seriesMatchResume.currentDay, 3);
+
+    std::filesystem::remove(folder.path() / "resumeseriesmatch.txt");
+    Menu().ReadResumeSeriesMatch();
+    EXPECT_EQ(Get("resumeseriesmatch.txt"), "##\r\n");
+}
+
+TEST_F(SeriesStartTest, BetweenTestsContinueGoesOnAndNewGameAsksFirst) {
+    Put("seriesrec.txt", kRecordTwoPlayed);
+    ReturnFromSeriesTest();
+    EXPECT_EQ(Menu().series.seriesNextMatchScreen, 1);
+    Tap(kNewGameX, kNewGameY);
+    EXPECT_EQ(Menu().prompt.alertDialogOpen, 1) << "a new series is confirmed first";
+    EXPECT_EQ(Menu().pages.pageChangePending, 0);
+    Menu().prompt.alertDialogOpen = 0;
+
+    Menu().navigation.pageChangeData[0] = kPageTeamSelection;
+    Tap(kContinueX, kKeyRowY);
+    Ticks(1);
+    EXPECT_EQ(Menu().pages.currentPage, kPageTeamSelection);
+}
+
+TEST_F(SeriesStartTest, BackLeavesForTheMainMenuAndTheWelcomeIgnoresNewGame) {
+    Put("seriesrec.txt", kRecordTwoPlayed);
+    ReturnFromSeriesTest();
+    Tap(kBackX, kKeyRowY);
+    Ticks(1);
+    EXPECT_EQ(Menu().pages.currentPage, kPageMainMenu);
+    EXPECT_EQ(Menu().series.seriesNextMatchScreen, 0);
+
+    Put("seriesrec.txt", "##\r\n");
+    ReturnFromSeriesTest();
+    ASSERT_EQ(Menu().series.seriesWelcomeScreen, 1);
+    Tap(kNewGameX, kNewGameY);
+    EXPECT_EQ(Menu().prompt.alertDialogOpen, 0);
+}
+
+}  // namespace
