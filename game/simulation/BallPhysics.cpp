@@ -303,6 +303,8 @@ void BallPhysics::Reset() {
     bodyHit = lbwPending = bowled = bowledReaction = bodyReaction = false;
     boundaryArmed = boundaryReached = false;
     boundaryTimer = 0;
+    flightElapsed = 0.0f;
+    distanceFromCentre = 0;
     wideReach = 0;
     keeperHasBall = keeperGathered = false;
     ballWasNear = ballNearNow = false;

@@ -243,7 +243,9 @@ TEST_F(BallRig, ResetHidesTheBallAndKeepsTheReplayRecord) {
     const Vector3 recorded = ball.replayRecord.release;
     ball.four = true;
     ball.hitLatch = 1;
+    ball.flightElapsed = 1.3f;  // read by the keeper before the next release
     ball.Reset();
+    EXPECT_EQ(ball.flightElapsed, 0.0f);
     EXPECT_EQ(ball.ballState, kBallWaiting);
     EXPECT_TRUE(ball.hideBall);
     EXPECT_FALSE(ball.four);
