@@ -99,6 +99,31 @@ TEST_F(TeamSelectionTest, AQuickMatchIsSetUpByTheListsAndSwitchesAndStartedBySel
     EXPECT_EQ(Data().cupMode, 0);
 }
 
+TEST_F(TeamSelectionTest, ASwipeMovesACarouselOrAListByOneItem) {
+    Choose(kQuickMatch);
+    // A quick swipe to the left across the opponent's carousel brings the next team in.
+    Down(380, kTeamRowY);
+    Ticks(1);
+    Move(350, kTeamRowY);
+    Ticks(1);
+    Move(320, kTeamRowY);
+    Ticks(1);
+    Up(320, kTeamRowY);
+    Ticks(40);
+    EXPECT_EQ(Selected(Menu().content.teamMenu2), kTeamIndia);
+    EXPECT_EQ(Data().chosenTeam2, kTeamIndia);
+    // And one upwards across the venue list, the next venue.
+    Down(kVenueX, 262);
+    Ticks(1);
+    Move(kVenueX, 240);
+    Ticks(1);
+    Move(kVenueX, 215);
+    Ticks(1);
+    Up(kVenueX, 215);
+    Ticks(40);
+    EXPECT_EQ(Data().stadium, 1);
+}
+
 TEST_F(TeamSelectionTest, ATestTakesTheOversPerDayAndOneDayPutsThemBack) {
     Choose(kQuickMatch);
     TapAndSettle(kFormatX, kNextItemY);
