@@ -32,6 +32,7 @@ fs::path ShotPath(const std::string& name) {
 
 constexpr ScreenPoint kQuickMatch{77, 118};
 constexpr ScreenPoint kPassAndPlay{295, 118};
+constexpr ScreenPoint kCup{404, 118};
 constexpr ScreenPoint kTutorialIcon{124, 270};
 constexpr ScreenPoint kStoreIcon{252, 270};
 constexpr ScreenPoint kCreditsIcon{326, 270};
@@ -79,6 +80,12 @@ protected:
         EXPECT_EQ(Data().battingTutorialRequest, batting ? 1 : 0);
         EXPECT_EQ(Data().bowlingTutorialRequest, batting ? 0 : 1);
         EXPECT_EQ(Data().resumeFlag2, 0);
+        // No mode chosen before is carried into the tutorial.
+        EXPECT_EQ(Data().quickMatch, 0);
+        EXPECT_EQ(Data().passAndPlay, 0);
+        EXPECT_EQ(Data().powerPlayMode, 0);
+        EXPECT_EQ(Data().cupMode, 0);
+        EXPECT_EQ(Data().testSeriesMode, 0);
     }
 
     void TearDown() override {
@@ -144,6 +151,14 @@ TEST_F(PageScreens, BothTutorialsAreReachedAfterBackingOutOfTheOtherModes) {
     // The credits, left by Back.
     rig->Tap(kCreditsIcon);
     rig->Frame(kChoiceFrames);
+    rig->Tap(kBackArrow);
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Menu().pages.currentPage, kPageMainMenu);
+    // The cup: its team selection, backed out of.
+    rig->Tap(kCup);
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Menu().pages.currentPage, kPageTeamSelection);
+    ASSERT_EQ(Data().cupMode, 1);
     rig->Tap(kBackArrow);
     rig->Frame(kChoiceFrames);
     ASSERT_EQ(Menu().pages.currentPage, kPageMainMenu);
