@@ -30,6 +30,7 @@
 #include "game/simulation/AIFielding.h"
 #include "game/simulation/AIWicketkeeping.h"
 #include "game/simulation/BallPhysics.h"
+#include "game/simulation/BowlerStyleTable.h"
 #include "game/simulation/CricketAISimulation.h"
 
 namespace {
@@ -340,6 +341,10 @@ int CGamePlayModule::_modSpecific_Initialize(int param, int* /*extra*/) {
     replayActive = 0;
 
     CreateHudQuads();
+    // The run-up camera picks its path by the bowler's style.
+    if (commonData != nullptr && commonData->cameraManager != nullptr) {
+        commonData->cameraManager->bowlerStyleOf = &BowlerStyleCode;
+    }
     if (engine != nullptr && engine->animationManager != nullptr) {
         for (const char* clip : kKeeperClips) {
             engine->animationManager->AddAnimation(clip);

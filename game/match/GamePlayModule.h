@@ -32,6 +32,7 @@ class CricketAISimulation;
 class Model;
 class Puppet;
 class Quad;
+class Renderer;
 class Stadium;
 class Texture;
 class UserQuad;
@@ -297,6 +298,7 @@ public:
     DeliveryOutcome lastDelivery;
     /// Room for the striker's bat vertices, kept so that a frame allocates nothing.
     std::array<Vector3, player_figures::kBatLeastVertices> batVertices{};
+    std::array<Vector3, player_figures::kCatchingHandMostVertices> handVertices{};
     /// The last 2D pass showed an information bar.
     std::uint8_t infoBarShown = 0;
     std::int32_t slideKind = 0;  ///< 10 or 20: which way the scoreboard slides.
@@ -342,6 +344,13 @@ private:
     void AimCamera();
     /// The umpire's no-ball call.
     void CallNoBall();
+    /// Whether the pitch marker shows: to the human bowler, and to the human batsman except on hard.
+    [[nodiscard]] bool PitchMarkerShown() const;
+    void DrawStriker(Renderer& renderer);
+    void DrawNonStriker(Renderer& renderer);
+    void DrawFielders(Renderer& renderer);
+    /// During the run-up each fielder's spare ball sits in his hand; only the bowler's is drawn.
+    void DrawBallsInHand(Renderer& renderer);
     /// Plays the stumps breaking once the striker is out; whether the delivery ended.
     bool BreakStumps(std::int32_t frameMs);
     void LoadBallModels();

@@ -17,6 +17,7 @@
 #include "game/shell/assets/PlayerClips.h"
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/simulation/AIFielding.h"
+#include "game/simulation/BowlerStyleTable.h"
 
 namespace {
 
@@ -82,6 +83,11 @@ void Dress(Puppet& figure, Texture* kit, TextureManager* textures) {
 void CGamePlayModule::LoadSide(bool battingSide) {
     auto& side = battingSide ? battingPuppets : fieldingPuppets;
     const std::int32_t team = battingSide ? commonData->battingTeam : commonData->bowlingTeam;
+    // A left-arm bowler's side is drawn mirrored.
+    const auto bowler = commonData->CurrentBowlerIndex();
+    const bool leftArm =
+        bowler.has_value() &&
+        BowlerStyleOf(commonData->bowlingTeam, static_cast<std::int32_t>(*bowler)).arm == kLeftArm;
     for (std::size_t slot = 0; slot < kSidePlayers; ++slot) {
         const std::int32_t tone = PlayerSkinTone(team, static_cast<std::int32_t>(slot));
         if (battingSide) {
@@ -102,6 +108,7 @@ void CGamePlayModule::LoadSide(bool battingSide) {
         }
         side[slot]->SetRotation(Degrees(kFielderYaw[slot]), 0, 0);
         side[slot]->SetTranslation(shared_positions::InitialFieldPositions[slot]);
+        side[slot]->scale = {leftArm ? -kFixedOne : kFixedOne, kFixedOne, kFixedOne};
         side[slot]->Update(kFielderSettleMs, true);
     }
 }
