@@ -55,12 +55,12 @@ constexpr std::array<TakePlace, 7> kTakePlaces{{
     {301, 360, 45000, 765184, false, 315},
 }};
 
-bool IsGather(const std::string& clip) {
+bool IsGather(std::string_view clip) {
     return clip == clips::kKeeperGatherRight || clip == clips::kKeeperGather ||
            clip == clips::kKeeperGatherLeft;
 }
 
-bool IsRunning(const std::string& clip) {
+bool IsRunning(std::string_view clip) {
     return clip == clips::kBatsmanRun || clip == clips::kTurnForNextRun || clip == clips::kSlideIn ||
            clip == clips::kTurnToCancel;
 }
@@ -162,7 +162,7 @@ void AIWicketkeeping::TakeThrow(std::int32_t ms) {
                 WrapAdd(keeper->translation.z,
                         static_cast<Fixed>((static_cast<std::int64_t>(ms / 2) * kRunStep) >> 14));
         } else {
-            const std::string clip = figures.CurrentClip(keeper);
+            const std::string_view clip = figures.CurrentClip(keeper);
             if (clip != clips::kKeeperStumping && clip != clips::kKeeperGather &&
                 clip != clips::kFielderAlert)
                 figures.Play(keeper, clips::kFielderAlert, true);
@@ -202,7 +202,7 @@ void AIWicketkeeping::TakeThrow(std::int32_t ms) {
 
 void AIWicketkeeping::EndOfTake() {
     FigureAnimator& figures = module->figures();
-    const std::string clip = figures.CurrentClip(keeper);
+    const std::string_view clip = figures.CurrentClip(keeper);
     if (!figures.IsOver(keeper) || (clip != clips::kKeeperStumping && clip != clips::kKeeperGather)) return;
     if (ball != nullptr) ball->keeperHasBall = true;
     if (batting != nullptr && figures.IsPlaying(batting->puppet, clips::kSlideIn) && !batting->runCounted &&
@@ -252,7 +252,7 @@ void AIWicketkeeping::AfterState(std::int32_t ms) {
     FigureAnimator& figures = module->figures();
     if (ball != nullptr) ball->keeperZ = figures.BonePosition(keeper, kGlove).z;
     figures.SetMode(keeper, 1);
-    const std::string clip = figures.CurrentClip(keeper);
+    const std::string_view clip = figures.CurrentClip(keeper);
     if (IsGather(clip) && ball != nullptr) {
         if (figures.ClipTime(keeper) > kGatheredAfterMs) ball->keeperGathered = true;
         const Fixed target =

@@ -48,7 +48,7 @@ constexpr Box kTakeRunLarge{658, 198, 828, 368};
 constexpr Box kCancelSmall{63, 48, 163, 128};
 constexpr Box kCancelLarge{180, 218, 280, 318};
 
-bool IsRunningClip(const std::string& clip) {
+bool IsRunningClip(std::string_view clip) {
     return clip == clips::kBatsmanRun || clip == clips::kSlideIn || clip == clips::kTurnForNextRun ||
            clip == clips::kTurnToCancel;
 }
@@ -60,7 +60,7 @@ constexpr std::array<const char*, 12> kFinishedShots{
     clips::kGuide,      clips::kSquareCutMedium, clips::kLoftedSweep,   clips::kSweep,
 };
 
-bool IsFinishedShot(const std::string& clip) {
+bool IsFinishedShot(std::string_view clip) {
     for (const char* name : kFinishedShots)
         if (clip == name) return true;
     return false;

@@ -32,7 +32,7 @@ std::int32_t FrameMs(MatchServices* owner) {
 
 }  // namespace
 
-std::string Batting::ConvertAnimID(std::int32_t id) {
+std::string_view Batting::ConvertAnimID(std::int32_t id) {
     switch (id) {
         case 0:
         case 11:

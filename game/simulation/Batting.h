@@ -28,7 +28,7 @@ public:
     virtual void RunLogic() {}
 
     /// The shot clip of a shot id; empty for an id without one (no shot).
-    [[nodiscard]] static std::string ConvertAnimID(std::int32_t shotId);
+    [[nodiscard]] static std::string_view ConvertAnimID(std::int32_t shotId);
     /// Side-steps the striker towards `adjustTarget` while the shot is young (see the cpp).
     void BatsmanAdjustXDist(std::string_view shot);
     /// The human batsman's animation step for this frame in ms, or 100.

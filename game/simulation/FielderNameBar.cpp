@@ -1,6 +1,7 @@
 #include "game/simulation/FielderNameBar.h"
 
-#include <string>
+#include <algorithm>
+#include <array>
 
 #include "commonSrc/render/C2DImage.h"
 #include "game/shell/CommonModuleDataBase.h"
@@ -22,8 +23,11 @@ void DrawStrip(MatchServices& match, std::int32_t sheet, std::string_view name, 
     if (data == nullptr || !data->imageManager) return;
     if (C2DImage* image = data->imageManager->GetImageAt(sheet))
         image->RenderScale(data->GetX(0), data->GetY(79) + 5, 508, 335, 512, 100, 512, 114);
-    const std::string text(name);
-    CFont::DrawText(data->GetFont(3), text.c_str(), 194, 631, false);
+    // The font takes a terminated text; a name is copied into a buffer of the frame, not the heap.
+    std::array<char, 64> text{};
+    const std::size_t length = std::min(name.size(), text.size() - 1);
+    std::copy_n(name.data(), length, text.data());
+    CFont::DrawText(data->GetFont(3), text.data(), 194, 631, false);
     CFont::DrawText(data->GetFont(1), label, 218, 675, false);
 }
 

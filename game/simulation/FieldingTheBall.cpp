@@ -55,10 +55,8 @@ Fixed Distance3(const Vector3& a, const Vector3& b) {
     return root > INT32_MAX ? INT32_MAX : static_cast<Fixed>(root);
 }
 
-bool IsCatchClip(const std::string& clip) {
-    return clip == clips::kCatchForward || clip == clips::kCatchHigh;
-}
-bool IsPickupClip(const std::string& clip) {
+bool IsCatchClip(std::string_view clip) { return clip == clips::kCatchForward || clip == clips::kCatchHigh; }
+bool IsPickupClip(std::string_view clip) {
     return clip == clips::kPickUpAction || clip == clips::kQuickPickUp;
 }
 
@@ -147,7 +145,7 @@ void AIFielding::Catch() {
     figures().Update(figure, frameMs);
 
     const bool fair = (bowlingController == nullptr || !bowlingController->noBall) && !freeHit;
-    const std::string clip = figures().CurrentClip(figure);
+    const std::string_view clip = figures().CurrentClip(figure);
     if (fair) {
         // Only a ball that was held sends the batsman off.
         if (caught && IsCatchClip(clip) && figures().IsOver(figure))
@@ -191,7 +189,7 @@ void AIFielding::ChaseOrCutOff() {
             figures().Update(fielders[static_cast<std::size_t>(i)], frameMs);
         return;
     }
-    const std::string clip = figures().CurrentClip(chosen);
+    const std::string_view clip = figures().CurrentClip(chosen);
     const bool picking = IsPickupClip(clip);
     figures().Update(chosen,
                      picking ? static_cast<std::int32_t>(static_cast<double>(frameMs) * 1.25) : frameMs);
@@ -231,7 +229,7 @@ void AIFielding::Chase(std::int32_t frameMs) {
         if (number >= kOutfielders || IsBowler(number)) continue;
         Puppet* figure = fielders[static_cast<std::size_t>(number)];
         if (figure == nullptr) continue;
-        const std::string clip = figures().CurrentClip(figure);
+        const std::string_view clip = figures().CurrentClip(figure);
         if (clip != clips::kFielderRun && clip != clips::kFielderRunStop && clip != clips::kFielderMiss) {
             figures().Play(figure, clips::kFielderRun, true);
             figures().SetMode(figure, 1);

@@ -24,8 +24,9 @@ public:
 
     /// Starts a registered bone clip from its beginning, looping or not.
     virtual void Play(Puppet* figure, std::string_view clip, bool loop) = 0;
-    /// The file name of the current bone clip, empty when there is none.
-    [[nodiscard]] virtual std::string CurrentClip(const Puppet* figure) const = 0;
+    /// The file name of the current bone clip, empty when there is none. The view holds until the
+    /// figure next plays a clip.
+    [[nodiscard]] virtual std::string_view CurrentClip(const Puppet* figure) const = 0;
     /// Whether the current clip is over (a looping clip: on the update in which it wraps).
     [[nodiscard]] virtual bool IsOver(const Puppet* figure) const = 0;
     /// Milliseconds played of the current clip.

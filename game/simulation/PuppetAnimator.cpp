@@ -2,6 +2,8 @@
 
 #include "commonSrc/animation/AnimationType.h"
 #include "commonSrc/scene/Bone.h"
+#include "commonSrc/scene/Mesh.h"
+#include "commonSrc/scene/MeshAnimationState.h"
 #include "commonSrc/scene/Puppet.h"
 #include "game/shell/CommonModuleDataBase.h"
 
@@ -13,8 +15,12 @@ void PuppetAnimator::Play(Puppet* figure, std::string_view clip, bool loop) {
     if (figure != nullptr) figure->EnableAnimation(clip, loop);
 }
 
-std::string PuppetAnimator::CurrentClip(const Puppet* figure) const {
-    return figure != nullptr ? figure->GetCurrentAnimName(kAnimationBone, kFirstMesh) : std::string{};
+std::string_view PuppetAnimator::CurrentClip(const Puppet* figure) const {
+    // Read in place: the simulation asks many times a frame, and a copy of the name would allocate.
+    Mesh* mesh = figure != nullptr ? figure->GetMesh(kFirstMesh) : nullptr;
+    const MeshAnimationState* state =
+        mesh != nullptr ? mesh->GetCurrentAnimationState(kAnimationBone) : nullptr;
+    return state != nullptr ? std::string_view(state->name) : std::string_view{};
 }
 
 bool PuppetAnimator::IsOver(const Puppet* figure) const {

@@ -7,7 +7,7 @@
 class PuppetAnimator final : public FigureAnimator {
 public:
     void Play(Puppet* figure, std::string_view clip, bool loop) override;
-    [[nodiscard]] std::string CurrentClip(const Puppet* figure) const override;
+    [[nodiscard]] std::string_view CurrentClip(const Puppet* figure) const override;
     [[nodiscard]] bool IsOver(const Puppet* figure) const override;
     [[nodiscard]] std::int32_t ClipTime(const Puppet* figure) const override;
     void SetClipTime(Puppet* figure, std::int32_t ms) override;

@@ -18,9 +18,9 @@ void ScriptedFigures::Play(Puppet* figure, std::string_view clip, bool loop) {
     started.push_back((name != names.end() ? name->second : std::string("?")) + ":" + c.name);
 }
 
-std::string ScriptedFigures::CurrentClip(const Puppet* figure) const {
+std::string_view ScriptedFigures::CurrentClip(const Puppet* figure) const {
     const auto found = playing.find(figure);
-    return found != playing.end() ? found->second.name : std::string{};
+    return found != playing.end() ? std::string_view(found->second.name) : std::string_view{};
 }
 
 bool ScriptedFigures::IsOver(const Puppet* figure) const {
