@@ -23,7 +23,7 @@ struct RunUp {
 bool AddRunUps(ContentSet& content, std::string& error) {
     // The balls leave the hand at 5970 ms (fast), 5360 ms (medium) and about 2730 ms (spin).
     const RunUp runUps[] = {
-        {cp::kFastBowling, {1.6, 2.2, -46.0}, {0.9, 2.6, -32.0}, 3000, 5300, 7000},
+        {cp::kFastBowling, {1.6, 2.2, -46.0}, {0.9, 2.7, -35.0}, 3000, 5300, 7000},
         {cp::kMediumPace, {1.4, 2.3, -40.0}, {0.8, 2.7, -29.0}, 2800, 4700, 6400},
         {cp::kLegSpin, {2.2, 2.1, -29.0}, {1.2, 2.6, -24.0}, 1200, 2100, 3800},
         {cp::kOffSpin, {-2.2, 2.1, -29.0}, {-1.2, 2.6, -24.0}, 1200, 2100, 3800},

@@ -1,13 +1,14 @@
 // orv_ground_sheet --content DIR --out FILE.png [--cam PATH,...] [--times MS|end,...]
 //                  [--shot EX,EY,EZ,TX,TY,TZ,FOV]... [--players] [--stumps MODEL,FRAME,...]
-//                  [--cell WxH]
+//                  [--bowler CLIP] [--cell WxH]
 //
 // Draws the ground of the generated content as the match does (the stadium added to the renderer's
 // list and drawn with everything else in it), with the striker's stumps, the ball and the pitch
 // marker where the match puts them; with --players also a batsman at each end, a keeper, a bowler
 // and the umpire in their waiting clips with their ground shadows, to judge the scale. --stumps
 // shows one of the stumps models at frames of its pivot clip in place of the whole stumps, each
-// frame a picture of every shot. Each row is a camera path
+// frame a picture of every shot. --bowler puts the bowler at the origin playing CLIP in step with
+// each camera path's time, as the match plays a run-up. Each row is a camera path
 // played by the engine's cinematic camera at the given times ("end" is the pose the camera manager
 // holds between deliveries: 5 ms before the end), or one fixed shot per --shot.
 
@@ -70,6 +71,7 @@ struct Options {
     bool players = false;
     std::string stumpsModel;
     std::vector<int> stumpsFrames{0};
+    std::string bowlerClip;
     int cellWidth = 480;
     int cellHeight = 320;
 };
@@ -111,6 +113,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.stumpsFrames.clear();
             for (std::size_t k = 1; k < parts.size(); ++k)
                 o.stumpsFrames.push_back(std::atoi(parts[k].c_str()));
+        } else if (arg == "--bowler") {
+            o.bowlerClip = value();
         } else if (arg == "--players") {
             o.players = true;
         } else if (arg == "--cell") {
@@ -275,8 +279,12 @@ int main(int argc, char** argv) {
                                  *textures, sm::kNonStriker, 0.0, player_clips::kBatsmanAlert));
         figures.push_back(Figure(engine, keeper.model, keeper.coupler, character_files::kBatsmanKits[3],
                                  *textures, {0.0, 0.0, 14.5}, 180.0, player_clips::kFielderAlert));
+        // A bowler running in stands at the origin: his run-up carries where he is.
+        const bool running = !o.bowlerClip.empty();
         figures.push_back(Figure(engine, bowler.model, bowler.coupler, character_files::kBowlerKits[3],
-                                 *textures, {0.6, 0.0, -16.0}, 0.0, player_clips::kBowlerAlert));
+                                 *textures,
+                                 running ? std::array<double, 3>{} : std::array<double, 3>{0.6, 0.0, -16.0},
+                                 0.0, running ? o.bowlerClip.c_str() : player_clips::kBowlerAlert));
         figures.push_back(Figure(engine, character_files::kUmpireModel, character_files::kUmpireCoupler,
                                  nullptr, *textures, {}, 0.0, player_clips::kUmpireAlert));
         resources->SetDatFile(kMainArchive);
@@ -302,12 +310,18 @@ int main(int argc, char** argv) {
             cells.push_back({static_cast<int>(p), static_cast<int>(t), o.paths[p], o.times[t], nullptr});
     }
     const int shotRow = static_cast<int>(o.paths.size());
+    // Fixed shots: one picture each, or one a stumps frame, or (with a bowler) one a time.
+    const std::vector<std::string> shotTimes = o.bowlerClip.empty() ? std::vector<std::string>{"0"} : o.times;
     for (std::size_t s = 0; s < o.shots.size(); ++s) {
-        for (std::size_t f = 0; f < o.stumpsFrames.size(); ++f) {
-            const std::size_t n = s * o.stumpsFrames.size() + f;
-            const int across = o.stumpsFrames.size() > 1 ? static_cast<int>(o.stumpsFrames.size()) : 4;
-            cells.push_back({shotRow + static_cast<int>(n) / across, static_cast<int>(n) % across, "", "",
-                             &o.shots[s], o.stumpsFrames[f]});
+        std::size_t n = s * o.stumpsFrames.size() * shotTimes.size();
+        const std::size_t variants = o.stumpsFrames.size() * shotTimes.size();
+        const int across = variants > 1 ? static_cast<int>(variants) : 4;
+        for (int frame : o.stumpsFrames) {
+            for (const std::string& time : shotTimes) {
+                cells.push_back({shotRow + static_cast<int>(n) / across, static_cast<int>(n) % across, "",
+                                 time, &o.shots[s], frame});
+                ++n;
+            }
         }
     }
     int rows = 0;
@@ -341,6 +355,11 @@ int main(int argc, char** argv) {
             camera = &cinematic;
         }
         engine.currentCamera = camera;
+        if (!o.bowlerClip.empty() && figures.size() > 3) {
+            const int ms = c.shot != nullptr ? std::atoi(c.time.c_str()) : cinematic.GetCurrentTime();
+            figures[3]->SetCurrentAccumTime(1, ms);
+            figures[3]->Update(0, true);
+        }
         stumps->SetCurrentFrameNumber(4, c.stumpsFrame);
         stumps->Update(0, true);
         renderer->SetBackgroundColour(0, 0, 0, kFixedOne);
