@@ -119,6 +119,22 @@ void CGamePlayModule::SetNewState(int state, int param) {
     }
     statePending = 1;
     switch (state) {
+        case STATE_NEXT_BALL:
+            // A milestone raised as a replay starts would be overwritten by the replay's own request
+            // for the next ball: the check waits for that request.
+            if (replayActive == 0 && CheckBatsmanMilestone() != 0) {
+                return;
+            }
+            break;
+        case STATE_WICKET_SCENE:
+            if (const auto wicket = CurrentWicket(); wicket.has_value() && WicketEndsPlay(*wicket)) {
+                if (!wicket->secondInnings && commonData != nullptr) {
+                    commonData->achievementsOn = 0;
+                }
+                SetNewState(STATE_NEXT_BALL, 0);
+                return;
+            }
+            break;
         case STATE_UMPIRE_SIGNAL:
             umpireSignal = static_cast<std::uint8_t>(param);
             break;

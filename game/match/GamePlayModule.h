@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "game/match/DeliveryState.h"
 #include "game/match/MatchSimulationLink.h"
 #include "game/match/MatchState.h"
+#include "game/match/WicketScene.h"
 #include "game/shell/MatchModule.h"
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/simulation/BatsmenRunning.h"
@@ -151,6 +153,10 @@ public:
     void CutSceneOff(int scene);
     /// Restores the saved match of the current mode; whether anything was restored.
     bool LoadQuickMatchData();
+    /// 1 when it has requested the milestone scene for a batsman who just reached a milestone.
+    virtual int CheckBatsmanMilestone();
+    /// The scorecard's view of the ball a wicket fell on; none without a scorecard.
+    [[nodiscard]] virtual std::optional<WicketContext> CurrentWicket() const;
 
     // The common play page (CommonPlayPage.cpp, CommonPlayPageRender.cpp).
     /// One frame of a delivery: the controllers, the ball, the keeper and the camera, and the

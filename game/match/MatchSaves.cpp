@@ -1,5 +1,6 @@
-// The scorecard, the save files and the tutorials as the loading manager reaches them. The match has
-// no scorecard yet: it saves nothing, restores nothing and has no tutorial object to delete.
+// The scorecard, the save files and the tutorials as the match and the loading manager reach them.
+// The match has no scorecard yet: it saves nothing, restores nothing, knows no milestones and has no
+// tutorial object to delete.
 
 #include "game/match/GamePlayModule.h"
 
@@ -14,3 +15,7 @@ void CGamePlayModule::CreateMatchStatistics() {}
 void CGamePlayModule::DeleteMatchStatistics() {}
 
 void CGamePlayModule::DeleteTutorial() {}
+
+int CGamePlayModule::CheckBatsmanMilestone() { return 0; }
+
+std::optional<WicketContext> CGamePlayModule::CurrentWicket() const { return std::nullopt; }

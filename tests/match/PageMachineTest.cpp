@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "game/match/GamePlayModule.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/ModuleId.h"
@@ -130,6 +133,94 @@ TEST_F(PageMachine, APausedPictureStandsStill) {
     Match().SetNewState(STATE_PAUSE, 0);
     Frames(1);
     EXPECT_EQ(Match().currentState, STATE_PAUSE);
+}
+
+}  // namespace
+
+namespace {
+
+/// A match whose scorecard reports a milestone at the first check it is asked for.
+class MilestoneMatch : public CGamePlayModule {
+public:
+    int CheckBatsmanMilestone() override {
+        ++checks;
+        if (milestonePending) {
+            milestonePending = false;
+            SetNewState(STATE_MILESTONE, 0);
+            return 1;
+        }
+        return 0;
+    }
+    [[nodiscard]] std::optional<WicketContext> CurrentWicket() const override { return wicket; }
+
+    bool milestonePending = true;
+    int checks = 0;
+    std::optional<WicketContext> wicket;
+};
+
+TEST(MilestoneCheck, AMilestoneRequestsItsSceneInPlaceOfTheNextBall) {
+    MilestoneMatch match;
+    match.SetNewState(STATE_NEXT_BALL, 0);
+    EXPECT_EQ(match.requestedState, STATE_MILESTONE);
+}
+
+TEST(MilestoneCheck, AMilestoneWaitsForTheEndOfAReplay) {
+    MilestoneMatch match;
+    match.replayActive = 1;
+    match.SetNewState(STATE_NEXT_BALL, 0);
+    EXPECT_EQ(match.requestedState, STATE_NEXT_BALL);
+    EXPECT_EQ(match.checks, 0);
+    // The replay ends and asks for the next ball: now the milestone is shown.
+    match.replayActive = 0;
+    match.SetNewState(STATE_NEXT_BALL, 0);
+    EXPECT_EQ(match.requestedState, STATE_MILESTONE);
+}
+
+TEST(WicketScene, AWicketThatEndsPlayGoesStraightToTheNextBall) {
+    struct Case {
+        const char* name;
+        WicketContext wicket;
+        MatchState expected;
+    };
+    WicketContext base;
+    base.oversPerInnings = 5;
+    base.over = 2;
+    base.ballOfOver = 2;
+    base.runs = 30;
+    base.target = 50;
+    base.dismissal = true;
+    const auto with = [&](auto change) {
+        WicketContext c = base;
+        change(c);
+        return c;
+    };
+    const std::vector<Case> cases{
+        {"an ordinary wicket", base, STATE_WICKET_SCENE},
+        {"the tenth wicket", with([](WicketContext& c) { c.wicketsDown = 9; }), STATE_NEXT_BALL},
+        {"the last ball", with([](WicketContext& c) {
+             c.over = 4;
+             c.ballOfOver = 5;
+         }),
+         STATE_NEXT_BALL},
+        {"the winning run in the chase", with([](WicketContext& c) {
+             c.secondInnings = true;
+             c.runs = 49;
+             c.runsThisBall = 1;
+         }),
+         STATE_NEXT_BALL},
+        {"the target means nothing in the first innings", with([](WicketContext& c) {
+             c.runs = 49;
+             c.runsThisBall = 1;
+         }),
+         STATE_WICKET_SCENE},
+    };
+    for (const Case& c : cases) {
+        MilestoneMatch match;
+        match.milestonePending = false;
+        match.wicket = c.wicket;
+        match.SetNewState(STATE_WICKET_SCENE, 0);
+        EXPECT_EQ(match.requestedState, c.expected) << c.name;
+    }
 }
 
 }  // namespace
