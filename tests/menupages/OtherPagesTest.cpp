@@ -74,6 +74,33 @@ TEST_F(MenuPage, HelpTutorialLeadsToTheTutorialsAsAOneDayChoice) {
     EXPECT_EQ(Data().quickMatch, 0);
 }
 
+TEST_F(MenuPage, TheRulesRollAStepEveryThirdFrameUnlessHeldAndCloseOnceRolledOut) {
+    Enter(kPageGameModes);
+    CMenu& menu = Menu();
+    menu.InitialiseRuleText();
+    menu.help.rulesShown = 1;
+    ASSERT_EQ(menu.help.ruleY, 82);
+    for (int i = 0; i < 3; ++i) {
+        menu.RenderTestMatchRules();
+    }
+    EXPECT_EQ(menu.help.ruleY, 81);
+    Down(200, 200);
+    for (int i = 0; i < 30; ++i) {
+        menu.RenderTestMatchRules();
+    }
+    EXPECT_EQ(menu.help.ruleY, 81) << "a finger holds the text";
+    Up(200, 200);
+    int frames = 0;
+    while (menu.help.rulesShown != 0 && frames < 2000) {
+        menu.RenderTestMatchRules();
+        ++frames;
+    }
+    // From 81 to below -195 is 277 steps: the first at once (the held frames counted on), then one
+    // every third frame.
+    EXPECT_EQ(frames, 1 + 276 * 3);
+    EXPECT_EQ(menu.help.ruleY, -196);
+}
+
 TEST(RulesText, EachLayoutsTableHasItsShapeAndHeadings) {
     struct Case {
         std::span<const std::string_view> table;
