@@ -218,6 +218,30 @@ TEST_F(BatsmanRig, EasyTimingOfEightyThousandGivesPowerTwentyAndItsGroundSpeed) 
     EXPECT_EQ(batsman.replayShotName, batsman.shotName);
 }
 
+TEST_F(BatsmanRig, ReplayStartsTheRecordedShotWhereTheLiveOneWasTriggered) {
+    ChooseShot();
+    BallAt(3.0);
+    match.engineObject.clock.nowMs = 1000001;
+    batsman.Update();
+    const Vector3 speed = batsman.shotSpeed;
+    const Vector3 direction = batsman.shotDirection;
+
+    batsman.replaying = true;
+    batsman.ResetBatting();
+    ChooseShot();
+    BallAt(2.0);
+    batsman.Update();
+    EXPECT_FALSE(batsman.shotStarted);
+    BallAt(2.3);
+    match.engineObject.clock.nowMs = 2000007;  // other draws must not matter in a replay
+    batsman.Update();
+    EXPECT_TRUE(batsman.shotStarted);
+    EXPECT_EQ(batsman.shotName, "front_foot_straight_drive.a3d");
+    EXPECT_EQ(batsman.shotSpeed, speed);
+    EXPECT_EQ(batsman.shotDirection, direction);
+    EXPECT_TRUE(batsman.lofted);
+}
+
 TEST_F(BatsmanRig, DefenceIsNeverLoftedAndGoesStraightDown) {
     ChooseShot();
     batsman.shotName = "front_foot_defence.a3d";

@@ -139,6 +139,25 @@ TEST_F(BatRig, HeldSwipeChoosesAndTimesTheShotOnce) {
     EXPECT_EQ(batting.timingClass, 3);
 }
 
+TEST_F(BatRig, ReplayPlaysTheRecordedShotAtTheRecordedMoment) {
+    batting.timingNeedle = Unit(35.0);
+    Swipe(60, 0, 7);  // right across the screen to a full ball: the leg glance
+    ASSERT_EQ(batting.shotName, clips::kLegGlance);
+    const Vector3 speed = batting.shotSpeed;
+    const std::int32_t playedAt = batting.record.startMs;
+
+    batting.replaying = true;
+    batting.ResetBatting();
+    for (std::int32_t clock = 0; clock < playedAt; clock += 20) {
+        EXPECT_TRUE(batting.shotName.empty()) << clock;
+        match.Frame(20);
+        batting.Update();
+    }
+    EXPECT_EQ(batting.shotName, clips::kLegGlance);
+    EXPECT_EQ(batting.shotSpeed, speed);
+    EXPECT_EQ(match.clips.CurrentClip(striker.get()), clips::kLegGlance);
+}
+
 TEST_F(BatRig, TapWithoutMovementPlaysNoShot) {
     Swipe(0, 0, 20);
     EXPECT_TRUE(batting.shotName.empty());
