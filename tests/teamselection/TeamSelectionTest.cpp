@@ -9,6 +9,8 @@
 #include "game/competitions/CupRules.h"
 #include "game/menus/widgets/Selector.h"
 #include "game/menus/widgets/Toggle.h"
+#include "game/shell/ModuleHandler.h"
+#include "game/shell/ModuleId.h"
 #include "game/shell/TeamId.h"
 #include "tests/menus/MenuRig.h"
 
@@ -214,6 +216,53 @@ TEST_F(TeamSelectionTest, BackingOutOfAQuickMatchLeavesNothingForTheCup) {
     EXPECT_EQ(Data().quickMatch, 0);
     EXPECT_EQ(Data().limitedOvers, 1) << "the Test chosen before is not the cup's";
     EXPECT_EQ(Data().overs, 5);
+}
+
+TEST_F(TeamSelectionTest, EveryModeStartsAsItselfAfterBackingOutOfAnother) {
+    struct Mode {
+        const char* name;
+        int button;
+    };
+    const Mode modes[] = {{"quick match", kQuickMatch}, {"pass-and-play", kPassAndPlay}, {"cup", kCup}};
+    for (const Mode& left : modes) {
+        for (const Mode& chosen : modes) {
+            SCOPED_TRACE(std::string(chosen.name) + " after backing out of " + left.name);
+            Menu().switchPending = 0;
+            Choose(left.button);
+            ASSERT_EQ(Menu().pages.currentPage, kPageTeamSelection);
+            TapAndSettle(kFormatX, kNextItemY);  // A Test where the mode has a choice.
+            TapArrow(kBackX);
+            ASSERT_EQ(Menu().pages.currentPage, kPageMainMenu);
+
+            Choose(chosen.button);
+            ASSERT_EQ(Menu().pages.currentPage, kPageTeamSelection);
+            // The lists keep their places between visits, but the cup is always one-day.
+            const bool testShown = Selected(Menu().content.formatMenu) == 1;
+            TapArrow(kSelectX);
+            if (chosen.button == kCup) {
+                ASSERT_EQ(Menu().pages.currentPage, kPageCupGroupStandings);
+                TapArrow(kSelectX);
+            }
+            ASSERT_TRUE(MatchRequested());
+            EXPECT_EQ(Data().quickMatch, chosen.button == kQuickMatch ? 1 : 0);
+            EXPECT_EQ(Data().passAndPlay, chosen.button == kPassAndPlay ? 1 : 0);
+            EXPECT_EQ(Data().cupMode, chosen.button == kCup ? 1 : 0);
+            EXPECT_EQ(Data().cupGroupStage, chosen.button == kCup ? 1 : 0);
+            EXPECT_EQ(Data().powerPlayMode, 0);
+            EXPECT_EQ(Data().testSeriesMode, 0);
+            EXPECT_EQ(Data().limitedOvers, chosen.button == kCup || !testShown ? 1 : 0);
+            EXPECT_EQ(Data().testMatch, chosen.button != kCup && testShown ? 1 : 0);
+            // The next round starts from the menus' entry, as a match left from its pause page returns
+            // to them: with no cup stage to go back to.
+            Menu().switchPending = 0;
+            Data().cupGroupStage = 0;
+            game->moduleHandler->ChangeModule(kModuleMenu, 0, nullptr);
+            for (int i = 0; i < 20 && Menu().pages.currentPage != kPageMainMenu; ++i) {
+                Ticks(1);
+            }
+            Ticks(2);
+        }
+    }
 }
 
 TEST_F(TeamSelectionTest, BackFromTheStandingsOfANewCupReturnsToItsTeams) {
