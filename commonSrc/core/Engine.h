@@ -16,6 +16,7 @@ class SoundManager;
 class C2DImageManager;
 class StringManager;
 class AnimationManager;
+class QZFont;
 
 /// The engine's services, read directly as members. All pointers but `currentCamera` are owned and
 /// are created by `PCEngine::Init` and released by `PCEngine::Shutdown`. Every member is null until
@@ -50,6 +51,7 @@ public:
     C2DImageManager* imageManager2D = nullptr;
     StringManager* stringManager = nullptr;
     AnimationManager* animationManager = nullptr;
+    QZFont* bitmapFont = nullptr;   ///< Borrowed: the font the matrix display draws with; none is made.
     int engineLogFile = 0;          ///< Handed to the log manager; never opened, so always 0.
     std::int32_t frameDeltaMs = 0;  ///< Milliseconds between the last two game ticks.
 };
