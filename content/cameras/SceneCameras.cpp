@@ -61,30 +61,30 @@ void Scenes(std::vector<CameraPathBuilder>& out) {
         .Shot(3000, toss + glm::dvec3(6.0, 0.6, 2.5), toss + glm::dvec3(0.0, 0.5, 0.0), 36.0)
         .Shot(5000, toss + glm::dvec3(5.2, 0.4, 3.2), toss + glm::dvec3(0.0, 0.1, 0.0), 34.0)
         .Hold(9000);
-    // The day's entry: the players come through the gate and walk out to the square. The scene
-    // ends with this path.
+    // The day's entry: the players come out of the tunnel and through the gate onto the field,
+    // filmed from in front of them as they come. The scene ends with this path.
     add(cp::kEntryScene)
-        .Shot(0, gate + glm::dvec3(-12.0, 1.5, -10.0), gate, 34.0)
-        .Shot(5000, gate + glm::dvec3(-24.0, 2.5, -14.0), gate + glm::dvec3(-12.0, -0.2, -6.0), 40.0)
-        .Shot(10000, {20.0, 5.0, -8.0}, gate + glm::dvec3(-30.0, -0.2, -14.0), 44.0);
+        .Shot(0, gate + glm::dvec3(-11.0, 0.6, -8.0), gate + glm::dvec3(5.0, 0.2, 2.5), 36.0)
+        .Shot(5000, gate + glm::dvec3(-16.0, 1.0, -11.0), gate + glm::dvec3(-1.5, 0.1, -0.5), 38.0)
+        .Shot(10000, gate + glm::dvec3(-20.0, 1.4, -13.0), gate + glm::dvec3(-7.0, 0.0, -2.5), 40.0);
     // The batsmen walk in from the gate to the pitch, and the winners of a Test walk about.
     add(cp::kBatsmanWalkIn)
         .Shot(0, gate + glm::dvec3(-14.0, 1.0, -6.0), gate, 36.0)
         .Shot(6000, {22.0, 2.4, 4.0}, {34.0, 1.0, 12.0}, 40.0)
         .Shot(12000, {8.0, 2.6, -2.0}, striker, 42.0);
     add(cp::kBatsmanWalkOff)
-        .Shot(0, {8.0, 2.0, 4.0}, striker, 40.0)
-        .Shot(6000, {30.0, 2.6, 6.0}, {40.0, 1.0, 14.0}, 40.0)
-        .Shot(10000, gate + glm::dvec3(-14.0, 1.0, -6.0), gate, 36.0);
+        .Shot(0, {6.0, 2.0, 4.0}, striker, 40.0)
+        .Shot(9000, {18.0, 2.4, 5.0}, {10.0, 1.1, 13.0}, 40.0)
+        .Hold(10000);
     // The bowler walks back to his mark, filmed from beside the pitch.
     add(cp::kBowlerReturn)
-        .Shot(0, {6.5, 2.2, -2.0}, bowler, 36.0)
-        .Shot(4000, {7.5, 2.8, -12.0}, {0.5, 1.2, -24.0}, 38.0)
+        .Shot(0, bowler + glm::dvec3(5.5, 0.9, 5.5), bowler, 36.0)
+        .Shot(4200, bowler + glm::dvec3(6.0, 1.1, 0.5), bowler + glm::dvec3(-0.3, -0.1, -5.0), 38.0)
         .Hold(7000);
-    // The appeal: the bowler turned to the umpire, from in front of him.
+    // The appeal: the bowler turned round to the umpire behind him, filmed from the umpire's side.
     add(cp::kAppeal)
-        .Shot(0, bowler + glm::dvec3(2.5, 0.3, 7.0), bowler, 34.0)
-        .Shot(3000, bowler + glm::dvec3(1.6, 0.2, 5.0), bowler + glm::dvec3(0.0, 0.2, 0.0), 30.0)
+        .Shot(0, bowler + glm::dvec3(3.0, 0.4, -5.5), bowler, 36.0)
+        .Shot(3000, bowler + glm::dvec3(2.0, 0.3, -4.0), bowler + glm::dvec3(0.0, 0.3, 0.0), 32.0)
         .Hold(6000);
     add(cp::kAgonyWhenOut)
         .Shot(0, striker + glm::dvec3(-3.0, 0.4, -4.5), striker, 34.0)
@@ -112,16 +112,16 @@ void Scenes(std::vector<CameraPathBuilder>& out) {
         .Shot(0, {40.0, 3.0, 30.0}, {58.0, 1.5, 42.0}, 38.0)
         .Shot(5000, {44.0, 2.6, 26.0}, {60.0, 1.5, 36.0}, 36.0)
         .Hold(7000);
-    // Walking off at a break and at the close: from the square towards the gate. The walk-out at the
-    // end of an innings ends with this path.
+    // Walking off at a break and at the close: the players leave the square towards the gate, filmed
+    // from behind the striker's end. The walk-out at the end of an innings ends with this path.
     add(cp::kEndOfDay)
-        .Shot(0, {-6.0, 2.5, -6.0}, middle, 40.0)
-        .Shot(4000, {14.0, 3.0, -10.0}, {26.0, 1.0, 8.0}, 42.0)
-        .Shot(8000, gate + glm::dvec3(-20.0, 2.5, -16.0), gate + glm::dvec3(-4.0, 0.0, -2.0), 40.0);
+        .Shot(0, {-6.0, 2.4, 17.0}, {1.5, 1.1, 7.0}, 44.0)
+        .Shot(4000, {-2.0, 2.6, 19.0}, {5.0, 1.1, 8.5}, 44.0)
+        .Shot(8000, {6.0, 2.8, 21.0}, {9.0, 1.1, 9.5}, 44.0);
     add(cp::kWalkingEndOfMatch)
-        .Shot(0, {-5.0, 2.0, 6.0}, middle, 40.0)
-        .Shot(4500, {12.0, 3.0, -8.0}, {26.0, 1.0, 8.0}, 42.0)
-        .Shot(9000, gate + glm::dvec3(-20.0, 2.5, -16.0), gate + glm::dvec3(-4.0, 0.0, -2.0), 40.0);
+        .Shot(0, {-7.0, 2.8, -4.0}, {1.0, 1.1, 6.0}, 44.0)
+        .Shot(4500, {-4.0, 3.0, 1.0}, {5.0, 1.1, 8.0}, 44.0)
+        .Shot(9000, {2.0, 3.2, 4.0}, {9.0, 1.1, 10.0}, 44.0);
     add(cp::kTeaBreak)
         .Shot(0, box + glm::dvec3(6.0, 2.2, -5.0), box, 44.0)
         .Shot(4500, box + glm::dvec3(6.5, 1.6, 3.0), box, 42.0)

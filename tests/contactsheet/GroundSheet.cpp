@@ -1,6 +1,6 @@
 // orv_ground_sheet --content DIR --out FILE.png [--cam PATH,...] [--times MS|end,...]
 //                  [--shot EX,EY,EZ,TX,TY,TZ,FOV]... [--players] [--stumps MODEL,FRAME,...]
-//                  [--bowler CLIP] [--cell WxH]
+//                  [--bowler CLIP] [--actor MODEL,CLIP]... [--cell WxH]
 //
 // Draws the ground of the generated content as the match does (the stadium added to the renderer's
 // list and drawn with everything else in it), with the striker's stumps, the ball and the pitch
@@ -8,9 +8,10 @@
 // and the umpire in their waiting clips with their ground shadows, to judge the scale. --stumps
 // shows one of the stumps models at frames of its pivot clip in place of the whole stumps, each
 // frame a picture of every shot. --bowler puts the bowler at the origin playing CLIP in step with
-// each camera path's time, as the match plays a run-up. Each row is a camera path
-// played by the engine's cinematic camera at the given times ("end" is the pose the camera manager
-// holds between deliveries: 5 ms before the end), or one fixed shot per --shot.
+// each camera path's time, as the match plays a run-up; --actor adds any figure at the origin
+// playing a scene's clip the same way (the coupler of the same name is loaded where there is one). Each row
+// is a camera path played by the engine's cinematic camera at the given times ("end" is the pose the camera
+// manager holds between deliveries: 5 ms before the end), or one fixed shot per --shot.
 
 #include <GLES/gl.h>
 
@@ -72,6 +73,7 @@ struct Options {
     std::string stumpsModel;
     std::vector<int> stumpsFrames{0};
     std::string bowlerClip;
+    std::vector<std::pair<std::string, std::string>> actors;
     int cellWidth = 480;
     int cellHeight = 320;
 };
@@ -113,6 +115,10 @@ bool Parse(int argc, char** argv, Options& o) {
             o.stumpsFrames.clear();
             for (std::size_t k = 1; k < parts.size(); ++k)
                 o.stumpsFrames.push_back(std::atoi(parts[k].c_str()));
+        } else if (arg == "--actor") {
+            const std::vector<std::string> parts = Split(value());
+            if (parts.size() != 2) return false;
+            o.actors.push_back({parts[0], parts[1]});
         } else if (arg == "--bowler") {
             o.bowlerClip = value();
         } else if (arg == "--players") {
@@ -294,6 +300,25 @@ int main(int argc, char** argv) {
         shadowBones = {batsmanFeet, batsmanFeet, fielderFeet, fielderFeet, umpireFeet};
     }
 
+    for (const auto& [model, clip] : o.actors) {
+        const bool figure = model.find("_qv_") != std::string::npos;
+        const std::string coupler = model.substr(0, model.size() - 4) + ".bvc";
+        const char* kit = model.starts_with("batsman") || model.starts_with("wicketkeeper")
+                              ? character_files::kBatsmanKits[0]
+                              : (model.starts_with("bowler") ? character_files::kBowlerKits[3] : nullptr);
+        resources->SetDatFile(figure ? kFigureArchive : kMainArchive);
+        figures.push_back(Figure(engine, model.c_str(), figure ? coupler.c_str() : nullptr, kit, *textures,
+                                 {}, 0.0, nullptr));
+        resources->SetDatFile(kMainArchive);
+        if (animations->AddAnimation(clip) == 1) {
+            figures.back()->SetAnimationMode(1);
+            figures.back()->EnableAnimation(clip, true);
+        } else {
+            std::fprintf(stderr, "orv_ground_sheet: no clip \"%s\"\n", clip.c_str());
+        }
+        shadowBones.push_back({-1, -1});
+    }
+
     CinematicCamera cinematic(&engine);
     QuaternionCamera fixed;
     struct Cell {
@@ -311,7 +336,8 @@ int main(int argc, char** argv) {
     }
     const int shotRow = static_cast<int>(o.paths.size());
     // Fixed shots: one picture each, or one a stumps frame, or (with a bowler) one a time.
-    const std::vector<std::string> shotTimes = o.bowlerClip.empty() ? std::vector<std::string>{"0"} : o.times;
+    const bool timed = !o.bowlerClip.empty() || !o.actors.empty();
+    const std::vector<std::string> shotTimes = timed ? o.times : std::vector<std::string>{"0"};
     for (std::size_t s = 0; s < o.shots.size(); ++s) {
         std::size_t n = s * o.stumpsFrames.size() * shotTimes.size();
         const std::size_t variants = o.stumpsFrames.size() * shotTimes.size();
@@ -355,10 +381,15 @@ int main(int argc, char** argv) {
             camera = &cinematic;
         }
         engine.currentCamera = camera;
+        const int ms = c.shot != nullptr ? std::atoi(c.time.c_str()) : cinematic.GetCurrentTime();
         if (!o.bowlerClip.empty() && figures.size() > 3) {
-            const int ms = c.shot != nullptr ? std::atoi(c.time.c_str()) : cinematic.GetCurrentTime();
             figures[3]->SetCurrentAccumTime(1, ms);
             figures[3]->Update(0, true);
+        }
+        for (std::size_t a = 0; a < o.actors.size(); ++a) {
+            Puppet& actor = *figures[figures.size() - o.actors.size() + a];
+            actor.SetCurrentAccumTime(1, ms);
+            actor.Update(0, true);
         }
         stumps->SetCurrentFrameNumber(4, c.stumpsFrame);
         stumps->Update(0, true);

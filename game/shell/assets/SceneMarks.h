@@ -20,8 +20,9 @@ inline constexpr Place kPavilionGate{67.4, 0.0, 25.0};
 /// Where the striker takes guard and where the non-striker waits.
 inline constexpr Place kStriker{0.555, 0.0, 10.93};
 inline constexpr Place kNonStriker{-1.35, 0.0, -12.32};
-/// Where the bowler stops after his follow-through, and appeals.
-inline constexpr Place kBowlerFollowThrough{0.4, 0.0, -7.0};
+/// Where every run-up leaves the bowler after his follow-through: he appeals from here, and walks
+/// back to his mark from here.
+inline constexpr Place kBowlerFollowThrough{1.3, 0.0, -8.7};
 /// The middle of the pitch, where the winners gather.
 inline constexpr Place kPitchMiddle{0.0, 0.0, 0.0};
 
