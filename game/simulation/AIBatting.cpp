@@ -221,6 +221,21 @@ void AIBatting::UpdateReplayBattingState() {
     if (preShotTimer) preShotMs += engine != nullptr ? engine->frameDeltaMs : 0;
 }
 
+void AIBatting::Reset() {
+    shotName.clear();
+    lofted = false;
+    shotStarted = false;
+    shotStartedCopy = false;
+}
+
+void AIBatting::MoveBatsman() {
+    Engine* engine = owner != nullptr ? owner->engine() : nullptr;
+    if (puppet == nullptr || engine == nullptr || engine->timer == nullptr) return;
+    constexpr Fixed kNudge = 6553;  // 0.1 m
+    const bool even = ClockRemainder(engine->timer->GetTimeMS(), 2) == 0;
+    puppet->translation.x = WrapAdd(puppet->translation.x, even ? kNudge : -kNudge);
+}
+
 void AIBatting::ResetBatting() {
     if (owner == nullptr) return;
     FigureAnimator& figures = owner->figures();

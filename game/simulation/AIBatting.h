@@ -25,6 +25,10 @@ public:
     /// Timing, power, direction and loft of the shot once it is triggered.
     void CheckBatsmanHitState();
     void UpdateReplayBattingState();
+    /// Nothing calls these two: the first forgets the shot, the second nudges the striker 0.1 m to
+    /// one side or the other by the parity of the clock.
+    void Reset();
+    void MoveBatsman();
     /// The shot's direction in degrees for a timer reading: the reading modulo 60, taken as unsigned,
     /// plus the lowest angle of the shot's pair for the striker's hand (none for shot 0).
     [[nodiscard]] static std::int32_t ShotAngle(std::int64_t timerMs, std::int32_t shotIdIn, bool leftHand);

@@ -232,6 +232,12 @@ void BallPhysics::CalculateLaunchVector(Vector3 start, Vector3 end, float time) 
     flight.SetUp(sim::ToMetres(start), sim::ToMetres(end), kGravity, 0.0f, time);
 }
 
+void BallPhysics::ApplyForce(ProjectilePhysics& arc, float vx, float vy, float vz, const Model* model) {
+    const Vec3 from = model != nullptr ? sim::ToMetres(model->translation) : Vec3{};
+    arc.SetUp(from, Vec3{vx, vy, vz}, kGravity, 0.0f);
+    arc.enablePhysics(true);
+}
+
 void BallPhysics::UpdateBall(float seconds) {
     flight.update(seconds);
     const Vec3 at = flight.getCurrentPos();

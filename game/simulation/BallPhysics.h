@@ -64,6 +64,11 @@ public:
     /// Steps `flight` by `seconds` and copies its position into the model.
     void UpdateBall(float seconds);
     void CalculateEndPosNTime(float /*time*/) {}
+    /// Launches `arc` from `model`'s position with the velocity (m/s) under gravity, ground contact on.
+    /// Nothing in the match calls it.
+    void ApplyForce(ProjectilePhysics& arc, float vx, float vy, float vz, const Model* model);
+    /// Keeps 200 in a field that nothing reads; nothing calls it.
+    void SetHitFramesForBatting() { hitFrames = 200; }
 
     // Collisions (BallCollisions.cpp).
     void SetBatCollisionRange(Fixed range) { batCollisionRange = range; }
@@ -169,6 +174,7 @@ public:
     bool boundaryReached = false;
     std::int32_t boundaryTimer = 0;
     bool shortThrow = false;
+    std::int32_t hitFrames = 0;
     Vector3 lastThrowDistance;
 
     /// What a replay of the last delivery flies again.
