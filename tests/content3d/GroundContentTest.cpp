@@ -21,6 +21,7 @@
 #include "commonSrc/animation/CamReader.h"
 #include "commonSrc/animation/PivReader.h"
 #include "commonSrc/core/Engine.h"
+#include "commonSrc/image/KxRawPngDecoder.h"
 #include "commonSrc/resource/ResourceManager.h"
 #include "commonSrc/scene/Bone.h"
 #include "commonSrc/scene/Material.h"
@@ -88,6 +89,16 @@ protected:
         return model;
     }
 
+    // The size of a texture as the game's own decoder reads it from the archive; 0 by 0 when it
+    // cannot.
+    std::pair<int, int> TextureSize(const char* archive, const std::string& name) {
+        resources.SetDatFile(archive);
+        KxRawPngDecoder png(&engine);
+        const bool read = png.Load(name);
+        resources.SetDatFile(kMain);
+        return read ? std::pair<int, int>{png.width, png.height} : std::pair<int, int>{0, 0};
+    }
+
     CamFile Camera(const char* archive, const char* name) {
         CamFile cam;
         std::string error;
@@ -102,15 +113,6 @@ protected:
     AnimationManager animations{&engine};
     bool loaded = false;
 };
-
-// The width and height a PNG file's header states, read straight from its bytes.
-std::pair<int, int> PngSize(const std::vector<std::uint8_t>& png) {
-    if (png.size() < 24) return {0, 0};
-    const auto be = [&](std::size_t at) {
-        return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
-    };
-    return {be(16), be(20)};
-}
 
 bool PowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
@@ -173,7 +175,7 @@ TEST_F(GroundContent, EveryModelLoadsWithItsTexturesFromTheArchiveTheMatchSelect
             if (material.textureName.empty()) continue;
             std::string name = material.textureName;
             if (name.ends_with(".tga")) name = name.substr(0, name.size() - 3) + "png";
-            const auto size = PngSize(Bytes(c.archive, name));
+            const auto size = TextureSize(c.archive, name);
             EXPECT_TRUE(PowerOfTwo(size.first) && PowerOfTwo(size.second)) << name;
         }
     }
@@ -324,7 +326,7 @@ TEST_F(GroundContent, TheUmpireAndTheCoinArePuppetsOfTheirOwnSkeletons) {
     EXPECT_LE(body.faceCount, 1400);
     ASSERT_NE(umpire.GetMaterial(0), nullptr);
     EXPECT_EQ(umpire.GetMaterial(0)->textureName, umpire_figure::kUmpireKit);
-    EXPECT_FALSE(Bytes(kFigures, umpire_figure::kUmpireKit).empty());
+    EXPECT_EQ(TextureSize(kFigures, umpire_figure::kUmpireKit), (std::pair<int, int>{256, 256}));
 
     // The toss loads the coin without a coupler: its own bone table must skin every vertex.
     Puppet coin(&engine);
@@ -332,10 +334,11 @@ TEST_F(GroundContent, TheUmpireAndTheCoinArePuppetsOfTheirOwnSkeletons) {
     ASSERT_NE(coin.GetMesh(0), nullptr);
     EXPECT_EQ(coin.GetMesh(0)->boneCount, int{coin_bone::kCount});
     EXPECT_EQ(coin.GetMesh(0)->skinTable.size(), static_cast<std::size_t>(coin.GetMesh(0)->vertexCount));
-    EXPECT_FALSE(Bytes(kMain, umpire_figure::kCoinTexture).empty());
+    const auto coinSize = TextureSize(kMain, umpire_figure::kCoinTexture);
+    EXPECT_TRUE(PowerOfTwo(coinSize.first) && PowerOfTwo(coinSize.second));
 }
 
-TEST_F(GroundContent, EveryKitBallAndQuadTextureIsAPowerOfTwo) {
+TEST_F(GroundContent, EveryKitBallAndQuadTextureDecodesAtAPowerOfTwo) {
     std::vector<std::pair<const char*, const char*>> textures;
     for (std::size_t t = 0; t < character_files::kBatsmanKits.size(); ++t) {
         textures.push_back({kFigures, character_files::kBatsmanKits[t]});
@@ -350,7 +353,7 @@ TEST_F(GroundContent, EveryKitBallAndQuadTextureIsAPowerOfTwo) {
     textures.push_back({kMain, "ball_white.png"});
     textures.push_back({kMain, mm::kShadowQuadTexture});
     for (const auto& [archive, name] : textures) {
-        const auto size = PngSize(Bytes(archive, name));
+        const auto size = TextureSize(archive, name);
         EXPECT_TRUE(PowerOfTwo(size.first) && PowerOfTwo(size.second)) << name;
     }
 }
