@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/clips/Gait.h"
 #include "content/clips/Pose.h"
 
 struct Stroke {
@@ -43,3 +44,7 @@ struct Stroke {
 /// The bat's origin (the blade's shoulder) and its turn for a stroke's grip, toe direction and face.
 [[nodiscard]] Placement BatPlacement(const glm::dvec3& grip, const glm::dvec3& toeward,
                                      const glm::dvec3& face);
+
+/// A batsman on the move along a gait, the bat carried across him in both hands with its toe
+/// forward and well off the ground; `batDown` (0..1) lowers it towards the ground ahead.
+[[nodiscard]] Pose Carrying(const GaitFrame& f, double lean, double batDown = 0.0);

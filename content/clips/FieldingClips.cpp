@@ -252,7 +252,7 @@ bool AddDives(ContentSet& content, const Skeleton& skeleton, std::string& error)
     landed.rightHand = {{-1.7, 0.45, 0.35}, {-1.0, 0.0, 0.2}, {0.0, -1.0, 0.2}, {-1.3, 0.8, -0.3}};
     landed.leftHand = {{-1.6, 0.55, 0.45}, {-1.0, 0.0, 0.2}, {0.0, -1.0, 0.2}, {-1.2, 0.9, -0.3}};
     FielderShape kneel = Crouched(0.9);
-    kneel.pelvis = {-1.1, 0.5, 0.0};
+    kneel.pelvis = {-1.1, 0.62, 0.0};
     kneel.leftFoot = Planted(-0.85, 0.05, 10.0);
     kneel.rightFoot = Planted(-1.35, -0.2, -30.0);
     if (!AddShapes(content, skeleton, pc::kFielderDiveToField,

@@ -155,7 +155,7 @@ bool AddDivingCatch(ContentSet& content, const Skeleton& skeleton, std::string& 
     landed.rightFoot = Planted(-0.6, -0.05, -40.0);
     Gloves(landed, {-2.0, 0.25, 0.35});
     FielderShape kneel = Squat();
-    kneel.pelvis = {-1.2, 0.55, 0.0};
+    kneel.pelvis = {-1.2, 0.66, 0.0};
     kneel.leftFoot = Planted(-0.95, 0.05, 10.0);
     kneel.rightFoot = Planted(-1.45, -0.15, -30.0);
     Gloves(kneel, {-1.2, 1.2, 0.3});

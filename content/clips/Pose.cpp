@@ -72,3 +72,22 @@ Pose Blend(const Pose& a, const Pose& b, double t) {
         out.propPoles[i] = glm::mix(a.propPoles[i], b.propPoles[i], t);
     return out;
 }
+
+Pose Transformed(const Pose& p, double heading, const glm::dvec3& by) {
+    const glm::dquat turn = Heading(heading);
+    Pose out = p;
+    out.root = turn * p.root + by;
+    out.rootTurn = turn * p.rootTurn;
+    for (auto& [bone, goal] : out.goals) {
+        goal.position = turn * goal.position + by;
+        goal.pole = turn * goal.pole + by;
+        goal.turn = turn * goal.turn;
+    }
+    if (out.prop) {
+        out.prop->position = turn * out.prop->position + by;
+        out.prop->turn = turn * out.prop->turn;
+    }
+    for (glm::dvec3& pole : out.propPoles)
+        pole = turn * pole + by;
+    return out;
+}

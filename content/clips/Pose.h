@@ -53,3 +53,7 @@ struct Pose {
 /// The pose `t` (0..1) of the way from `a` to `b`: positions in a straight line, turns along the
 /// shorter arc. A goal or prop in only one of them is taken from that one.
 [[nodiscard]] Pose Blend(const Pose& a, const Pose& b, double t);
+
+/// The pose carried by a turn of `heading` degrees about the vertical through the origin, then
+/// moved by `by`: a pose authored in a figure's own space, placed where a scene stands him.
+[[nodiscard]] Pose Transformed(const Pose& p, double heading, const glm::dvec3& by);

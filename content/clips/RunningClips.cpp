@@ -27,30 +27,6 @@ namespace bb = player_figures::batsman_bone;
 
 constexpr double kRunSpeed = 714.0 * 1000.0 / 65536.0;  // metres per second, as the match moves them
 
-// A batsman on the move, facing along the gait with the bat carried across him in both hands, its
-// toe forward and well off the ground (`batDown` lowers it towards the ground ahead).
-Pose Carrying(const GaitFrame& f, double lean, double batDown = 0.0) {
-    Stroke s;
-    s.pelvis = f.root;
-    s.heading = f.heading;
-    s.bend = lean;
-    s.twist = 8.0 * std::cos(f.phase);
-    s.lookRound = 0.0;
-    s.lookDown = 5.0;
-    const glm::dquat body = Heading(f.heading);
-    const glm::dvec3 ground(f.root.x, 0.0, f.root.z);
-    const double swing = 0.06 * std::cos(f.phase);
-    s.grip = ground + body * glm::dvec3(-0.12, f.root.y + 0.08 - 0.25 * batDown, 0.3 + swing);
-    s.toeward = body * glm::normalize(glm::dvec3(0.35, -0.45 - 0.5 * batDown, 1.0));
-    s.face = body * glm::dvec3(1.0, 0.0, 0.0);
-    s.bottomElbow = body * glm::dvec3(-0.4, -0.2, -0.6);
-    s.topElbow = body * glm::dvec3(0.4, 0.0, -0.6);
-    Pose p = StrokePose(s);
-    p.goals[bb::kLeftFoot] = f.leftFoot;
-    p.goals[bb::kRightFoot] = f.rightFoot;
-    return p;
-}
-
 GaitStyle Sprint() {
     GaitStyle g;
     g.stride = 4.2;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -461,6 +462,153 @@ TEST_F(PlayerClips, TheUmpireSignalsFromHisPlaceWithHisFeetOnTheGround) {
         const P3 landed = coin->Bone(0);
         EXPECT_NEAR(landed.y, 0.0, 0.02);
         EXPECT_LT(std::hypot(landed.x - scene_marks::kToss[0], landed.z - scene_marks::kToss[2]), 1.0);
+    }
+}
+
+struct RiggedClip {
+    const char* clip;
+    const pf::FigureFiles* figure;
+};
+
+// Every bone clip the game registers or plays, on a figure that plays it.
+std::vector<RiggedClip> EveryClip() {
+    const pf::FigureFiles* batsman = &Batsman();
+    const pf::FigureFiles* fielder = &Fielder();
+    const pf::FigureFiles* keeper = &Keeper();
+    std::vector<RiggedClip> out;
+    const auto add = [&](const pf::FigureFiles* figure, std::initializer_list<const char*> clips) {
+        for (const char* c : clips)
+            out.push_back({c, figure});
+    };
+    add(batsman, {pc::kBatsmanAlert,
+                  pc::kBatsmanAlertRelaxed,
+                  pc::kBatsmanAlertAfterShot,
+                  pc::kBatsmanAlertRelaxedToReady,
+                  pc::kBatsmanAlertAfterShotToRelaxed,
+                  pc::kNonStrikerBackingUp,
+                  pc::kNonStrikerAlert,
+                  pc::kSquareDrive,
+                  pc::kSweep,
+                  pc::kLoftedSweep,
+                  pc::kLoftedDriveToMidOff,
+                  pc::kSquareCut,
+                  pc::kPullMedium,
+                  pc::kBatsmanRun,
+                  pc::kSlideIntoCompleteRun,
+                  pc::kTurnForNextRun,
+                  pc::kTurnToCancelRun,
+                  pc::kBatsmanRunOutStumping,
+                  pc::kWalkToPitch,
+                  pc::kWalkToPitchPartner,
+                  pc::kWalkToPavilion,
+                  pc::kReachingMilestone,
+                  pc::kTeaBatsman,
+                  pc::kTeaBatsmanPartner});
+    for (const char* shot : pc::kShotById)
+        add(batsman, {shot});
+    for (const auto* group :
+         {&pc::kEntryBatsmen, &pc::kEndBatsmen, &pc::kBatsmanWinBatsmen, &pc::kBowlerWinBatsmen}) {
+        for (const char* c : *group)
+            add(batsman, {c});
+    }
+    add(fielder, {pc::kBowlerAlert,
+                  pc::kBowlerReturn,
+                  pc::kRunHandmade,
+                  pc::kFielderAlert,
+                  pc::kFielderCrouchedAlert,
+                  pc::kFielderCrouchedToWalk,
+                  pc::kFielderCrouchedToWalkFourSteps,
+                  pc::kFielderRun,
+                  pc::kFielderRunStopInPlace,
+                  pc::kFielderRunStop,
+                  pc::kFielderMissField,
+                  pc::kFielderAppeal,
+                  pc::kFielderCallingLeft,
+                  pc::kFielderCallingRight,
+                  pc::kFielderForCalling,
+                  pc::kFielderDiveStandThrow,
+                  pc::kFielderDiveToField,
+                  pc::kCatchDive,
+                  pc::kCatchJump,
+                  pc::kCatchJumpCelebrate,
+                  pc::kTossPlayerFirst,
+                  pc::kTossPlayerSecond});
+    for (const pc::RunUp& r : pc::kRunUpByStyle)
+        add(fielder, {r.clip});
+    for (const pc::Pickup& p : pc::kPickups)
+        add(fielder, {p.clip});
+    for (const pc::Catch& c : pc::kCatches)
+        add(fielder, {c.clip});
+    for (const char* c : pc::kEntryFielders)
+        add(fielder, {c});
+    for (const char* c : pc::kEndFielders)
+        add(fielder, {c});
+    for (const char* c : pc::kTeaFielders)
+        add(fielder, {c});
+    for (const char* c : pc::kBatsmanWinTeammates)
+        add(fielder, {c});
+    for (const char* c : pc::kBowlerWinFielders)
+        add(fielder, {c});
+    add(keeper, {pc::kKeeperCrouchAlert, pc::kKeeperStandAlert, pc::kKeeperStandToCrouch, pc::kKeeperStumping,
+                 pc::kKeeperRunOutStumping, pc::kKeeperRightCatch, pc::kKeeperMissedBatsman,
+                 pc::kKeeperMissFieldLeft, pc::kKeeperMissFieldRight});
+    for (const char* c : pc::kKeeperGatherBySide)
+        add(keeper, {c});
+    add(&kUmpire, {pc::kUmpireAlert, pc::kUmpireToss, pc::kUmpireEntry, pc::kUmpireEnd});
+    for (const char* c : pc::kUmpireSignalByCode) {
+        if (c != nullptr) add(&kUmpire, {c});
+    }
+    add(&kCoin, {pc::kCoinToss});
+    return out;
+}
+
+// The engine's playback assumes what the format allows but does not check: every bone keyed, in
+// the skeleton's order, rotations in one hemisphere from key to key (it blends the stored numbers
+// as they are), one scale key (the match overwrites the first to enlarge the striker's bat), and
+// clips shorter than 32 s. And no figure goes through the ground.
+TEST_F(PlayerClips, EveryClipTheGameNamesKeysEveryBoneAndStaysAboveTheGround) {
+    const std::vector<RiggedClip> clips = EveryClip();
+    EXPECT_GE(clips.size(), 120U);
+    for (const RiggedClip& c : clips) {
+        SCOPED_TRACE(c.clip);
+        auto player = Play(*c.figure, c.clip);
+        if (!player->Ready()) continue;
+        const auto* clip = static_cast<const BoneAnimationController*>(animations.GetController(c.clip));
+        EXPECT_LT(player->Duration(), pc::kClipMostMs);
+        EXPECT_GE(player->Duration(), 300);
+        std::uint32_t bones = 0;
+        {
+            Puppet probe(&engine);
+            probe.LoadModel(c.figure->model);
+            ASSERT_NE(probe.GetMesh(0), nullptr);
+            bones = static_cast<std::uint32_t>(probe.GetMesh(0)->boneCount);
+        }
+        ASSERT_EQ(clip->tracks.size(), bones);
+        for (std::size_t i = 0; i < clip->tracks.size(); ++i) {
+            const BoneAnimationTrack& track = clip->tracks[i];
+            EXPECT_EQ(track.boneId, i);
+            ASSERT_FALSE(track.quaternionKeys.empty());
+            EXPECT_TRUE(track.eulerKeys.empty());
+            EXPECT_FALSE(track.translationKeys.empty());
+            EXPECT_EQ(track.scaleKeys.size(), 1U);
+            EXPECT_GE(track.quaternionKeys.front().w, 0);
+            for (std::size_t k = 1; k < track.quaternionKeys.size(); ++k) {
+                const QuaternionKeyFrame& a = track.quaternionKeys[k - 1];
+                const QuaternionKeyFrame& b = track.quaternionKeys[k];
+                const double dot = static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y +
+                                   static_cast<double>(a.z) * b.z + static_cast<double>(a.w) * b.w;
+                ASSERT_GT(dot, 0.0) << "track " << i << " key " << k << " turns the long way round";
+            }
+        }
+        double lowest = 1e9;
+        std::int32_t lowestMs = 0;
+        for (std::int32_t ms = 0; ms < player->Duration(); ms += 100) {
+            player->At(ms);
+            for (const P3& p : player->Skinned()) {
+                if (p.y < lowest) lowest = p.y, lowestMs = ms;
+            }
+        }
+        EXPECT_GT(lowest, -0.03) << "in the ground at " << lowestMs << " ms";
     }
 }
 
