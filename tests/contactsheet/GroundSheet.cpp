@@ -1,6 +1,6 @@
 // orv_ground_sheet --content DIR --out FILE.png [--cam PATH,...] [--times MS|end,...]
 //                  [--shot EX,EY,EZ,TX,TY,TZ,FOV]... [--players] [--stumps MODEL,FRAME,...]
-//                  [--bowler CLIP] [--actor MODEL,CLIP]... [--cell WxH]
+//                  [--bowler CLIP] [--actor MODEL,CLIP]... [--cell WxH] [--time-frames N]
 //
 // Draws the ground of the generated content as the match does (the stadium added to the renderer's
 // list and drawn with everything else in it), with the striker's stumps, the ball and the pitch
@@ -9,12 +9,14 @@
 // shows one of the stumps models at frames of its pivot clip in place of the whole stumps, each
 // frame a picture of every shot. --bowler puts the bowler at the origin playing CLIP in step with
 // each camera path's time, as the match plays a run-up; --actor adds any figure at the origin
-// playing a scene's clip the same way (the coupler of the same name is loaded where there is one). Each row
+// playing a scene's clip the same way (the coupler of the same name is loaded where there is one).
+// --time-frames draws each picture N more times and prints the mean time a frame took to draw. Each row
 // is a camera path played by the engine's cinematic camera at the given times ("end" is the pose the camera
 // manager holds between deliveries: 5 ms before the end), or one fixed shot per --shot.
 
 #include <GLES/gl.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +76,7 @@ struct Options {
     std::vector<int> stumpsFrames{0};
     std::string bowlerClip;
     std::vector<std::pair<std::string, std::string>> actors;
+    int timeFrames = 0;
     int cellWidth = 480;
     int cellHeight = 320;
 };
@@ -119,6 +122,8 @@ bool Parse(int argc, char** argv, Options& o) {
             const std::vector<std::string> parts = Split(value());
             if (parts.size() != 2) return false;
             o.actors.push_back({parts[0], parts[1]});
+        } else if (arg == "--time-frames") {
+            o.timeFrames = std::atoi(value().c_str());
         } else if (arg == "--bowler") {
             o.bowlerClip = value();
         } else if (arg == "--players") {
@@ -393,31 +398,42 @@ int main(int argc, char** argv) {
         }
         stumps->SetCurrentFrameNumber(4, c.stumpsFrame);
         stumps->Update(0, true);
-        renderer->SetBackgroundColour(0, 0, 0, kFixedOne);
-        renderer->BeginFrame();
-        camera->Update(0);
-        renderer->RenderAll();
-        renderer->Render(stumps.get(), true);
-        renderer->Render(ball.get(), true);
-        renderer->Render(marker.get(), true);
-        for (std::size_t f = 0; f < figures.size(); ++f) {
-            renderer->Render(figures[f].get(), true);
-            // The match's ground shadows: under each of two bones, just below the grass, turned
-            // flat and squeezed.
-            for (int bone : shadowBones[f]) {
-                const Bone* b = figures[f]->GetBone(bone);
-                if (b == nullptr) continue;
-                const Fixed* m = b->localMatrix.Data();
-                const Vector3 at = figures[f]->localMatrix.PostMultiply(Vector3{m[12], m[13], m[14]});
-                shadow->SetTranslation(at.x, ToFixed(match_models::kShadowHeight), at.z);
-                shadow->SetRotation(0, 90 * kFixedOne, 0);
-                shadow->Update(0, true);
-                shadow->scale = {kFixedOne, kFixedOne, kFixedOne / 2};
-                renderer->Render(shadow.get(), true);
+        const auto draw = [&] {
+            renderer->SetBackgroundColour(0, 0, 0, kFixedOne);
+            renderer->BeginFrame();
+            camera->Update(0);
+            renderer->RenderAll();
+            renderer->Render(stumps.get(), true);
+            renderer->Render(ball.get(), true);
+            renderer->Render(marker.get(), true);
+            for (std::size_t f = 0; f < figures.size(); ++f) {
+                renderer->Render(figures[f].get(), true);
+                // The match's ground shadows: under each of two bones, just below the grass, turned
+                // flat and squeezed.
+                for (int bone : shadowBones[f]) {
+                    const Bone* b = figures[f]->GetBone(bone);
+                    if (b == nullptr) continue;
+                    const Fixed* m = b->localMatrix.Data();
+                    const Vector3 at = figures[f]->localMatrix.PostMultiply(Vector3{m[12], m[13], m[14]});
+                    shadow->SetTranslation(at.x, ToFixed(match_models::kShadowHeight), at.z);
+                    shadow->SetRotation(0, 90 * kFixedOne, 0);
+                    shadow->Update(0, true);
+                    shadow->scale = {kFixedOne, kFixedOne, kFixedOne / 2};
+                    renderer->Render(shadow.get(), true);
+                }
             }
+            renderer->EndFrame();
+            glFinish();
+        };
+        draw();
+        if (o.timeFrames > 0) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int k = 0; k < o.timeFrames; ++k)
+                draw();
+            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+            std::printf("%s %s: %.1f ms a frame\n", c.shot != nullptr ? "shot" : c.path.c_str(),
+                        c.time.c_str(), spent.count() / o.timeFrames);
         }
-        renderer->EndFrame();
-        glFinish();
         const std::vector<std::uint8_t> rgba = gl.Capture();
         for (int y = 0; y < o.cellHeight; ++y) {
             for (int x = 0; x < o.cellWidth; ++x) {
