@@ -9,7 +9,9 @@
 #include "game/simulation/AIBatting.h"
 #include "game/simulation/AIBowling.h"
 #include "game/simulation/AIFielding.h"
+#include "game/simulation/AIWicketkeeping.h"
 #include "game/simulation/BallPhysics.h"
+#include "game/simulation/Bowling.h"
 #include "tests/match/MatchFixture.h"
 
 namespace {
@@ -162,6 +164,90 @@ TEST_F(DeliveryFlow, TheNextBallPutsTheStrikerAtTheCreaseAndTheDismissalBack) {
     EXPECT_EQ(guard.x, -21384);
     EXPECT_EQ(guard.z, 741384);
     EXPECT_EQ(Match().battingPuppets[1]->translation.z, -807328);
+}
+
+}  // namespace
+
+namespace {
+
+/// The keeper has taken a delivery in state 8; how it ends. The computer bowls.
+class DeliveryEnd : public MatchTest {
+protected:
+    void SetUp() override {
+        Start();
+        Data().battingTeam = 4;
+        Data().bowlingTeam = 0;
+        Data().nonStriker = 1;
+        LoadMatch();
+        ASSERT_EQ(Match().LoadCharacters(), 1);
+        ASSERT_NE(Match().bowling, nullptr);
+        ASSERT_NE(Match().wicketKeeping, nullptr);
+    }
+    void TakenByKeeper(bool noBall, bool wide, Fixed ballZ) {
+        CGamePlayModule& match = Match();
+        match.currentState = STATE_BALL_DELIVERED;
+        match.requestedState = STATE_BALL_DELIVERED;
+        match.statePending = 0;
+        match.stateFirstEntry.fill(0);
+        match.wicketKeeping->deliveryDone = true;
+        match.bowling->noBall = noBall;
+        match.delivery.wideCalled = wide ? 1 : 0;
+        match.balls.ball->translation.z = ballZ;
+        match.CommonPlayPageUpdate();
+    }
+};
+
+TEST_F(DeliveryEnd, TheUmpireSignalsNoBallsAndWidesAndTheBowlerWalksBackAfterTheRest) {
+    struct Case {
+        const char* name;
+        bool oneDay;
+        bool skipScenes;
+        bool noBall;
+        bool wide;
+        Fixed ballZ;
+        MatchState state;
+        std::uint8_t signal;
+    };
+    const std::vector<Case> cases{
+        {"a no-ball in a one-day match", true, false, true, false, 900000, STATE_UMPIRE_SIGNAL,
+         kSignalNoBall},
+        {"a no-ball in any other format gives a free hit", false, false, true, false, 900000,
+         STATE_UMPIRE_SIGNAL, kSignalFreeHit},
+        {"a wide taken beyond 13.12 m", false, false, false, true, 860001, STATE_UMPIRE_SIGNAL, kSignalWide},
+        {"a wide taken at 13.12 m is an ordinary ball", false, false, false, true, 860000,
+         STATE_BOWLER_WALK_BACK, 0},
+        {"an ordinary ball", false, false, false, false, 900000, STATE_BOWLER_WALK_BACK, 0},
+        {"with the scenes skipped, the next ball", false, true, false, false, 900000, STATE_NEXT_BALL, 0},
+    };
+    for (const Case& c : cases) {
+        Data().oneDayMode = c.oneDay ? 1 : 0;
+        Data().cutScenesSkipped = c.skipScenes ? 1 : 0;
+        Match().umpireSignal = 0;
+        TakenByKeeper(c.noBall, c.wide, c.ballZ);
+        EXPECT_EQ(Match().requestedState, c.state) << c.name;
+        EXPECT_EQ(Match().umpireSignal, c.signal) << c.name;
+        EXPECT_FALSE(Match().wicketKeeping->deliveryDone) << c.name;
+    }
+}
+
+TEST_F(DeliveryEnd, AReplayEndsWithTheNextBallAndIsNotScored) {
+    Match().replayActive = 1;
+    Match().delivery.ballToScore = 0;
+    TakenByKeeper(true, false, 900000);
+    EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
+    EXPECT_EQ(Match().delivery.ballToScore, 0);
+}
+
+TEST_F(DeliveryEnd, ADeliveryOnItsWayWaitsToBeScored) {
+    CGamePlayModule& match = Match();
+    match.currentState = STATE_BALL_DELIVERED;
+    match.requestedState = STATE_BALL_DELIVERED;
+    match.stateFirstEntry.fill(0);
+    match.wicketKeeping->deliveryDone = false;
+    match.delivery.ballToScore = 0;
+    match.CommonPlayPageUpdate();
+    EXPECT_EQ(match.delivery.ballToScore, 1);
+    EXPECT_EQ(match.delivery.fieldingResetPending, 1);
 }
 
 }  // namespace
