@@ -442,6 +442,22 @@ void AddSky(StaticMesh& mesh) {
                         -mid);
         }
     }
+    // A few stars, faint through the floodlights' haze, none low over the stands.
+    constexpr int kStars = 48;
+    for (int i = 0; i < kStars; ++i) {
+        const double a = 2 * kPi * std::fmod(i * 0.618034 + 0.13, 1.0);
+        const double e = (28.0 + 55.0 * std::fmod(i * 0.414214 + 0.37, 1.0)) * kPi / 180.0;
+        const glm::dvec3 at(r * 0.98 * std::cos(e) * std::sin(a), r * 0.98 * std::sin(e),
+                            r * 0.98 * std::cos(e) * std::cos(a));
+        const glm::dvec3 in = -glm::normalize(at);
+        const glm::dvec3 side = glm::normalize(glm::cross(in, kUp));
+        const glm::dvec3 up = glm::cross(side, in);
+        const double size = i % 5 == 0 ? 1.0 : 0.65;
+        const double glow = 0.45 + 0.35 * std::fmod(i * 0.7548777, 1.0);
+        mesh.FacingQuad(at - side * size - up * size, at + side * size - up * size,
+                        at + side * size + up * size, at - side * size + up * size, in,
+                        {glow, glow, glow * 1.1, 1.0});
+    }
     // The land round the stadium, out to the sky.
     const glm::dvec3 land(0.03, 0.035, 0.045);
     const double skyFoot = r * std::cos(bands[0].elevation * kPi / 180.0);
