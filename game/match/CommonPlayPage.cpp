@@ -15,6 +15,7 @@
 #include "game/simulation/Batting.h"
 #include "game/simulation/Bowling.h"
 #include "game/simulation/CricketAISimulation.h"
+#include "game/simulation/HawkEye.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr const char* kUmpireAlertClip = "umpire_alert.a3d";
 constexpr const char* kUmpireNoBallClip = "umpire_no_ball.a3d";
 constexpr const char* kLegGlanceClip = "leg_glance.a3d";
 constexpr std::int32_t kUmpireSignalStepMs = 70;
+constexpr float kHawkEyeFlightSeconds = 0.5F;
 
 }  // namespace
 
@@ -177,6 +179,19 @@ void CGamePlayModule::AdvanceStriker(std::int32_t frameMs) {
         }
     }
     striker->Update(step, true);
+}
+
+void CGamePlayModule::RecordForHawkEye() {
+    if (currentState != STATE_BALL_DELIVERED || delivery.hawkEyeRecordPending == 0 || replayActive != 0 ||
+        hawkEye == nullptr || ballPhysics == nullptr || ballPhysics->ballModel == nullptr ||
+        bowling == nullptr || ballPhysics->ballModel->translation.z < 1) {
+        return;
+    }
+    delivery.hawkEyeRecordPending = 0;
+    hawkEye->SetStartPos(ballPhysics->releaseCopy);
+    hawkEye->SetMarkerPos(Vector3{bowling->aim.x, 0, bowling->aim.z});
+    hawkEye->SetTime(kHawkEyeFlightSeconds);
+    hawkEye->SetEndPos(ballPhysics->endCopy);
 }
 
 void CGamePlayModule::AimCamera() {
@@ -359,6 +374,7 @@ void CGamePlayModule::CommonPlayPageUpdate() {
     if (ballPhysics != nullptr) {
         ballPhysics->FromCommonPage();
     }
+    RecordForHawkEye();
     AimCamera();
 
     const bool shotStarted = ballPhysics != nullptr && (ballPhysics->groundShot || ballPhysics->loftedShot);

@@ -32,6 +32,10 @@
 #include "game/simulation/BallPhysics.h"
 #include "game/simulation/BowlerStyleTable.h"
 #include "game/simulation/CricketAISimulation.h"
+#include "game/simulation/HawkEye.h"
+#include "game/simulation/UserBatting.h"
+#include "game/simulation/UserBowling.h"
+#include "game/simulation/UserFielding.h"
 
 namespace {
 

@@ -31,6 +31,7 @@ class Bowling;
 class CharacterTextureManager;
 class Controller;
 class CricketAISimulation;
+class HawkEye;
 class Model;
 class Puppet;
 class Quad;
@@ -272,6 +273,7 @@ public:
     std::uint8_t replayActive = 0;
     std::unique_ptr<Quad> boxQuad;  ///< White; `Drawbox`.
     std::unique_ptr<CricketAISimulation> aiSimulation;
+    std::unique_ptr<HawkEye> hawkEye;  ///< The record of the over's deliveries.
     std::unique_ptr<Model> characterShadow;
     std::int32_t outType = -1;  ///< How the striker was out on this ball; -1 not out.
     std::uint8_t userSideBowling = 0;
@@ -348,6 +350,8 @@ private:
     bool EndDeliveryWithKeeper();
     void AdvanceStriker(std::int32_t frameMs);
     void AimCamera();
+    /// Records the delivery's path into HawkEye once the ball is on its way.
+    void RecordForHawkEye();
     /// The umpire's no-ball call.
     void CallNoBall();
     /// Whether the pitch marker shows: to the human bowler, and to the human batsman except on hard.

@@ -25,6 +25,7 @@
 #include "game/simulation/BallPhysics.h"
 #include "game/simulation/Batting.h"
 #include "game/simulation/Bowling.h"
+#include "game/simulation/HawkEye.h"
 
 namespace {
 
@@ -254,6 +255,16 @@ int CGamePlayModule::LoadGamePlayCommonData() {
                 }
                 loading.subStep = 0;
                 loading.progressPercent = kCommonDataProgress[kLastCommonDataStep];
+                if (hawkEye == nullptr) {
+                    hawkEye = std::make_unique<HawkEye>();
+                    // The decision maker as it is now: none until the players walk out.
+                    hawkEye->aiSimulation = aiSimulation.get();
+                    hawkEye->Init(engine);
+                    auto mark = MakeQuad(match_models::kShadowQuadTexture, true);
+                    mark->ownBlend = true;
+                    mark->blendMode = kAlphaBlend;
+                    hawkEye->SetMarkerQuad(std::move(mark));
+                }
                 if (characterShadow == nullptr) {
                     characterShadow = std::make_unique<Model>(engine);
                     characterShadow->LoadModel(match_models::kCharacterShadow);
@@ -275,6 +286,7 @@ int CGamePlayModule::UnLoadGamePlayCommonData() {
     characterShadow.reset();
     userQuad.reset();
     collisionBall.reset();
+    hawkEye.reset();
     plainQuad.reset();
     for (auto& quad : timingBarQuads) {
         quad.reset();

@@ -10,6 +10,9 @@
 #include "game/simulation/AIWicketkeeping.h"
 #include "game/simulation/BallPhysics.h"
 #include "game/simulation/CricketAISimulation.h"
+#include "game/simulation/UserBatting.h"
+#include "game/simulation/UserBowling.h"
+#include "game/simulation/UserFielding.h"
 
 namespace {
 
@@ -79,6 +82,15 @@ void CGamePlayModule::InitAIControllers() {
     }
     if (aiFielding == nullptr) {
         aiFielding = std::make_unique<AIFielding>(&services);
+    }
+    if (userBatting == nullptr) {
+        userBatting = std::make_unique<UserBatting>(&services, aiSimulation.get());
+    }
+    if (userBowling == nullptr) {
+        userBowling = std::make_unique<UserBowling>(&services, aiSimulation.get());
+    }
+    if (userFielding == nullptr) {
+        userFielding = std::make_unique<UserFielding>(&services);
     }
 
     const bool resumed = commonData->resumeFlag2 == 1;

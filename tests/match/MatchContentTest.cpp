@@ -251,3 +251,20 @@ TEST_F(DeliveryEnd, ADeliveryOnItsWayWaitsToBeScored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeliveryEnd, TheLastBatsmanBoundIsTheOneBatting) {
+    Match().SetController(kControllerAIBatting, &Match().battingPlayers[2]);
+    Match().SetController(kControllerUserBatting, &Match().battingPlayers[3]);
+    ASSERT_NE(Match().userBatting, nullptr);
+    EXPECT_EQ(Match().batting, Match().userBatting.get());
+    EXPECT_EQ(Match().batting->puppet, Match().battingPuppets[3].get());
+    // An id that is no controller only hands the holder's controller its player.
+    Match().battingPlayers[4].controller = Match().userBatting.get();
+    Match().SetController(9, &Match().battingPlayers[4]);
+    EXPECT_EQ(Match().userBatting->puppet, Match().battingPuppets[4].get());
+    EXPECT_EQ(Match().batting, Match().userBatting.get());
+}
+
+}  // namespace
