@@ -127,6 +127,10 @@ struct Drive {
     glm::dvec3 frontFoot{-0.25, 0.0, 0.6};
     double frontToes = -55.0;
     glm::dvec3 faceTo{0.0, 0.0, 1.0};
+    /// A block or a glance has no follow-through: the blade stays down where it met the ball,
+    /// turned this way (out of the face) as it ends.
+    bool followThrough = true;
+    glm::dvec3 faceAtEnd{0.0, 0.0, 1.0};
 };
 
 Stroke DriveContact(const Drive& d, double through) {
@@ -190,7 +194,13 @@ bool AddDrive(ContentSet& content, const Skeleton& skeleton, const char* name, c
     const Stroke lift = Backlift(ready, d.frontFoot);
     const Stroke early = DriveContact(d, 0.0);
     const Stroke late = DriveContact(d, 1.0);
-    const Stroke finish = DriveFinish(d);
+    Stroke finish = DriveFinish(d);
+    if (!d.followThrough) {
+        finish = late;
+        finish.face = d.faceAtEnd;
+        finish.toeward = glm::normalize(late.toeward + glm::dvec3(0.0, 0.0, -0.2) + 0.3 * d.faceAtEnd);
+        finish.grip += glm::dvec3(0.05, -0.03, -0.05);
+    }
     Stroke settle = Watching();
     return AddStrokes(content, skeleton, name,
                       {{0, ready},
@@ -299,6 +309,8 @@ bool AddShots(ContentSet& content, const Skeleton& skeleton, std::string& error)
     block.frontFoot = {-0.12, 0.0, 0.5};
     block.frontToes = -60.0;
     block.faceTo = {0.0, -0.2, 1.0};
+    block.followThrough = false;
+    block.faceAtEnd = {0.0, -0.3, 1.0};
     if (!AddDrive(content, skeleton, pc::kFrontFootDefence, block, error)) return false;
     // The glance: the blade on the line just off his pads, its face turned to leg as it meets the
     // ball.
@@ -307,6 +319,8 @@ bool AddShots(ContentSet& content, const Skeleton& skeleton, std::string& error)
     glance.frontFoot = {-0.12, 0.0, 0.5};
     glance.frontToes = -60.0;
     glance.faceTo = {0.5, 0.0, 0.6};
+    glance.followThrough = false;
+    glance.faceAtEnd = {0.9, 0.0, -0.2};
     if (!AddDrive(content, skeleton, pc::kLegGlance, glance, error)) return false;
 
     CrossBat pull;
