@@ -200,6 +200,22 @@ TEST_F(PageScreens, TheCreditsRollOverThePanelAndEveryLineFitsIt) {
     EXPECT_EQ(Menu().pages.currentPage, kPageMainMenu);
 }
 
+TEST_F(PageScreens, TheSeriesResetConfirmationOverTheSeriesPage) {
+    Start();
+    Menu().series.seriesNextMatchScreen = 1;
+    Menu().pages.Request(kPageTestSeriesStart);
+    rig->Frame(3);
+    ASSERT_EQ(Menu().pages.currentPage, kPageTestSeriesStart);
+    rig->Tap({200, 280});  // the page's New Game
+    rig->Frame(2);
+    ASSERT_EQ(Menu().prompt.alertDialogOpen, 1);
+    Shot("menu_series_reset");
+    // No, above the page's New Game area (which a release inside opens the confirmation again).
+    rig->Tap({150, 198});
+    rig->Frame(2);
+    EXPECT_EQ(Menu().prompt.alertDialogOpen, 0);
+}
+
 TEST_F(PageScreens, TheUnreachablePagesDrawAsTheyAreGiven) {
     Start();
     for (const auto& [page, name] :
