@@ -14,7 +14,8 @@ namespace {
 namespace cp = camera_paths;
 namespace sm = scene_marks;
 
-// The umpire faces the striker's end; his signals are filmed from in front of him.
+// The umpire faces the striker's end; his signals are filmed from in front of him, from the off
+// side or straight on, where the non-striker (on his left, at -x) does not stand in the way.
 struct Signal {
     const char* file;
     glm::dvec3 from;  ///< Offsets from where he stands.
@@ -26,13 +27,13 @@ struct Signal {
 void Umpire(std::vector<CameraPathBuilder>& out) {
     const Signal signals[] = {
         {cp::kUmpireFour, {3.4, 1.6, 6.0}, {2.2, 1.5, 4.6}, 1.35, 40.0},
-        {cp::kUmpireSix, {-3.0, 1.2, 6.5}, {-1.8, 1.3, 5.0}, 1.6, 44.0},
+        {cp::kUmpireSix, {1.2, 0.9, 6.5}, {0.9, 1.0, 5.0}, 1.6, 44.0},
         {cp::kUmpireOut, {1.9, 1.7, 4.2}, {1.3, 1.65, 3.0}, 1.4, 34.0},
-        {cp::kUmpireNotOut, {-2.4, 1.6, 4.8}, {-1.6, 1.6, 3.6}, 1.45, 34.0},
+        {cp::kUmpireNotOut, {0.9, 2.1, 5.0}, {0.7, 1.9, 3.8}, 1.45, 34.0},
         {cp::kUmpireThirdUmpire, {2.8, 1.5, 5.2}, {1.8, 1.5, 4.0}, 1.4, 38.0},
         {cp::kUmpireWide, {0.6, 1.4, 7.5}, {0.4, 1.4, 6.4}, 1.3, 46.0},
         {cp::kUmpireNoBall, {3.0, 1.5, 5.5}, {2.0, 1.5, 4.5}, 1.35, 42.0},
-        {cp::kUmpireFreeHit, {-2.6, 1.4, 6.0}, {-1.7, 1.5, 4.8}, 1.5, 46.0},
+        {cp::kUmpireFreeHit, {3.6, 1.3, 5.0}, {2.4, 1.4, 4.2}, 1.5, 46.0},
         {cp::kUmpireCommon, {2.0, 1.6, 5.0}, {1.6, 1.6, 4.4}, 1.4, 38.0},
     };
     const glm::dvec3 umpire = At(sm::kUmpire);
