@@ -155,6 +155,9 @@ void CMenu::TeamSelectionPageUpdate() {
         DefaultPlayerNames(*commonData);
         if (commonData->cupMode != 0) {
             ResetTournamentData();
+            // The slide into the standings shows them as the page will: the user's group first and
+            // its first game. The page sets them up again when it opens.
+            EnterGroupStandings();
             UpdateContinueKey(kPageCupGroupStandings);
         } else {
             UpdateContinueKey(kTargetMatch);
