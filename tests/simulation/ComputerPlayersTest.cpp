@@ -102,6 +102,23 @@ TEST_F(BowlerRig, PitchingSpotLeansTowardsTheBatsmansSide) {
     EXPECT_EQ(bowler.aim, (Vector3{15000 + 16384, 32768, 344229}));
 }
 
+TEST_F(BowlerRig, ReplayJoinsTheRunUpLateAndBowlsTheRecordedBall) {
+    Tap(17 * 1000 + 9);  // speed 9
+    const std::int32_t target = bowler.meterTarget;
+    bowler.replaySwing = 4;
+    bowler.replayAim = {12345, 32768, 444229};
+    bowler.ResetBowling();
+    bowler.replaying = true;
+    match.requests.clear();
+    Tap(17 * 1000 + 2);  // another draw, which the replay must not use
+    EXPECT_EQ(match.clips.ClipTime(bowlerFigure.get()), 4000)
+        << "pace bowlers join at 4 s on the small layout";
+    EXPECT_EQ(bowler.meterTarget, target);
+    ASSERT_GE(RunUp(), 0);
+    EXPECT_EQ(bowler.swingType, 4);
+    EXPECT_EQ(bowler.aim, (Vector3{12345, 32768, 444229}));
+}
+
 TEST(AIBowling, FieldPresetByBallsBowled) {
     const std::pair<int, int> changes[] = {{0, 18}, {6, 10}, {12, 17}, {66, 1}, {78, 3}, {120, 11}};
     for (auto [balls, preset] : changes)

@@ -163,6 +163,29 @@ TEST_F(FieldRig, FielderDirectionRacesTheBallsTrack) {
     }
 }
 
+TEST_F(FieldRig, BallStillHighWhenTheQuickestArrivesGoesToTheQuickestWhoMeetsItLow) {
+    for (Puppet* f : fielding.fielders)
+        f->translation = {Raw(-60.0), 0, Raw(60.0)};
+    F(0)->translation = {Raw(0.5), 0, Raw(-5.0)};   // meets it at once, still 6 m up
+    F(5)->translation = {Raw(0.5), 0, Raw(-40.0)};  // meets it once it is down
+    ball.SetPosition({0, Raw(1.0), Raw(11.0)});
+    batting.lofted = false;
+    batting.shotSpeed = {0, 0, Raw(1800.0)};
+    batting.shotDirection = {0, 0, -kFixedOne};
+    auto rise = [&](double verticalSpeed) {
+        ball.flight.SetUp(Vec3{0.0f, 1.0f, 11.0f}, Vec3{0.0f, static_cast<float>(verticalSpeed), 0.0f}, -8.0f,
+                          0.0f);
+        fielding.CalculateFielderDirection();
+    };
+    rise(10.0);
+    const Race far = Oracle(0.5, -40.0, 0.0, 11.0, 0.0, 1800.0, 0.0, -1.0, false);
+    EXPECT_EQ(fielding.chosenFielder, 5);
+    EXPECT_NEAR(fielding.interceptTime, std::trunc(far.t * 65536.0), 70.0);
+    EXPECT_TRUE(fielding.fieldIt);
+    rise(0.0);
+    EXPECT_EQ(fielding.chosenFielder, 0) << "a ball along the ground goes to the quickest";
+}
+
 TEST_F(FieldRig, ChaseSearchEndsForAStillBallAndForAFrameOfNoTime) {
     for (Puppet* f : fielding.fielders)
         f->translation = {Raw(60.0), 0, Raw(-60.0)};  // too far to cut it off
@@ -253,6 +276,52 @@ TEST_F(CatchRig, CatchOffANoBallIsCollectedAndThrownIn) {
     EXPECT_TRUE(ball.throwRequested);
 }
 
+struct CutOffRig : FieldRig {
+    CutOffRig() {
+        match.state = 3;
+        fielding.firstFrame = false;
+        fielding.fieldIt = true;
+        fielding.chosenFielder = 2;
+        fielding.interceptTime = 1000;
+        fielding.runSpeedX = fielding.runSpeedZ = AIFielding::kRunSpeed;
+        ball.distanceFromCentre = 500000;  // near the middle: the quick pick-up, held from 249 ms
+        F(10)->translation = {0, 0, Raw(19.0)};
+        ball.SetPosition({Raw(20.0), 0, Raw(-10.0)});
+    }
+};
+
+TEST_F(CutOffRig, PickUpStartsInTheLastHoldTimeBeforeTheIntercept) {
+    fielding.elapsedMs = 700;
+    fielding.Update();
+    EXPECT_FALSE(fielding.pickupStarted);
+    fielding.elapsedMs = 760;
+    fielding.Update();
+    EXPECT_TRUE(fielding.pickupStarted);
+    EXPECT_EQ(match.clips.CurrentClip(F(2)), clips::kQuickPickUp);
+}
+
+TEST_F(CutOffRig, LatePickUpWaitsForTheBallNearTheKeeper) {
+    fielding.elapsedMs = 1200;
+    fielding.Update();
+    EXPECT_FALSE(fielding.pickupStarted);
+    ball.SetPosition({0, 0, Raw(15.0)});  // 4 m from the keeper
+    fielding.Update();
+    EXPECT_TRUE(fielding.pickupStarted);
+}
+
+TEST_F(CutOffRig, BowlerWhoFieldsStepsOffHisRunUpWhereHisBodyIs) {
+    fielding.chosenFielder = 4;  // the bowler
+    bowling.runUpActive = true;
+    F(4)->translation = {0, 0, 0};
+    match.clips.boneOffsets[{F(4), 0}] = Vector3{Raw(0.7), Raw(0.9), Raw(-3.0)};
+    fielding.elapsedMs = 100;
+    fielding.Update();
+    EXPECT_FALSE(bowling.runUpActive);
+    // No run direction was planned here, so he stays where he was put.
+    EXPECT_EQ(F(4)->translation, (Vector3{Raw(0.7), 0, Raw(-3.0)}))
+        << "where his body is, not his model's origin";
+}
+
 struct KeeperRig : ::testing::Test {
     KeeperRig()
         : keeperFigure(MakeFigure()),
@@ -341,6 +410,28 @@ TEST_F(KeeperRig, TakesOnlyThisBallsThrowJustBeforeItArrives) {
     match.common->sharedValues[SharedValue::kThrowTimer] = 950;
     Frames(1);
     EXPECT_EQ(match.clips.CurrentClip(keeperFigure.get()), clips::kKeeperGather);
+}
+
+TEST_F(KeeperRig, BreaksTheWicketWhenTheRunnerIsShortOfHisGround) {
+    struct Case {
+        double runnerZ;
+        const char* take;
+    };
+    for (const Case c : {Case{5.0, clips::kKeeperStumping}, Case{-12.9, clips::kKeeperStumping},
+                         Case{13.5, clips::kKeeperGather}}) {
+        keeper.takeLatched = false;
+        match.clips.playing.erase(keeperFigure.get());
+        match.state = 3;
+        ball.ballHeld = true;
+        ball.throwLaunched = true;
+        ball.throwTime = 1.0f;
+        match.common->sharedValues[SharedValue::kThrowTimer] = 2000;
+        match.clips.Play(striker.get(), clips::kBatsmanRun, true);
+        batting.runToBowlerEnd = false;  // the striker is the one tracked
+        striker->translation = {0, 0, Raw(c.runnerZ)};
+        Frames(1);
+        EXPECT_EQ(match.clips.CurrentClip(keeperFigure.get()), c.take) << c.runnerZ;
+    }
 }
 
 TEST_F(KeeperRig, TakeWhileTheStrikerSlidesInCountsTheRunOnce) {
