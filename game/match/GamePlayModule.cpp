@@ -30,6 +30,7 @@
 #include "game/simulation/AIFielding.h"
 #include "game/simulation/AIWicketkeeping.h"
 #include "game/simulation/BallPhysics.h"
+#include "game/simulation/Batting.h"
 #include "game/simulation/BowlerStyleTable.h"
 #include "game/simulation/CricketAISimulation.h"
 #include "game/simulation/HawkEye.h"
@@ -91,6 +92,8 @@ const std::array<CGamePlayModule::Page, kMatchPageSlots>& CGamePlayModule::PageT
         std::array<Page, kMatchPageSlots> pages{};
         pages[kPageLoading] = {&CGamePlayModule::LoadingPageUpdate, &CGamePlayModule::LoadingPageRender,
                                &CGamePlayModule::LoadingPageRender2d};
+        pages[kPageUmpire] = {&CGamePlayModule::UmpirePageUpdate, &CGamePlayModule::UmpirePageRender,
+                              &CGamePlayModule::UmpirePageRender2d};
         pages[kPageCommonPlay] = {&CGamePlayModule::CommonPlayPageUpdate,
                                   &CGamePlayModule::CommonPlayPageRender, nullptr};
         return pages;
@@ -99,6 +102,8 @@ const std::array<CGamePlayModule::Page, kMatchPageSlots>& CGamePlayModule::PageT
 }
 
 int CGamePlayModule::GetSelfID() { return kModuleMatch; }
+
+std::int32_t CGamePlayModule::RunsThisBall() const { return batting != nullptr ? batting->runsCompleted : 0; }
 
 std::unique_ptr<IChangeModuleParams> CGamePlayModule::RetrieveChangeParamsFor(int /*newId*/) {
     return nullptr;
@@ -131,8 +136,9 @@ void CGamePlayModule::SetNewState(int state, int param) {
             }
             break;
         case STATE_WICKET_SCENE:
-            if (const auto wicket = CurrentWicket(); wicket.has_value() && WicketEndsPlay(*wicket)) {
-                if (!wicket->secondInnings && commonData != nullptr) {
+            if (const auto innings = CurrentInnings();
+                innings.has_value() && WicketEndsPlay(*innings, RunsThisBall(), outType != kNotOut)) {
+                if (!innings->secondInnings && commonData != nullptr) {
                     commonData->achievementsOn = 0;
                 }
                 SetNewState(STATE_NEXT_BALL, 0);
@@ -341,6 +347,8 @@ int CGamePlayModule::_modSpecific_Initialize(int param, int* /*extra*/) {
     pageParam = 0;
     skipReleased = 0;
     slideKind = 0;
+    sceneTime = 0;
+    replayStarting = 0;
     tutorialTexts[0].clear();
     if (commonData != nullptr) {
         commonData->stateBytes[StateByte::kContinueLatch] = 0;

@@ -156,8 +156,8 @@ public:
     bool LoadQuickMatchData();
     /// 1 when it has requested the milestone scene for a batsman who just reached a milestone.
     virtual int CheckBatsmanMilestone();
-    /// The scorecard's view of the ball a wicket fell on; none without a scorecard.
-    [[nodiscard]] virtual std::optional<WicketContext> CurrentWicket() const;
+    /// The scorecard's view of the innings; none without a scorecard.
+    [[nodiscard]] virtual std::optional<InningsView> CurrentInnings() const;
 
     // The common play page (CommonPlayPage.cpp, CommonPlayPageRender.cpp).
     /// One frame of a delivery: the controllers, the ball, the keeper and the camera, and the
@@ -186,6 +186,8 @@ public:
     /// mesh bound first to `boneId`, in vertex order; how many it wrote (at most `out.size()`).
     static std::size_t GetVerticesOfBoneId(const Puppet* puppet, int boneId, std::span<Vector3> out);
     [[nodiscard]] bool FreeHitInForce() const;
+    /// Runs the batsmen completed on this ball.
+    [[nodiscard]] std::int32_t RunsThisBall() const;
 
     // Scoring a delivery and preparing the next (DeliveryReset.cpp).
     /// Scores the finished delivery once, then moves the free hit on.
@@ -194,6 +196,11 @@ public:
     void ResetAllData();
     /// How fast the fielders' throws travel after this shot.
     void SetThrowSpeed();
+
+    // The umpire's signal page (UmpirePage.cpp).
+    void UmpirePageUpdate();
+    void UmpirePageRender();
+    void UmpirePageRender2d();
 
     // Small helpers (MatchHelpers.cpp).
     /// The game's last touch point.
@@ -307,6 +314,10 @@ public:
     /// Room for the striker's bat vertices, kept so that a frame allocates nothing.
     std::array<Vector3, player_figures::kBatLeastVertices> batVertices{};
     std::array<Vector3, player_figures::kCatchingHandMostVertices> handVertices{};
+    /// Milliseconds the current scene or signal has run.
+    std::int32_t sceneTime = 0;
+    /// A replay was asked for and starts with the next delivery's request.
+    std::uint8_t replayStarting = 0;
     /// The last 2D pass showed an information bar.
     std::uint8_t infoBarShown = 0;
     std::int32_t slideKind = 0;  ///< 10 or 20: which way the scoreboard slides.
@@ -361,6 +372,13 @@ private:
     void DrawFielders(Renderer& renderer);
     /// During the run-up each fielder's spare ball sits in his hand; only the bowler's is drawn.
     void DrawBallsInHand(Renderer& renderer);
+    void StartUmpireSignal();
+    /// What follows the signal.
+    void EndUmpireSignal();
+    /// Whether a boundary off a no-ball is replayed: never in pass-and-play nor when it ends play.
+    [[nodiscard]] bool ReplayAllowed(const InningsView& innings) const;
+    /// Starts a replay of the delivery when `wanted`, tells the controllers and asks for the next ball.
+    void StartReplay(bool wanted);
     /// Plays the stumps breaking once the striker is out; whether the delivery ended.
     bool BreakStumps(std::int32_t frameMs);
     void LoadBallModels();

@@ -18,4 +18,4 @@ void CGamePlayModule::DeleteTutorial() {}
 
 int CGamePlayModule::CheckBatsmanMilestone() { return 0; }
 
-std::optional<WicketContext> CGamePlayModule::CurrentWicket() const { return std::nullopt; }
+std::optional<InningsView> CGamePlayModule::CurrentInnings() const { return std::nullopt; }

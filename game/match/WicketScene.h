@@ -1,28 +1,33 @@
 #pragma once
-// Whether a wicket's scene is played or skipped because the wicket ends the innings or the match.
+// The scorecard's view of the innings that the match pages decide by, and whether a wicket's scene
+// is skipped because the wicket ends the innings or the match.
 
 #include <cstdint>
 
-/// The scorecard's view of the ball on which a wicket fell.
-struct WicketContext {
+/// The innings as the scorecard has it before the delivery being decided is scored.
+struct InningsView {
     bool secondInnings = false;
-    std::int32_t wicketsDown = 0;  ///< Before this wicket.
-    std::int32_t ballOfOver = 0;   ///< 0 to 5.
-    std::int32_t over = 0;         ///< 0 based.
+    std::int32_t wicketsDown = 0;
+    std::int32_t ballOfOver = 0;  ///< Balls already bowled in the over, 0 to 5.
+    std::int32_t over = 0;        ///< 0 based.
     std::int32_t oversPerInnings = 0;
-    std::int32_t runs = 0;          ///< The innings' runs before this ball.
-    std::int32_t runsThisBall = 0;  ///< Completed by the batsmen on this ball.
+    std::int32_t runs = 0;
     std::int32_t target = 0;
-    bool dismissal = false;  ///< The ball holds a dismissal (`outType` not -1).
+    bool inningsComplete = false;
 };
 
+/// The last ball of an over is its sixth.
+inline constexpr std::int32_t kLastBallOfOver = 5;
+
 /// The wicket's scene is skipped when it ends play: the tenth wicket, the last ball of the last over,
-/// or, in the second innings, the winning runs.
-[[nodiscard]] constexpr bool WicketEndsPlay(const WicketContext& c) {
-    const bool allOut = c.wicketsDown == 9 && c.dismissal;
-    const bool lastBall = c.ballOfOver == 5 && c.over == c.oversPerInnings - 1;
-    if (c.secondInnings) {
-        return allOut || lastBall || c.runs + c.runsThisBall >= c.target;
+/// or, in the second innings, the winning runs (`runsThisBall` completed on the ball).
+[[nodiscard]] constexpr bool WicketEndsPlay(const InningsView& innings, std::int32_t runsThisBall,
+                                            bool dismissal) {
+    const bool allOut = innings.wicketsDown == 9 && dismissal;
+    const bool lastBall =
+        innings.ballOfOver == kLastBallOfOver && innings.over == innings.oversPerInnings - 1;
+    if (innings.secondInnings) {
+        return allOut || lastBall || innings.runs + runsThisBall >= innings.target;
     }
     return allOut || lastBall;
 }

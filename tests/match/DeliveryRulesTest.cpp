@@ -8,6 +8,7 @@
 #include "game/match/ControllerBinding.h"
 #include "game/match/DeliveryOutcome.h"
 #include "game/match/DeliveryState.h"
+#include "game/match/WicketScene.h"
 
 namespace {
 
@@ -165,6 +166,23 @@ TEST(ControllerBinding, TheHumanPlaysTheUsersSide) {
               (ControllerBinding{kControllerAIBatting, kControllerUserBowling}));
     EXPECT_EQ(BindControllers(false, false),
               (ControllerBinding{kControllerUserBatting, kControllerAIBowling}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WicketScene, TheRunsOfTheWicketBallCountTowardsTheTarget) {
+    InningsView chase;
+    chase.secondInnings = true;
+    chase.runs = 48;
+    chase.target = 50;
+    chase.oversPerInnings = 5;
+    EXPECT_TRUE(WicketEndsPlay(chase, 2, true));
+    EXPECT_FALSE(WicketEndsPlay(chase, 1, true));
+    chase.wicketsDown = 9;
+    EXPECT_TRUE(WicketEndsPlay(chase, 0, true));
+    EXPECT_FALSE(WicketEndsPlay(chase, 0, false)) << "nine down and no dismissal is not all out";
 }
 
 }  // namespace

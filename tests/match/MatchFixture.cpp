@@ -12,11 +12,17 @@ namespace {
 /// The game's modules as far as a match needs them: the match, which is also where the game starts.
 class MatchOnlyFactory : public IModuleFactoryBase {
 public:
+    explicit MatchOnlyFactory(MatchMaker makerIn = nullptr) : maker(std::move(makerIn)) {}
     std::unique_ptr<IProgramModule> GetProgramModulePtr(int id) override {
-        return id == kModuleMatch ? std::make_unique<CGamePlayModule>() : nullptr;
+        if (id != kModuleMatch) {
+            return nullptr;
+        }
+        return maker ? maker() : std::make_unique<CGamePlayModule>();
     }
     int GetNumModules() override { return kModuleSlots; }
     int GetDefaultModuleNumber() override { return kModuleMatch; }
+
+    MatchMaker maker;
 };
 
 }  // namespace
@@ -53,10 +59,10 @@ MatchTest::~MatchTest() {
     host.reset();
 }
 
-void MatchTest::Start() {
+void MatchTest::Start(MatchMaker maker) {
     handler = std::make_unique<CModuleHandler>();
-    handler->InitializeModuleHandler(&engine, game.get(), std::make_unique<MatchOnlyFactory>(),
-                                     GetCommonDataRef());
+    handler->InitializeModuleHandler(
+        &engine, game.get(), std::make_unique<MatchOnlyFactory>(std::move(maker)), GetCommonDataRef());
     ASSERT_NE(handler->currentModule, nullptr);
     ASSERT_EQ(handler->currentModule->GetSelfID(), kModuleMatch);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,10 @@ public:
     std::vector<PictureCut> cuts;
 };
 
+/// Makes the match module the handler runs; tests of a scorecard-driven page install a module of
+/// their own before `Start`.
+using MatchMaker = std::function<std::unique_ptr<CGamePlayModule>()>;
+
 class MatchTest : public ::testing::Test {
 protected:
     static constexpr std::int32_t kFrameMs = 16;
@@ -75,7 +80,7 @@ protected:
     ~MatchTest() override;
 
     /// Makes the module framework, which enters the match with parameter 0.
-    void Start();
+    void Start(MatchMaker maker = nullptr);
     /// Runs `count` frames of `frameMs`: the handler's update, then its render.
     void Frames(int count, std::int32_t frameMs = kFrameMs);
     /// Frames until the loading page has handed over (at most `limit`); how many it took.

@@ -151,11 +151,11 @@ public:
         }
         return 0;
     }
-    [[nodiscard]] std::optional<WicketContext> CurrentWicket() const override { return wicket; }
+    [[nodiscard]] std::optional<InningsView> CurrentInnings() const override { return innings; }
 
     bool milestonePending = true;
     int checks = 0;
-    std::optional<WicketContext> wicket;
+    std::optional<InningsView> innings;
 };
 
 TEST(MilestoneCheck, AMilestoneRequestsItsSceneInPlaceOfTheNextBall) {
@@ -179,45 +179,41 @@ TEST(MilestoneCheck, AMilestoneWaitsForTheEndOfAReplay) {
 TEST(WicketScene, AWicketThatEndsPlayGoesStraightToTheNextBall) {
     struct Case {
         const char* name;
-        WicketContext wicket;
+        InningsView innings;
         MatchState expected;
     };
-    WicketContext base;
+    InningsView base;
     base.oversPerInnings = 5;
     base.over = 2;
     base.ballOfOver = 2;
     base.runs = 30;
     base.target = 50;
-    base.dismissal = true;
     const auto with = [&](auto change) {
-        WicketContext c = base;
+        InningsView c = base;
         change(c);
         return c;
     };
     const std::vector<Case> cases{
         {"an ordinary wicket", base, STATE_WICKET_SCENE},
-        {"the tenth wicket", with([](WicketContext& c) { c.wicketsDown = 9; }), STATE_NEXT_BALL},
-        {"the last ball", with([](WicketContext& c) {
+        {"the tenth wicket", with([](InningsView& c) { c.wicketsDown = 9; }), STATE_NEXT_BALL},
+        {"the last ball", with([](InningsView& c) {
              c.over = 4;
              c.ballOfOver = 5;
          }),
          STATE_NEXT_BALL},
-        {"the winning run in the chase", with([](WicketContext& c) {
+        {"the winning run in the chase", with([](InningsView& c) {
              c.secondInnings = true;
-             c.runs = 49;
-             c.runsThisBall = 1;
+             c.runs = 50;
          }),
          STATE_NEXT_BALL},
-        {"the target means nothing in the first innings", with([](WicketContext& c) {
-             c.runs = 49;
-             c.runsThisBall = 1;
-         }),
+        {"the target means nothing in the first innings", with([](InningsView& c) { c.runs = 50; }),
          STATE_WICKET_SCENE},
     };
     for (const Case& c : cases) {
         MilestoneMatch match;
         match.milestonePending = false;
-        match.wicket = c.wicket;
+        match.innings = c.innings;
+        match.outType = 0;
         match.SetNewState(STATE_WICKET_SCENE, 0);
         EXPECT_EQ(match.requestedState, c.expected) << c.name;
     }
