@@ -40,8 +40,8 @@ inline constexpr double kStandsFront = 88.0;
 inline constexpr double kStandsBack = 126.0;
 inline constexpr double kStandsTop = 31.0;
 inline constexpr double kSightScreenRadius = 86.0;
-inline constexpr double kLightTowersRadius = 132.0;
-inline constexpr double kLightTowerHeight = 62.0;
+inline constexpr double kLightTowersRadius = 138.0;
+inline constexpr double kLightTowerHeight = 56.0;
 inline constexpr double kSkyRadius = 420.0;
 
 }  // namespace ground_layout
