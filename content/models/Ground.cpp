@@ -69,7 +69,7 @@ void AddStripes(StaticMesh& mesh) {
     for (int k = -stripes; k <= stripes; ++k) {
         const double x0 = (k - 0.5) * gl::kStripeWidth;
         const double x1 = (k + 0.5) * gl::kStripeWidth;
-        const double h0 = halfChord(std::max(std::abs(x0), std::abs(x1)) == std::abs(x0) ? x0 : x0);
+        const double h0 = halfChord(x0);
         const double h1 = halfChord(x1);
         const glm::dvec3 grass = gt::StripeGrass(std::abs(k));
         // Pieces of the strip along z as shares of the chord at each edge.
@@ -131,7 +131,6 @@ void AddCircle(StaticMesh& mesh) {
         } else if ((d -= straight) < arc) {  // round the striker's end
             const double a = kPi / 2 - d / gl::kCircleRadius;
             c = {gl::kCircleRadius * std::cos(a), 0.0, gl::kStumpsZ + gl::kCircleRadius * std::sin(a)};
-            along = {-std::sin(a) * -1.0, 0.0, std::cos(a) * -1.0};
             along = {std::sin(a), 0.0, -std::cos(a)};
         } else if ((d -= arc) < straight) {
             c = {-gl::kCircleRadius, 0.0, gl::kStumpsZ - d};

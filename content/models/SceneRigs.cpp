@@ -42,7 +42,6 @@ Skeleton UmpireSkeleton() {
     s.Add("right knee", ub::kRightThigh, joint("right knee"));
     s.Add("right ankle", ub::kRightKnee, rightAnkle);
     const HandAxes left = BindingHand(false);
-    const HandAxes right = BindingHand(true);
     s.Add("left thumb", ub::kLeftHand, joint("left hand") + left.fingers * 0.03 + left.thumb * 0.025);
     s.Add("right thumb", ub::kRightHand, joint("right thumb"));
     s.Add("collar", ub::kUpperBody, joint("neck") + glm::dvec3(0.0, -0.03, -0.03));
@@ -53,7 +52,6 @@ Skeleton UmpireSkeleton() {
     s.Add("right sole", ub::kRightAnkle, glm::dvec3(rightAnkle.x, 0.0, rightAnkle.z));
     s.Add("right foot", ub::kRightAnkle, glm::dvec3(rightAnkle.x, 0.0, 0.0) + midFoot);
     s.Add("right toes", ub::kRightFoot, joint("right toes"));
-    (void)right;
     return s;
 }
 

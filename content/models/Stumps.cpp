@@ -113,7 +113,7 @@ BreakDesign Bowled() {
     return d;
 }
 
-// A throw from the off side (-x... +x): `side` is the way the stumps go.
+// A throw from one side of the pitch: `side` (-1 or 1) is the way along x that the stumps go.
 BreakDesign RunOut(const mm::StumpsFiles& files, double side) {
     BreakDesign d{files, 0, 46, {}};
     // Leaning towards -x is a right-handed turn about +z.

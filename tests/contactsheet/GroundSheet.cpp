@@ -54,7 +54,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kStadiumArchive = "stadium.dat";
 constexpr const char* kMainArchive = "cricket.dat";
 constexpr const char* kFigureArchive = "multitexture.dat";
@@ -446,7 +445,6 @@ int main(int argc, char** argv) {
             }
         }
     }
-    (void)kPi;
     figures.clear();
     marker.reset();
     shadow.reset();
