@@ -16,6 +16,9 @@ inline constexpr const char* kMediumPace = "camera_bowler_medium_pace.cam";
 inline constexpr const char* kLegSpin = "camera_bowler_leg_spin.cam";
 inline constexpr const char* kOffSpin = "camera_bowler_off_spin.cam";
 inline constexpr std::array<const char*, 4> kRunUps{kFastBowling, kMediumPace, kLegSpin, kOffSpin};
+/// The run-up path of each bowler style 0 to 6 (a style outside has none).
+inline constexpr std::array<const char*, 7> kRunUpByStyle{kFastBowling, kMediumPace, kLegSpin,   kLegSpin,
+                                                          kLegSpin,     kOffSpin,    kMediumPace};
 
 /// The fly-over of camera view 8.
 inline constexpr const char* kIntro = "intro1.cam";
