@@ -29,7 +29,7 @@ constexpr const char* kStadiumArchive = "stadium.dat";
 // Below the grass, beyond the boards, so that the two never meet in the depth buffer.
 constexpr double kApronHeight = -0.3;
 // Markings stand clear of the grass by what the depth buffer still tells apart from 85 m.
-constexpr double kMarkingHeight = 0.05;
+constexpr double kMarkingHeight = 0.08;
 constexpr int kRoundSegments = 64;
 
 enum Material : int {
@@ -357,11 +357,11 @@ void AddPlayersTunnel(StaticMesh& mesh) {
     const glm::dvec3 from = OnCircle(gl::kBoardsRadius, a, kApronHeight + 0.02);
     const glm::dvec3 to = OnCircle(gl::kStandsFront, a, kApronHeight + 0.02);
     mesh.FacingQuad(from - side * 2.5, from + side * 2.5, to + side * 3.0, to - side * 3.0, kUp, Rgba(path));
-    const glm::dvec3 mouth = OnCircle(gl::kStandsFront - 0.25, a, kApronHeight);
+    const glm::dvec3 mouth = OnCircle(gl::kStandsFront - 0.6, a, kApronHeight);
     mesh.FacingQuad(mouth - side * 3.0, mouth + side * 3.0, mouth + side * 3.0 + kUp * 2.6,
                     mouth - side * 3.0 + kUp * 2.6, -out, {0.03, 0.03, 0.04, 1.0});
     const glm::dvec4 frame(0.85, 0.86, 0.84, 1.0);
-    const glm::dvec3 lintel = mouth - out * 0.05 + kUp * 2.6;
+    const glm::dvec3 lintel = mouth - out * 0.2 + kUp * 2.6;
     mesh.FacingQuad(lintel - side * 3.3, lintel + side * 3.3, lintel + side * 3.3 + kUp * 0.4,
                     lintel - side * 3.3 + kUp * 0.4, -out, frame);
 }
