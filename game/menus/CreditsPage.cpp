@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr unsigned kLayoutLarge = 0;
 constexpr unsigned char kCreditsFont = 1;
 constexpr std::int32_t kLinePitch = 35;
 constexpr std::int32_t kRollStep = 3;

@@ -10,7 +10,6 @@
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameFont.h"
-#include "game/shell/GameSound.h"
 
 namespace {
 
