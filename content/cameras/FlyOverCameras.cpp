@@ -35,7 +35,7 @@ bool AddFlyOvers(ContentSet& content, std::string& error) {
         // until it is inside the towers' ring.
         {cp::kStadiumFlyOver, kStadiumArchive, 1.0, 2.64, 16000},
         {cp::kIntro, archives::kCricket, -1.0, 2.07, 15000},
-        {cp::kFlyOverHalvorsenPark, kStadiumArchive, 1.0, 5.78, 14000},
+        {cp::kFlyOverWhitcombePark, kStadiumArchive, 1.0, 5.78, 14000},
         {cp::kFlyOverMarlowOval, kStadiumArchive, -1.0, 5.21, 14000},
         {cp::kFlyOverDhaka, kStadiumArchive, 1.0, 1.07, 14000},
         {cp::kFlyOverChittagong, kStadiumArchive, -1.0, 3.64, 14000},

@@ -29,12 +29,12 @@ inline constexpr std::array<const char*, 5> kManagerPaths{kFastBowling, kMediumP
 /// The stadium's fly-over tracks, in the order the stadium registers them (the third name is
 /// registered twice). The intro scene plays `kStadiumFlyOver`; it lasts more than 12 s so that the
 /// pre-match card gets its turn.
-inline constexpr const char* kFlyOverHalvorsenPark = "crk_hr_halvorsen_park_stadium.cam";
+inline constexpr const char* kFlyOverWhitcombePark = "crk_hr_whitcombe_park_stadium.cam";
 inline constexpr const char* kStadiumFlyOver = "crk_hr_pallekele_stadium.cam";
 inline constexpr const char* kFlyOverMarlowOval = "crk_hr_marlow_oval_stadium.cam";
 inline constexpr const char* kFlyOverDhaka = "crk_hr_dhaka_stadium.cam";
 inline constexpr const char* kFlyOverChittagong = "crk_hr_chittagong_stadium.cam";
-inline constexpr std::array<const char*, 6> kStadiumTracks{kFlyOverHalvorsenPark, kStadiumFlyOver,
+inline constexpr std::array<const char*, 6> kStadiumTracks{kFlyOverWhitcombePark, kStadiumFlyOver,
                                                            kFlyOverMarlowOval,    kFlyOverDhaka,
                                                            kFlyOverMarlowOval,    kFlyOverChittagong};
 
@@ -77,7 +77,7 @@ inline constexpr const char* kBowlerWinning = "camera_bowler_winning_scene.cam";
 /// Every path the game loads, each once: what the generator must write.
 inline constexpr std::array<const char*, 36> kAll{
     kFastBowling,          kMediumPace,     kLegSpin,           kOffSpin,      kIntro,
-    kFlyOverHalvorsenPark, kStadiumFlyOver, kFlyOverMarlowOval, kFlyOverDhaka, kFlyOverChittagong,
+    kFlyOverWhitcombePark, kStadiumFlyOver, kFlyOverMarlowOval, kFlyOverDhaka, kFlyOverChittagong,
     kUmpireFour,           kUmpireSix,      kUmpireOut,         kUmpireNotOut, kUmpireThirdUmpire,
     kUmpireWide,           kUmpireNoBall,   kUmpireFreeHit,     kUmpireCommon, kToss,
     kEntryScene,           kBatsmanWalkIn,  kBatsmanWalkOff,    kBowlerReturn, kAppeal,
