@@ -59,6 +59,22 @@ TEST_F(CreditsPage, ThePageReturnsByItselfOnceTheLinesHaveRolledOut) {
     EXPECT_EQ(Menu().pages.currentPage, kPageMainMenu);
 }
 
+TEST_F(CreditsPage, TheLargeLayoutRollsFromFurtherDownAndLeavesLater) {
+    ToMainMenu();
+    engine.layout = 0;
+    Menu().pages.Request(kPageCredits);
+    Ticks(1);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCredits);
+    EXPECT_EQ(RollY(), 700 - 3);
+    int frames = 1;
+    while (Menu().pages.currentPage == kPageCredits && game->updateSuspended == 0 && frames < 2000) {
+        Ticks(1);
+        ++frames;
+    }
+    // From 700 the first line passes -2800 on the 1167th rolled frame.
+    EXPECT_NEAR(frames, 1167, 2);
+}
+
 TEST_F(CreditsPage, TheBackArrowReturnsOnceItsBounceHasEnded) {
     Open();
     Tap(20, 300);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/shell/CommonModuleDataBase.h"
@@ -110,6 +111,27 @@ TEST_F(TutorialPage, TheBackArrowReturnsToTheMainMenuUnlessTheSeriesPageIsAsked)
     Ticks(2);
     EXPECT_EQ(Menu().pages.currentPage, kPageMainMenu);
     EXPECT_EQ(Menu().switchPending, 0);
+}
+
+TEST_F(TutorialPage, TheLargeLayoutDrawsAndTouchesItsOwnButtons) {
+    ToMainMenu();
+    engine.layout = 0;
+    Menu().pages.Request(kPageTutorialSelection);
+    Ticks(1);
+    TakeCuts();
+    Ticks(1);
+    const CutLog cuts = TakeCuts();
+    for (const Cut& expected : {Cut{"common_trans_02.png", 112, 137, 11, 11, 934, 596, 800, 495},
+                                Cut{"all_parts.png", 300, 315, 478, 470, 171, 199, 136, 159},
+                                Cut{"all_parts.png", 591, 315, 307, 470, 171, 199, 136, 159}}) {
+        EXPECT_NE(std::find(cuts.begin(), cuts.end(), expected), cuts.end()) << expected;
+    }
+    // The bowling button's box is x 602 to 792, y 316 to 492 in large-layout pixels.
+    Down(700, 400);
+    Ticks(1);
+    EXPECT_EQ(Menu().bounce.pressedButton, 1);
+    EXPECT_EQ(Menu().bounce.buttonAnimWidth, 171);
+    EXPECT_EQ(Menu().bounce.buttonAnimHeight, 221);
 }
 
 TEST_F(TutorialPage, TheEntryTicksTheHintsOnlyWhenEveryHintAndTutorialIsOn) {
