@@ -235,6 +235,31 @@ TEST_F(MatchScreens, AMatchLoadsWithItsProgressPageAndShowsTheGroundAndPlayers) 
     rig->Frame(20);
     ASSERT_TRUE(rig->Screenshot(ShotPath("match_run_up.png")));
 
+    // The ball is released, the keeper takes it, the umpire signals or the bowler walks back, and
+    // the next ball is asked for, with this one scored.
+    std::vector<std::int32_t> states{Match().currentState};
+    bool signalled = false;
+    for (int i = 0; i < 900 && !(states.size() > 1 && Match().currentState == STATE_NEXT_BALL); ++i) {
+        rig->Frame(1);
+        if (states.back() == Match().currentState) {
+            continue;
+        }
+        states.push_back(Match().currentState);
+        if (Match().currentState == STATE_BALL_DELIVERED) {
+            rig->Frame(10);
+            ASSERT_TRUE(rig->Screenshot(ShotPath("match_delivery.png")));
+        }
+        signalled = signalled || Match().currentState == STATE_UMPIRE_SIGNAL;
+    }
+    ASSERT_GE(states.size(), 3U);
+    EXPECT_EQ(states[1], STATE_BALL_DELIVERED);
+    EXPECT_EQ(states.back(), STATE_NEXT_BALL) << "the match never asked for the next ball";
+    EXPECT_EQ(Match().delivery.ballToScore, 0);
+    EXPECT_EQ(Match().delivery.wideCalled, 0);
+    if (signalled && Match().umpireSignal == kSignalWide) {
+        EXPECT_TRUE(Match().lastDelivery.wide);
+    }
+
     // Back to the menus: the match lets go of every ball texture reference it took.
     Texture* ballTexture = Match().ballTexture;
     match.leaveRequested = true;
