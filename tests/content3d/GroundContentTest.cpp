@@ -135,6 +135,21 @@ bool InView(CamFile& cam, int frame, Point p) {
     return std::abs(x / -z) < halfWidth * 0.95 && std::abs(y / -z) < halfHeight * 0.95;
 }
 
+// Where the eye of a camera path is at one frame: the view matrix's translation taken back through
+// its rotation.
+Point Eye(CamFile& cam, int frame) {
+    Matrix view;
+    Fixed fov = 35 * kFixedOne;
+    cam.track.GetFrame(view, fov, frame, cam.frameCount);
+    const Fixed* m = view.Data();
+    double e[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            e[i] -= (m[i * 4 + j] / kMetre) * Metres(m[12 + j]);
+    }
+    return {e[0], e[1], e[2]};
+}
+
 Point Raised(const std::array<double, 3>& place, double up) { return {place[0], place[1] + up, place[2]}; }
 
 // ---------------------------------------------------------------------------------------------
@@ -414,6 +429,14 @@ TEST_F(GroundContent, CameraPathsKeyEveryFrameWithAFieldOfViewAndFrameTheirSubje
         EXPECT_EQ(static_cast<int>(cam.track.fovKeys.size()), cam.frameCount);
         for (std::size_t k = 0; k < cam.track.translationKeys.size(); ++k)
             ASSERT_EQ(cam.track.translationKeys[k].frame, k);
+        // The eye never goes into the ground or the stands: inside the cameras' reach it stays above
+        // the grass, beyond it above the stands' roofline.
+        for (int f = 0; f < cam.frameCount; ++f) {
+            const Point e = Eye(cam, f);
+            const double r = std::hypot(e.x, e.z);
+            ASSERT_GT(e.y, r < 85.0 ? 0.3 : 32.0)
+                << "frame " << f << " at (" << e.x << ", " << e.y << ", " << e.z << ")";
+        }
         if (c.subject != nullptr) {
             const Point p = Raised(*c.subject, c.subjectHeight);
             EXPECT_TRUE(InView(cam, cam.frameCount - 1, p)) << "at the end";
@@ -429,6 +452,11 @@ TEST_F(GroundContent, CameraPathsKeyEveryFrameWithAFieldOfViewAndFrameTheirSubje
     for (const char* runUp : cp::kRunUps) {
         SCOPED_TRACE(runUp);
         CamFile cam = Camera(kMain, runUp);
+        // From behind the bowler's end and above the players' heads.
+        const Point eye = Eye(cam, cam.frameCount - 1);
+        EXPECT_LT(eye.z, -mm::kStrikerStumps[2]);
+        EXPECT_GT(eye.y, 2.0);
+        EXPECT_LT(std::abs(eye.x), 3.0);
         for (const Point& p : ballPath)
             EXPECT_TRUE(InView(cam, cam.frameCount - 1, p))
                 << "at (" << p.x << ", " << p.y << ", " << p.z << ")";
