@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
+#include "game/shell/TeamId.h"
 #include "tests/menus/MenuRig.h"
 
 namespace {
@@ -98,6 +100,32 @@ TEST_F(CupFileTest, ADamagedCountOrTeamNamesNoStageOrTeam) {
     EXPECT_EQ(Data().cupFinal, 1);
     EXPECT_EQ(Data().cupMatchCount, 0) << "a count past the final reads as a new cup";
     EXPECT_EQ(Data().finalTeams, (std::array<std::uint8_t, 2>{0, 8})) << "-5 names no team";
+}
+
+TEST_F(CupFileTest, JunkInTheFileLeavesEveryTeamAndStageValid) {
+    std::mt19937 random(20110402);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        std::string junk = CupFile(round % 2, 1 - round % 2, 0, 0, 6, "");
+        junk.pop_back();  // The end marker: the records follow as junk.
+        const std::size_t length = 200 + random() % 2000;
+        for (std::size_t i = 0; i < length; ++i) {
+            junk.push_back(static_cast<char>(random() % 4 == 0 ? ' ' : random() % 256));
+        }
+        Put("scoredata.txt", junk);
+        Menu().LoadTournamentData();
+        for (const CupTable* table : {&Data().cupStandings, &Data().cupStandingsSorted}) {
+            for (std::int32_t t = 0; t < kTeamCount; ++t) {
+                EXPECT_EQ((*table)[static_cast<std::size_t>(t)].teamId, t);
+            }
+        }
+        for (const std::uint8_t team : Data().quarterFinalTeams) {
+            EXPECT_TRUE(IsTeamId(team));
+        }
+        EXPECT_LE(Data().cupMatchCount, 9);
+        EXPECT_LE(Data().difficulty, 2);
+        EXPECT_TRUE(Menu().cup.userGroup == 0 || Menu().cup.userGroup == 1);
+    }
 }
 
 }  // namespace
