@@ -174,7 +174,7 @@ void CGamePlayModule::AdvanceStriker(std::int32_t frameMs) {
     if (currentState == STATE_BALL_DELIVERED && batting != nullptr && userSideBowling == 0 &&
         !batting->shotName.empty()) {
         step = batting->GetBatsmanAnimationTime();
-        if (striker->GetCurrentAnimName(kAnimationBone, 0) == kLegGlanceClip) {
+        if (services.figures().IsPlaying(striker, kLegGlanceClip)) {
             step = step * 3 / 2;
         }
     }
@@ -224,8 +224,7 @@ void CGamePlayModule::CallNoBall() {
     if (umpire == nullptr || bowling == nullptr) {
         return;
     }
-    const std::string current = umpire->GetCurrentAnimName(kAnimationBone, 0);
-    if (current == kUmpireNoBallClip) {
+    if (services.figures().IsPlaying(umpire.get(), kUmpireNoBallClip)) {
         if (umpire->IsAnimOver(kAnimationBone, 0)) {
             umpire->EnableAnimation(kUmpireAlertClip, false);
         } else {
@@ -352,7 +351,9 @@ void CGamePlayModule::CommonPlayPageUpdate() {
     }
     if (currentState == STATE_BALL_DELIVERED && batting != nullptr && ballPhysics != nullptr &&
         ballPhysics->ballModel != nullptr) {
-        if (commonData->cameraManager != nullptr) {
+        // Handed over only when it changes, so that a frame of play copies no name.
+        if (commonData->cameraManager != nullptr &&
+            commonData->cameraManager->selectedShot != batting->shotName) {
             commonData->cameraManager->SetSelectedShotId(batting->shotName);
         }
         batting->adjustTarget = ballPhysics->ballModel->translation;

@@ -42,12 +42,11 @@ bool InView(const Engine& engine, const Puppet& figure) {
 }
 
 // The striker's bat is drawn larger: the first scale key of the bat's track in his current clip.
-void EnlargeBat(const Engine& engine, const Puppet& striker) {
+void EnlargeBat(const Engine& engine, const Puppet& striker, FigureAnimator& figures) {
     if (engine.animationManager == nullptr) {
         return;
     }
-    AnimationController* clip =
-        engine.animationManager->GetController(striker.GetCurrentAnimName(kAnimationBone, 0));
+    AnimationController* clip = engine.animationManager->GetController(figures.CurrentClip(&striker));
     if (clip == nullptr || clip->kind != kAnimationBone) {
         return;
     }
@@ -94,7 +93,7 @@ void CGamePlayModule::DrawStriker(Renderer& renderer) {
     if (!InView(*engine, *striker)) {
         return;
     }
-    EnlargeBat(*engine, *striker);
+    EnlargeBat(*engine, *striker, services.figures());
     renderer.frontFaceCulling = leftHanded;
     renderer.Render(striker, true);
     renderer.frontFaceCulling = false;
