@@ -7,6 +7,7 @@
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/render/C2DImage.h"
 #include "game/competitions/CupRules.h"
+#include "game/menus/CupTeamNames.h"
 #include "game/menus/Menu.h"
 #include "game/menus/MenuDrawing.h"
 #include "game/menus/MenuKeys.h"
@@ -29,14 +30,6 @@ constexpr std::int32_t kSlideToMatch = 112;
 constexpr std::uint8_t kGroupStageOver = 6;
 /// Each row of the user's group; the user's row is drawn this many times, darker.
 constexpr std::int32_t kUserRowLayers = 3;
-
-/// The teams' names as the standings write them, by team id.
-constexpr std::array<const char*, kTeamCount> kMixedCaseNames{
-    "Australia",  "Bangladesh",  "Canada",   "England",      "India",     "Ireland",     "Kenya",
-    "Netherland", "New zealand", "Pakistan", "South Africa", "Sri Lanka", "West Indies", "Zimbabwe"};
-constexpr std::array<const char*, kTeamCount> kUpperCaseNames{
-    "AUSTRALIA",  "BANGLADESH",  "CANADA",   "ENGLAND",      "INDIA",     "IRELAND",     "KENYA",
-    "NETHERLAND", "NEW ZEALAND", "PAKISTAN", "SOUTH AFRICA", "SRI LANKA", "WEST INDIES", "ZIMBABWE"};
 
 struct Cut {
     SpriteRect source;
@@ -96,7 +89,7 @@ constexpr StandingsLayout kSmallStandings{
     291,
     23,
     261,
-    &kMixedCaseNames,
+    &cup_names::kMixedCase,
 };
 
 constexpr StandingsLayout kLargeStandings{
@@ -131,7 +124,7 @@ constexpr StandingsLayout kLargeStandings{
     641,
     0,
     620,
-    &kUpperCaseNames,
+    &cup_names::kUpperCase,
 };
 
 /// The net run rate the standings show: the sum over the user's games played, signed, two places.

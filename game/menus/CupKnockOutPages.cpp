@@ -8,6 +8,7 @@
 #include "commonSrc/render/C2DImage.h"
 #include "commonSrc/render/Quad.h"
 #include "commonSrc/render/Renderer.h"
+#include "game/menus/CupTeamNames.h"
 #include "game/menus/Menu.h"
 #include "game/menus/MenuDrawing.h"
 #include "game/menus/MenuKeys.h"
@@ -28,11 +29,6 @@ constexpr std::int32_t kBackArrow = 0;
 constexpr std::int32_t kSelectArrow = 1;
 /// The boxes behind the pairs: black at 40000/65536.
 constexpr Fixed kBoxAlpha = 40000;
-
-/// The teams' names as the cup pages write them, by team id.
-constexpr std::array<const char*, kTeamCount> kNames{
-    "Australia",  "Bangladesh",  "Canada",   "England",      "India",     "Ireland",     "Kenya",
-    "Netherland", "New zealand", "Pakistan", "South Africa", "Sri Lanka", "West Indies", "Zimbabwe"};
 
 }  // namespace
 
@@ -307,7 +303,7 @@ void CMenu::DrawKnockOutPair(const PairPlace& place, int x, const char* label, s
     for (const auto& [team, centre] :
          {std::pair{first, place.firstNameCentre}, std::pair{second, place.secondNameCentre}}) {
         if (const std::optional<std::size_t> index = TeamIndex(team)) {
-            CFont::DrawText(font, kNames[*index],
+            CFont::DrawText(font, cup_names::kMixedCase[*index],
                             x + place.nameShift + commonData->GetX_NameRendering(centre, team), place.namesY,
                             false);
         }
