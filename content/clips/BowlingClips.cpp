@@ -74,8 +74,8 @@ bool AddRunUp(ContentSet& content, const Skeleton& skeleton, const Action& a, st
     // At his mark, then the run: a key every other frame lets the feet stay planted.
     FielderShape mark = Striding(GaitAt(a.gait, path, 0.0), a.gait);
     mark.pelvis.y = 0.95;
-    mark.leftFoot = Planted(line + 0.1, start + 0.05, 5.0);
-    mark.rightFoot = Planted(line - 0.1, start - 0.1, -5.0);
+    // Standing on the spots where his first strides take off from.
+    mark.rightFoot.position.y = mark.leftFoot.position.y;
     mark.rightHand = BallAtChest(0.0);
     mark.leftHand = HangingHand(false);
     clip.At(0, FielderPose(mark));
@@ -197,8 +197,7 @@ bool AddRunUp(ContentSet& content, const Skeleton& skeleton, const Action& a, st
     stand.heading = 40.0;
     stand.bend = 5.0;
     stand.rightFoot = FootBeside(stand.pelvis, stand.heading, {-0.11, 0.0, 0.0});
-    stand.leftFoot = Planted(line + 0.4, zr + 1.85, 35.0);
-    stand.leftFoot = FootBeside(stand.pelvis, stand.heading, {0.11, 0.0, 0.02});
+    stand.leftFoot = step2.leftFoot;
     stand.rightHand = HangingHand(true);
     stand.leftHand = HangingHand(false);
     clip.At(t + 1200, FielderPose(stand));

@@ -1,5 +1,6 @@
 #include "content/clips/Pose.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,8 +15,20 @@ glm::dquat Slerp(const glm::dquat& a, const glm::dquat& b, double t) {
     return glm::normalize(glm::slerp(a, end, t));
 }
 
+// A goal this close to the ground is a foot on it or about to be.
+constexpr double kFootDown = 0.15;
+
 LimbGoal BlendGoal(const LimbGoal& a, const LimbGoal& b, double t) {
-    return {glm::mix(a.position, b.position, t), Slerp(a.turn, b.turn, t), glm::mix(a.pole, b.pole, t)};
+    glm::dvec3 at = glm::mix(a.position, b.position, t);
+    // A foot leaving the ground rises before it travels, and one coming down arrives over its spot
+    // before it lands, so that it does not slide along the ground on the way.
+    const double rise = b.position.y - a.position.y;
+    if (std::min(a.position.y, b.position.y) < kFootDown && std::fabs(rise) > 1e-3) {
+        const double across = rise > 0.0 ? t * t : 1.0 - (1.0 - t) * (1.0 - t);
+        at.x = glm::mix(a.position.x, b.position.x, across);
+        at.z = glm::mix(a.position.z, b.position.z, across);
+    }
+    return {at, Slerp(a.turn, b.turn, t), glm::mix(a.pole, b.pole, t)};
 }
 
 }  // namespace

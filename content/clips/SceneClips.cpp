@@ -75,6 +75,27 @@ Pose BatsmanStanding(const glm::dvec2& at, double heading, double lookRound = 0.
     return Transformed(StrokePose(s), heading + 90.0, Ground(at));
 }
 
+// A standing pose moved to stand on the feet of a gait frame: a foot in the air comes straight
+// down where it is, one on the ground stays there.
+Pose SettledOn(Pose standing, const GaitFrame& last) {
+    LimbGoal& left = standing.goals[bb::kLeftFoot];
+    LimbGoal& right = standing.goals[bb::kRightFoot];
+    const glm::dvec3 before = 0.5 * (left.position + right.position);
+    const auto settle = [](LimbGoal& goal, const LimbGoal& from) {
+        const glm::dvec3 move(from.position.x - goal.position.x, 0.0, from.position.z - goal.position.z);
+        goal.position += move;
+        goal.pole += move;
+    };
+    settle(left, last.leftFoot);
+    settle(right, last.rightFoot);
+    const glm::dvec3 shift = 0.5 * (left.position + right.position) - before;
+    standing.root += shift;
+    if (standing.prop) standing.prop->position += shift;
+    for (glm::dvec3& pole : standing.propPoles)
+        pole += shift;
+    return standing;
+}
+
 // Both arms up with the bat raised over his head.
 Pose BatsmanBatAloft(const glm::dvec2& at, double heading, double jump = 0.0) {
     Stroke s;
@@ -97,8 +118,8 @@ Pose BatsmanBatAloft(const glm::dvec2& at, double heading, double jump = 0.0) {
 
 // A batsman along a path, jogging or walking by `progress`, the bat carried (lower when `downcast`).
 void BatsmanAlong(ClipBuilder& clip, const GaitStyle& g, const GroundPath& path, const Progress& progress,
-                  int fromMs, int toMs, bool downcast = false) {
-    clip.Sample(fromMs, toMs, 2, [&](double ms) {
+                  int fromMs, int toMs, bool downcast = false, int everyFrames = 2) {
+    clip.Sample(fromMs, toMs, everyFrames, [&](double ms) {
         Pose p = Carrying(GaitAt(g, path, progress.At(ms - fromMs)), g.lean, downcast ? 0.7 : 0.2);
         if (downcast) p.Turn(bb::kHead, 25.0, 0.0, 0.0);
         return p;
@@ -134,14 +155,27 @@ bool AddWalksAtTheCrease(ContentSet& content, const Skeleton& batsman, std::stri
     for (const WalkIn& w :
          {WalkIn{pc::kWalkToPitch, striker, 180.0}, WalkIn{pc::kWalkToPitchPartner, nonStriker, 0.0}}) {
         const glm::dvec2 approach = w.to + glm::normalize(outfield - w.to) * 1.2;
-        const GroundPath path({gate, outfield, approach});
+        // The corner at the outfield rounded off into a curve over sixteen metres.
+        const glm::dvec2 in = glm::normalize(outfield - gate);
+        const glm::dvec2 on = glm::normalize(approach - outfield);
+        std::vector<glm::dvec2> points{gate};
+        for (int i = 0; i <= 8; ++i) {
+            const double t = i / 8.0;
+            const glm::dvec2 a = outfield - in * 8.0;
+            const glm::dvec2 b = outfield + on * 8.0;
+            points.push_back((1.0 - t) * (1.0 - t) * a + 2.0 * t * (1.0 - t) * outfield + t * t * b);
+        }
+        points.push_back(approach);
+        const GroundPath path(points);
         const GaitStyle g = Jog();
         const Progress pace(
             {{0, 0.0}, {800, path.Length() / 11.2}, {11400, path.Length() / 11.2}, {12000, 0.0}});
         ClipBuilder clip(batsman, BatsmanLimbs(), w.clip, 30);
-        BatsmanAlong(clip, g, path, pace, 0, 12000);
-        clip.At(12800, BatsmanStanding(w.to, w.facing));
-        clip.At(13400, BatsmanStanding(w.to, w.facing, 30.0));
+        BatsmanAlong(clip, g, path, pace, 0, 12000, false, 1);
+        // He stops on his feet as the jog left them and turns to face down the pitch.
+        const GaitFrame last = GaitAt(g, path, pace.At(12000));
+        clip.At(12800, SettledOn(BatsmanStanding(w.to, w.facing), last));
+        clip.At(13400, SettledOn(BatsmanStanding(w.to, w.facing, 30.0), last));
         if (!AddClip(content, clip, w.clip, error)) return false;
     }
     // The dismissed batsman walks off towards the gate, head down.
@@ -149,8 +183,7 @@ bool AddWalksAtTheCrease(ContentSet& content, const Skeleton& batsman, std::stri
         const glm::dvec2 toGate = glm::normalize(gate - striker);
         const GroundPath path({striker, striker + toGate * 30.0});
         ClipBuilder clip(batsman, BatsmanLimbs(), pc::kWalkToPavilion, 30);
-        clip.At(0, BatsmanStanding(striker, 180.0));
-        BatsmanAlong(clip, Walk(), path, Steady(13.0, 9000), 600, 9600, true);
+        BatsmanAlong(clip, Walk(), path, Steady(13.0, 9000), 0, 9600, true);
         if (!AddClip(content, clip, pc::kWalkToPavilion, error)) return false;
     }
     // The milestone: the bat raised to the pavilion, turning to the crowd, and lowered.

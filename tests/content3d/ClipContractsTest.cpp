@@ -612,4 +612,69 @@ TEST_F(PlayerClips, EveryClipTheGameNamesKeysEveryBoneAndStaysAboveTheGround) {
     }
 }
 
+// Feet do not slide: while a foot is down it stays where it is on the ground, or, for a run in place,
+// it moves back under the figure at the speed the match moves the model forward, so that on the
+// field it stays put.
+TEST_F(PlayerClips, PlantedFeetStayPutOnTheGround) {
+    struct Stride {
+        const char* clip;
+        const pf::FigureFiles* figure;
+        double modelSpeed;  ///< Metres per second that the match moves the model along its +z.
+    };
+    constexpr double kFielderRun = 350.0 / 65.536;
+    constexpr double kBatsmanRun = 714.0 * 1000.0 / 65536.0;
+    const Stride strides[] = {
+        {pc::kFastBowling, &Fielder(), 0.0},
+        {pc::kMediumPace, &Fielder(), 0.0},
+        {pc::kLegSpin, &Fielder(), 0.0},
+        {pc::kOffSpin, &Fielder(), 0.0},
+        {pc::kBowlerReturn, &Fielder(), 0.0},
+        {pc::kWalkToPitch, &Batsman(), 0.0},
+        {pc::kWalkToPavilion, &Batsman(), 0.0},
+        {pc::kUmpireEntry, &kUmpire, 0.0},
+        {pc::kFielderRun, &Fielder(), kFielderRun},
+        {pc::kBatsmanRun, &Batsman(), kBatsmanRun},
+    };
+    for (const Stride& s : strides) {
+        SCOPED_TRACE(s.clip);
+        auto player = Play(*s.figure, s.clip);
+        if (!player->Ready()) continue;
+        const bool umpire = s.figure == &kUmpire;
+        const int feet[] = {umpire                   ? int{umpire_bone::kLeftAnkle}
+                            : s.figure == &Batsman() ? int{bb::kLeftFoot}
+                                                     : int{fb::kLeftFoot},
+                            umpire                   ? int{umpire_bone::kRightAnkle}
+                            : s.figure == &Batsman() ? int{bb::kRightFoot}
+                                                     : int{fb::kRightFoot}};
+        constexpr std::int32_t kStep = 10;
+        double worst = 0.0;
+        std::int32_t worstMs = 0;
+        int planted = 0;
+        for (std::int32_t ms = 0; ms + kStep < player->Duration(); ms += kStep) {
+            for (int foot : feet) {
+                player->At(ms);
+                const P3 a = player->Bone(foot);
+                player->At(ms + kStep);
+                const P3 b = player->Bone(foot);
+                if (a.y > 0.095 || b.y > 0.095) continue;
+                ++planted;
+                // On the field: the clip's motion plus the model's. Between keys the engine turns
+                // each bone on its own, which lets a foot creep by a tenth of the body's speed.
+                player->At(ms);
+                const P3 from = player->Bone(0);
+                player->At(ms + kStep);
+                const P3 to = player->Bone(0);
+                const double seconds = kStep / 1000.0;
+                const double body =
+                    std::max(s.modelSpeed, std::hypot(to.x - from.x, to.z - from.z) / seconds);
+                const double slip = std::hypot(b.x - a.x, (b.z - a.z) + s.modelSpeed * seconds) / seconds;
+                const double over = slip - 0.1 * body;
+                if (over > worst) worst = over, worstMs = ms;
+            }
+        }
+        EXPECT_GT(planted, 5);
+        EXPECT_LT(worst, 0.5) << "a planted foot slides (m/s) at " << worstMs << " ms";
+    }
+}
+
 }  // namespace
