@@ -11,6 +11,7 @@
 #include "game/simulation/AIFielding.h"
 #include "game/simulation/AIWicketkeeping.h"
 #include "game/simulation/BallPhysics.h"
+#include "game/simulation/BowlerStyleTable.h"
 #include "game/simulation/Bowling.h"
 #include "tests/match/MatchFixture.h"
 
@@ -265,6 +266,66 @@ TEST_F(DeliveryEnd, TheLastBatsmanBoundIsTheOneBatting) {
     Match().SetController(9, &Match().battingPlayers[4]);
     EXPECT_EQ(Match().userBatting->puppet, Match().battingPuppets[4].get());
     EXPECT_EQ(Match().batting, Match().userBatting.get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchContent, ATestIsPlayedWithTheRedBallAndEveryOtherMatchWithTheWhite) {
+    struct Case {
+        std::uint8_t testMatch;
+        std::uint8_t seriesTest;
+        const char* texture;
+    };
+    for (const Case& c :
+         std::vector<Case>{{0, 0, "ball_white.tga"}, {1, 0, "ball.tga"}, {0, 1, "ball.tga"}}) {
+        Start();
+        Data().testMatch = c.testMatch;
+        Data().seriesTestMatch = c.seriesTest;
+        LoadMatch();
+        ASSERT_NE(Match().ballTexture, nullptr);
+        EXPECT_EQ(Match().ballTexture->fileName, c.texture);
+        handler.reset();
+    }
+}
+
+TEST_F(MatchContent, ALeftArmBowlersSideIsDrawnMirrored) {
+    // The first left-arm bowler of the bowler table, and a right-arm one.
+    std::int32_t leftTeam = -1;
+    std::int32_t leftBowler = -1;
+    for (std::int32_t team = 0; team < 14 && leftTeam < 0; ++team) {
+        for (std::int32_t bowler = 0; bowler < 10; ++bowler) {
+            if (BowlerStyleOf(team, bowler).arm == kLeftArm) {
+                leftTeam = team;
+                leftBowler = bowler;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(leftTeam, 0) << "the bowler table has no left-arm bowler";
+    for (const bool leftArm : {true, false}) {
+        Start();
+        Data().bowlingTeam = static_cast<std::uint8_t>(leftTeam);
+        Data().battingTeam = static_cast<std::uint8_t>((leftTeam + 1) % 14);
+        Match().userSideBowling = 1;  // The user's own bowler keeps his turn.
+        std::int8_t bowler = static_cast<std::int8_t>(leftBowler);
+        if (!leftArm) {
+            for (std::int32_t b = 0; b < 10; ++b) {
+                if (BowlerStyleOf(leftTeam, b).arm != kLeftArm) {
+                    bowler = static_cast<std::int8_t>(b);
+                    break;
+                }
+            }
+        }
+        Data().currentBowler = bowler;
+        LoadMatch();
+        ASSERT_EQ(Match().LoadCharacters(), 1);
+        for (std::size_t slot = 0; slot < kSidePlayers; ++slot) {
+            EXPECT_EQ(Match().fieldingPuppets[slot]->scale.x, leftArm ? -65536 : 65536) << "fielder " << slot;
+        }
+        handler.reset();
+    }
 }
 
 }  // namespace

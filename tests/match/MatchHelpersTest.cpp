@@ -6,10 +6,14 @@
 #include <cmath>
 #include <vector>
 
+#include "commonSrc/core/Engine.h"
+#include "commonSrc/render/Renderer.h"
+#include "commonSrc/scene/Model.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/ScoreboardSlide.h"
 #include "game/match/SharedPositionData.h"
 #include "game/match/SkinTone.h"
+#include "game/match/Stadium.h"
 #include "game/shell/TeamId.h"
 #include "game/shell/assets/PlayerFigures.h"
 
@@ -125,6 +129,45 @@ TEST(SkinTone, EachSideWearsTheToneOfItsTossFigure) {
     EXPECT_EQ(PlayerSkinTone(14, 0), -1);
     EXPECT_EQ(PlayerSkinTone(kTeamEngland, 11), -1);
     EXPECT_EQ(PlayerSkinTone(-1, 0), -1);
+}
+
+}  // namespace
+
+namespace {
+
+/// Counts the renderer's draw-all calls; draws nothing.
+class CountingRenderer : public Renderer {
+public:
+    using Renderer::Renderer;
+    void RenderAll() override { ++drawAlls; }
+    int drawAlls = 0;
+};
+
+TEST(Stadium, WithoutAGroundNothingIsDrawn) {
+    Engine engine;
+    CountingRenderer renderer(&engine);
+    engine.renderer = &renderer;
+    Stadium stadium;
+    stadium.RenderStadium(&engine);
+    EXPECT_EQ(renderer.drawAlls, 0);
+}
+
+TEST(Stadium, TheGroundsAnimationsAdvanceEveryThirdDrawByAThirdOfTheFrame) {
+    Engine engine;
+    CountingRenderer renderer(&engine);
+    engine.renderer = &renderer;
+    engine.frameDeltaMs = 30;
+    Stadium stadium;
+    stadium.stadiumModel = std::make_unique<Model>(&engine);
+    // An empty ground shows nothing of its update; the counter tells which draw advances it.
+    _slowDoenUvAnim = 0;
+    std::vector<std::int32_t> counters;
+    for (int i = 0; i < 6; ++i) {
+        stadium.RenderStadium(&engine);
+        counters.push_back(_slowDoenUvAnim);
+    }
+    EXPECT_EQ(renderer.drawAlls, 6) << "every draw draws the scene";
+    EXPECT_EQ(counters, (std::vector<std::int32_t>{1, 2, 0, 1, 2, 0}));
 }
 
 }  // namespace
