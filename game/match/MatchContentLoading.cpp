@@ -309,6 +309,7 @@ int CGamePlayModule::UnLoadGamePlayCommonData() {
     if (wicketKeeping != nullptr) {
         wicketKeeping->ball = nullptr;
     }
+    running.ball = nullptr;
     ballPhysics.reset();
     balls.shadow.reset();
     balls.ball.reset();

@@ -10,6 +10,7 @@
 #include "game/simulation/AIWicketkeeping.h"
 #include "game/simulation/BallPhysics.h"
 #include "game/simulation/CricketAISimulation.h"
+#include "game/simulation/HawkEye.h"
 #include "game/simulation/UserBatting.h"
 #include "game/simulation/UserBowling.h"
 #include "game/simulation/UserFielding.h"
@@ -137,6 +138,10 @@ void CGamePlayModule::InitAIControllers() {
     aiFielding->fieldChanged = false;
     aiFielding->UpdateFieldingHud();
 
+    running.batting = batting;
+    running.bowling = bowling;
+    running.ball = ball;
+
     Puppet* keeper = fieldingPlayers[kKeeperSlot].player;
     if (wicketKeeping == nullptr) {
         wicketKeeping = std::make_unique<AIWicketkeeping>(keeper, &services);
@@ -159,6 +164,11 @@ void CGamePlayModule::DeleteAIControllers() {
         for (PlayerController& holder : *side) {
             holder.controller = nullptr;
         }
+    }
+    running.batting = nullptr;
+    running.bowling = nullptr;
+    if (hawkEye != nullptr && hawkEye->aiSimulation == aiSimulation.get()) {
+        hawkEye->aiSimulation = nullptr;
     }
     batting = nullptr;
     bowling = nullptr;

@@ -70,10 +70,14 @@ TEST_F(MatchContent, ControllersAreUnlinkedBeforeTheyGo) {
     EXPECT_EQ(Match().ballPhysics->battingController, Match().batting);
     EXPECT_EQ(Match().ballPhysics->fieldingController, Match().aiFielding.get());
     EXPECT_EQ(Match().aiFielding->fielders[10], Match().fieldingPuppets[10].get());
+    EXPECT_EQ(Match().running.batting, Match().batting);
+    EXPECT_EQ(Match().running.ball, Match().ballPhysics.get());
     EXPECT_EQ(Data().currentBowler, 3) << "the user's own bowler keeps his turn";
 
     Match().UnLoadCharacters();
     EXPECT_EQ(Match().batting, nullptr);
+    EXPECT_EQ(Match().running.batting, nullptr);
+    EXPECT_EQ(Match().running.bowling, nullptr);
     EXPECT_EQ(Match().bowling, nullptr);
     EXPECT_EQ(Match().ballPhysics->battingController, nullptr);
     EXPECT_EQ(Match().ballPhysics->bowlingController, nullptr);
