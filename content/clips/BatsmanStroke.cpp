@@ -60,7 +60,7 @@ Pose Carrying(const GaitFrame& f, double lean, double batDown) {
     const glm::dquat body = Heading(f.heading);
     const glm::dvec3 ground(f.root.x, 0.0, f.root.z);
     const double swing = 0.06 * std::cos(f.phase);
-    s.grip = ground + body * glm::dvec3(-0.12, f.root.y + 0.08 - 0.25 * batDown, 0.3 + swing);
+    s.grip = ground + body * glm::dvec3(-0.12, f.root.y + 0.08 - 0.18 * batDown, 0.3 + swing);
     s.toeward = body * glm::normalize(glm::dvec3(0.35, -0.45 - 0.5 * batDown, 1.0));
     s.face = body * glm::dvec3(1.0, 0.0, 0.0);
     s.bottomElbow = body * glm::dvec3(-0.4, -0.2, -0.6);

@@ -120,7 +120,7 @@ Pose BatsmanBatAloft(const glm::dvec2& at, double heading, double jump = 0.0) {
 void BatsmanAlong(ClipBuilder& clip, const GaitStyle& g, const GroundPath& path, const Progress& progress,
                   int fromMs, int toMs, bool downcast = false, int everyFrames = 2) {
     clip.Sample(fromMs, toMs, everyFrames, [&](double ms) {
-        Pose p = Carrying(GaitAt(g, path, progress.At(ms - fromMs)), g.lean, downcast ? 0.7 : 0.2);
+        Pose p = Carrying(GaitAt(g, path, progress.At(ms - fromMs)), g.lean, downcast ? 0.5 : 0.2);
         if (downcast) p.Turn(bb::kHead, 25.0, 0.0, 0.0);
         return p;
     });
@@ -174,6 +174,9 @@ bool AddWalksAtTheCrease(ContentSet& content, const Skeleton& batsman, std::stri
         BatsmanAlong(clip, g, path, pace, 0, 12000, false, 1);
         // He stops on his feet as the jog left them and turns to face down the pitch.
         const GaitFrame last = GaitAt(g, path, pace.At(12000));
+        // Turning on the spot by way of a pose half way round, so that the bat turns with him.
+        const double turn = std::remainder(w.facing - last.heading, 360.0);
+        clip.At(12400, SettledOn(BatsmanStanding(w.to, last.heading + 0.5 * turn), last));
         clip.At(12800, SettledOn(BatsmanStanding(w.to, w.facing), last));
         clip.At(13400, SettledOn(BatsmanStanding(w.to, w.facing, 30.0), last));
         if (!AddClip(content, clip, w.clip, error)) return false;

@@ -226,34 +226,109 @@ TEST_F(PlayerClips, WaitingStancesKeepTheBatClearOfTheStumpsLine) {
     }
 }
 
+struct RiggedClip {
+    const char* clip;
+    const pf::FigureFiles* figure;
+};
+
+// Every bone clip the game registers or plays, on a figure that plays it.
+std::vector<RiggedClip> EveryClip() {
+    const pf::FigureFiles* batsman = &Batsman();
+    const pf::FigureFiles* fielder = &Fielder();
+    const pf::FigureFiles* keeper = &Keeper();
+    std::vector<RiggedClip> out;
+    const auto add = [&](const pf::FigureFiles* figure, std::initializer_list<const char*> clips) {
+        for (const char* c : clips)
+            out.push_back({c, figure});
+    };
+    add(batsman, {pc::kBatsmanAlert,
+                  pc::kBatsmanAlertRelaxed,
+                  pc::kBatsmanAlertAfterShot,
+                  pc::kBatsmanAlertRelaxedToReady,
+                  pc::kBatsmanAlertAfterShotToRelaxed,
+                  pc::kNonStrikerBackingUp,
+                  pc::kNonStrikerAlert,
+                  pc::kSquareDrive,
+                  pc::kSweep,
+                  pc::kLoftedSweep,
+                  pc::kLoftedDriveToMidOff,
+                  pc::kSquareCut,
+                  pc::kPullMedium,
+                  pc::kBatsmanRun,
+                  pc::kSlideIntoCompleteRun,
+                  pc::kTurnForNextRun,
+                  pc::kTurnToCancelRun,
+                  pc::kBatsmanRunOutStumping,
+                  pc::kWalkToPitch,
+                  pc::kWalkToPitchPartner,
+                  pc::kWalkToPavilion,
+                  pc::kReachingMilestone,
+                  pc::kTeaBatsman,
+                  pc::kTeaBatsmanPartner});
+    for (const char* shot : pc::kShotById)
+        add(batsman, {shot});
+    for (const auto* group :
+         {&pc::kEntryBatsmen, &pc::kEndBatsmen, &pc::kBatsmanWinBatsmen, &pc::kBowlerWinBatsmen}) {
+        for (const char* c : *group)
+            add(batsman, {c});
+    }
+    add(fielder, {pc::kBowlerAlert,
+                  pc::kBowlerReturn,
+                  pc::kRunHandmade,
+                  pc::kFielderAlert,
+                  pc::kFielderCrouchedAlert,
+                  pc::kFielderCrouchedToWalk,
+                  pc::kFielderCrouchedToWalkFourSteps,
+                  pc::kFielderRun,
+                  pc::kFielderRunStopInPlace,
+                  pc::kFielderRunStop,
+                  pc::kFielderMissField,
+                  pc::kFielderAppeal,
+                  pc::kFielderCallingLeft,
+                  pc::kFielderCallingRight,
+                  pc::kFielderForCalling,
+                  pc::kFielderDiveStandThrow,
+                  pc::kFielderDiveToField,
+                  pc::kCatchDive,
+                  pc::kCatchJump,
+                  pc::kCatchJumpCelebrate,
+                  pc::kTossPlayerFirst,
+                  pc::kTossPlayerSecond});
+    for (const pc::RunUp& r : pc::kRunUpByStyle)
+        add(fielder, {r.clip});
+    for (const pc::Pickup& p : pc::kPickups)
+        add(fielder, {p.clip});
+    for (const pc::Catch& c : pc::kCatches)
+        add(fielder, {c.clip});
+    for (const char* c : pc::kEntryFielders)
+        add(fielder, {c});
+    for (const char* c : pc::kEndFielders)
+        add(fielder, {c});
+    for (const char* c : pc::kTeaFielders)
+        add(fielder, {c});
+    for (const char* c : pc::kBatsmanWinTeammates)
+        add(fielder, {c});
+    for (const char* c : pc::kBowlerWinFielders)
+        add(fielder, {c});
+    add(keeper, {pc::kKeeperCrouchAlert, pc::kKeeperStandAlert, pc::kKeeperStandToCrouch, pc::kKeeperStumping,
+                 pc::kKeeperRunOutStumping, pc::kKeeperRightCatch, pc::kKeeperMissedBatsman,
+                 pc::kKeeperMissFieldLeft, pc::kKeeperMissFieldRight});
+    for (const char* c : pc::kKeeperGatherBySide)
+        add(keeper, {c});
+    add(&kUmpire, {pc::kUmpireAlert, pc::kUmpireToss, pc::kUmpireEntry, pc::kUmpireEnd});
+    for (const char* c : pc::kUmpireSignalByCode) {
+        if (c != nullptr) add(&kUmpire, {c});
+    }
+    add(&kCoin, {pc::kCoinToss});
+    return out;
+}
+
 // Every clip a batsman plays, with the bat the match enlarges: both gloves stay on the handle and
 // neither the figure nor the longer blade goes into the ground.
 TEST_F(PlayerClips, BatsmenKeepBothHandsOnTheBatAndTheBladeOutOfTheGround) {
-    const char* clips[] = {pc::kBatsmanAlert,
-                           pc::kBatsmanAlertRelaxed,
-                           pc::kBatsmanAlertAfterShot,
-                           pc::kBatsmanAlertRelaxedToReady,
-                           pc::kBatsmanAlertAfterShotToRelaxed,
-                           pc::kFrontFootDefence,
-                           pc::kGuideToThirdMan,
-                           pc::kSquareCut,
-                           pc::kSquareCutMedium,
-                           pc::kCoverDrive,
-                           pc::kStraightDrive,
-                           pc::kPull,
-                           pc::kPullMedium,
-                           pc::kLegGlance,
-                           pc::kSquareDrive,
-                           pc::kSweep,
-                           pc::kLoftedSweep,
-                           pc::kLoftedDriveToMidOff,
-                           pc::kBatsmanRun,
-                           pc::kSlideIntoCompleteRun,
-                           pc::kTurnForNextRun,
-                           pc::kTurnToCancelRun,
-                           pc::kNonStrikerAlert,
-                           pc::kNonStrikerBackingUp};
-    for (const char* name : clips) {
+    for (const RiggedClip& c : EveryClip()) {
+        if (c.figure != &Batsman()) continue;
+        const char* name = c.clip;
         SCOPED_TRACE(name);
         auto batsman = Play(Batsman(), name, true);
         if (!batsman->Ready()) continue;
@@ -463,103 +538,6 @@ TEST_F(PlayerClips, TheUmpireSignalsFromHisPlaceWithHisFeetOnTheGround) {
         EXPECT_NEAR(landed.y, 0.0, 0.02);
         EXPECT_LT(std::hypot(landed.x - scene_marks::kToss[0], landed.z - scene_marks::kToss[2]), 1.0);
     }
-}
-
-struct RiggedClip {
-    const char* clip;
-    const pf::FigureFiles* figure;
-};
-
-// Every bone clip the game registers or plays, on a figure that plays it.
-std::vector<RiggedClip> EveryClip() {
-    const pf::FigureFiles* batsman = &Batsman();
-    const pf::FigureFiles* fielder = &Fielder();
-    const pf::FigureFiles* keeper = &Keeper();
-    std::vector<RiggedClip> out;
-    const auto add = [&](const pf::FigureFiles* figure, std::initializer_list<const char*> clips) {
-        for (const char* c : clips)
-            out.push_back({c, figure});
-    };
-    add(batsman, {pc::kBatsmanAlert,
-                  pc::kBatsmanAlertRelaxed,
-                  pc::kBatsmanAlertAfterShot,
-                  pc::kBatsmanAlertRelaxedToReady,
-                  pc::kBatsmanAlertAfterShotToRelaxed,
-                  pc::kNonStrikerBackingUp,
-                  pc::kNonStrikerAlert,
-                  pc::kSquareDrive,
-                  pc::kSweep,
-                  pc::kLoftedSweep,
-                  pc::kLoftedDriveToMidOff,
-                  pc::kSquareCut,
-                  pc::kPullMedium,
-                  pc::kBatsmanRun,
-                  pc::kSlideIntoCompleteRun,
-                  pc::kTurnForNextRun,
-                  pc::kTurnToCancelRun,
-                  pc::kBatsmanRunOutStumping,
-                  pc::kWalkToPitch,
-                  pc::kWalkToPitchPartner,
-                  pc::kWalkToPavilion,
-                  pc::kReachingMilestone,
-                  pc::kTeaBatsman,
-                  pc::kTeaBatsmanPartner});
-    for (const char* shot : pc::kShotById)
-        add(batsman, {shot});
-    for (const auto* group :
-         {&pc::kEntryBatsmen, &pc::kEndBatsmen, &pc::kBatsmanWinBatsmen, &pc::kBowlerWinBatsmen}) {
-        for (const char* c : *group)
-            add(batsman, {c});
-    }
-    add(fielder, {pc::kBowlerAlert,
-                  pc::kBowlerReturn,
-                  pc::kRunHandmade,
-                  pc::kFielderAlert,
-                  pc::kFielderCrouchedAlert,
-                  pc::kFielderCrouchedToWalk,
-                  pc::kFielderCrouchedToWalkFourSteps,
-                  pc::kFielderRun,
-                  pc::kFielderRunStopInPlace,
-                  pc::kFielderRunStop,
-                  pc::kFielderMissField,
-                  pc::kFielderAppeal,
-                  pc::kFielderCallingLeft,
-                  pc::kFielderCallingRight,
-                  pc::kFielderForCalling,
-                  pc::kFielderDiveStandThrow,
-                  pc::kFielderDiveToField,
-                  pc::kCatchDive,
-                  pc::kCatchJump,
-                  pc::kCatchJumpCelebrate,
-                  pc::kTossPlayerFirst,
-                  pc::kTossPlayerSecond});
-    for (const pc::RunUp& r : pc::kRunUpByStyle)
-        add(fielder, {r.clip});
-    for (const pc::Pickup& p : pc::kPickups)
-        add(fielder, {p.clip});
-    for (const pc::Catch& c : pc::kCatches)
-        add(fielder, {c.clip});
-    for (const char* c : pc::kEntryFielders)
-        add(fielder, {c});
-    for (const char* c : pc::kEndFielders)
-        add(fielder, {c});
-    for (const char* c : pc::kTeaFielders)
-        add(fielder, {c});
-    for (const char* c : pc::kBatsmanWinTeammates)
-        add(fielder, {c});
-    for (const char* c : pc::kBowlerWinFielders)
-        add(fielder, {c});
-    add(keeper, {pc::kKeeperCrouchAlert, pc::kKeeperStandAlert, pc::kKeeperStandToCrouch, pc::kKeeperStumping,
-                 pc::kKeeperRunOutStumping, pc::kKeeperRightCatch, pc::kKeeperMissedBatsman,
-                 pc::kKeeperMissFieldLeft, pc::kKeeperMissFieldRight});
-    for (const char* c : pc::kKeeperGatherBySide)
-        add(keeper, {c});
-    add(&kUmpire, {pc::kUmpireAlert, pc::kUmpireToss, pc::kUmpireEntry, pc::kUmpireEnd});
-    for (const char* c : pc::kUmpireSignalByCode) {
-        if (c != nullptr) add(&kUmpire, {c});
-    }
-    add(&kCoin, {pc::kCoinToss});
-    return out;
 }
 
 // The engine's playback assumes what the format allows but does not check: every bone keyed, in
