@@ -149,7 +149,7 @@ bool CGamePlayModule::EndDeliveryWithKeeper() {
     }
     const bool noBall = bowling != nullptr && bowling->noBall;
     if (replayActive != 0) {
-        SetNewState(STATE_NEXT_BALL, 0);
+        EndReplay(STATE_NEXT_BALL);
     } else if (noBall) {
         SetNewState(STATE_UMPIRE_SIGNAL, commonData->oneDayMode != 0 ? kSignalNoBall : kSignalFreeHit);
     } else if (delivery.wideCalled != 0 && ballPhysics != nullptr && !ballPhysics->bodyHit &&
@@ -253,8 +253,7 @@ bool CGamePlayModule::BreakStumps(std::int32_t frameMs) {
     } else if (FreeHitInForce()) {
         SetNewState(STATE_NEXT_BALL, 0);
     } else if (replayActive != 0) {
-        replayActive = 0;
-        SetNewState(STATE_BATSMAN_WALK_OFF, 0);
+        EndReplay(STATE_BATSMAN_WALK_OFF);
     } else {
         if (delivery.celebrationPending != 0) {
             delivery.celebrationPending = 0;

@@ -14,6 +14,7 @@
 #include "commonSrc/resource/ResourceManager.h"
 #include "commonSrc/scene/Model.h"
 #include "commonSrc/scene/Puppet.h"
+#include "game/match/ScreenEffects.h"
 #include "game/match/Stadium.h"
 #include "game/match/UserQuad.h"
 #include "game/shell/CameraManager.h"
@@ -92,6 +93,17 @@ const std::array<CGamePlayModule::Page, kMatchPageSlots>& CGamePlayModule::PageT
         std::array<Page, kMatchPageSlots> pages{};
         pages[kPageLoading] = {&CGamePlayModule::LoadingPageUpdate, &CGamePlayModule::LoadingPageRender,
                                &CGamePlayModule::LoadingPageRender2d};
+        pages[kPagePreMatch] = {&CGamePlayModule::PreMatchPageUpdate, &CGamePlayModule::PreMatchPageRender,
+                                &CGamePlayModule::PreMatchPageRender2d};
+        pages[kPageFielding] = {&CGamePlayModule::FieldingPageUpdate, &CGamePlayModule::FieldingPageRender,
+                                &CGamePlayModule::FieldingPageRender2d};
+        pages[kPagePause] = {&CGamePlayModule::PausePageUpdate, &CGamePlayModule::PausePageRender,
+                             &CGamePlayModule::PausePageRender2d};
+        pages[kPagePauseOption] = {&CGamePlayModule::PauseOptionPageUpdate,
+                                   &CGamePlayModule::PauseOptionPageRender,
+                                   &CGamePlayModule::PauseOptionPageRender2d};
+        pages[kPageReplay] = {&CGamePlayModule::ReplayPageUpdate, &CGamePlayModule::ReplayPageRender,
+                              &CGamePlayModule::ReplayPageRender2d};
         pages[kPageUmpire] = {&CGamePlayModule::UmpirePageUpdate, &CGamePlayModule::UmpirePageRender,
                               &CGamePlayModule::UmpirePageRender2d};
         pages[kPageCommonPlay] = {&CGamePlayModule::CommonPlayPageUpdate,
@@ -278,6 +290,7 @@ void CGamePlayModule::_modSpecific_Render2D() {
         if (commonData->loadingManager != nullptr) {
             commonData->loadingManager->ReleaseLoadingManager(kModuleMatch, this);
         }
+        ClearTutorialRequestsAfterRelease();
     }
     if (commonData->powerPlayMode != 0 && currentState == STATE_INNINGS_OVER && game != nullptr &&
         game->touchPhase == kTouchPhaseUp && game->tapped != 0) {
@@ -348,6 +361,12 @@ int CGamePlayModule::_modSpecific_Initialize(int param, int* /*extra*/) {
     skipReleased = 0;
     slideKind = 0;
     sceneTime = 0;
+    tossDecided = 0;
+    toss = TossState{};
+    fielding = FieldingPageState{};
+    infoBar = InfoBarState{};
+    pause = PausePageState{};
+    hint = HintPopupState{};
     replayStarting = 0;
     tutorialTexts[0].clear();
     if (commonData != nullptr) {

@@ -12,13 +12,18 @@
 #include "game/match/ControllerBinding.h"
 #include "game/match/DeliveryOutcome.h"
 #include "game/match/DeliveryState.h"
+#include "game/match/FieldingPageState.h"
+#include "game/match/InfoBars.h"
 #include "game/match/MatchSimulationLink.h"
 #include "game/match/MatchState.h"
+#include "game/match/PausePageState.h"
+#include "game/match/TossState.h"
 #include "game/match/WicketScene.h"
 #include "game/shell/MatchModule.h"
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/simulation/BatsmenRunning.h"
 #include "game/simulation/ButtonPressBlock.h"
+#include "game/simulation/FielderNameBar.h"
 #include "game/simulation/PlayerController.h"
 
 class AIBatting;
@@ -39,6 +44,8 @@ class Renderer;
 class Stadium;
 class Texture;
 class UserQuad;
+class VFX;
+class VFX_IPHONE;  // NOLINT(readability-identifier-naming)
 
 /// The match's pictures in image group 7, by their registration order.
 enum MatchImage : std::size_t {
@@ -94,6 +101,8 @@ public:
     /// The number of pause-menu labels and their field width.
     static constexpr std::size_t kPauseOptions = 4;
     static constexpr std::size_t kPauseLabelBytes = 20;
+    /// Input key 27, the continue key of the match pages.
+    static constexpr std::uint32_t kContinueKeyId = 27;
 
     CGamePlayModule();
     /// Releases the match content through the loading manager.
@@ -202,6 +211,95 @@ public:
     void UmpirePageRender();
     void UmpirePageRender2d();
 
+    // The toss (TossPage.cpp, TossScreen.cpp): one step a frame of the toss state, from the cut-scene
+    // page, and its screen.
+    void TossDecisionOneDay();
+    void TossDecisionTestMatch();
+    void TossDecisionPassNPay();
+    void RenderTossScreenIphone();
+    void RenderTossScreenIpad();
+
+    // The pre-match card over the opening fly-over (PreMatchCard.cpp); page 1 is empty.
+    void RenderPrematchImagesIphone();
+    void RenderPreMatchImages();
+    void PreMatchPageUpdate() {}
+    void PreMatchPageRender() {}
+    void PreMatchPageRender2d() {}
+
+    // The ball in play (FieldingPage.cpp, FieldingPageRender.cpp).
+    void FieldingPageUpdate();
+    void FieldingPageRender();
+    void FieldingPageRender2d();
+    /// Judges a throw that reaches the stumps, once a delivery: out between the creases, the third
+    /// umpire close to the line, else nothing.
+    void CheckRunOut();
+
+    // The replay (ReplayPage.cpp).
+    void ReplayPageUpdate();
+    void ReplayPageRender();
+    void ReplayPageRender2d();
+    /// Ends a replay: the module's and the controllers' replay flags clear, and `next` is asked for.
+    void EndReplay(std::int32_t next);
+
+    // The pause page (PausePage.cpp, PauseScreen.cpp); page 5 is empty.
+    void PausePageUpdate();
+    void PausePageRender();
+    void PausePageRender2d();
+    void PauseOptionPageUpdate() {}
+    void PauseOptionPageRender() {}
+    void PauseOptionPageRender2d() {}
+    void RenderPauseScreenIphone();
+    void RenderPauseScreenIpdad();
+    void RenderTestPauseScreenIphone();
+    void RenderTestPauseScreenIpad();
+    void RenderOneDayPauseScreenIphone();
+    void RenderOneDayPauseScreenIpad();
+    /// The option list's touches: option i's box starts at (x, y + i x step), 487 wide; `selected`
+    /// receives the option touched.
+    void ProcessPauseTouchEvents(const char* const* texts, int x, int y, int step, std::int32_t* selected,
+                                 int count);
+    /// Declares the batting side's innings of a Test and moves the match on.
+    void CheckForDeclareingInnings();
+    /// Pass-and-play: the players change sides (1); 0 and nothing done in any other match.
+    std::int32_t ExchangeDataPassNPlay();
+    void ExchangeData_On_Declare() {}
+    void ExchangeData_On_InningOver() {}
+    /// Once the match content is released after a quit from a tutorial: its requests clear.
+    void ClearTutorialRequestsAfterRelease();
+
+    // The in-play information bars and name strips (InfoBars.cpp).
+    void ShowBowlerToBatsmanBarIphone();
+    void ShowBowlerToBatsmanBar();
+    void ShowCurrentPartnershipIphone();
+    void ShowCurrentPartnership();
+    void ShowBatsmanMilestoneBarIphone();
+    void ShowBatsmanMilestoneBar();
+    /// The picture of the pitch with a dot for each batsman, while a batting controller has a striker.
+    void RenderBatsmanRunningHud();
+    void ShowFielderNameBarIphone();
+    void ShowWicketKeeperNameBarIphone();
+
+    // The hint pop-up's tick box and Continue button (HintPopup.cpp).
+    /// 1 on a frame where the tick was toggled or the Continue press ran its course.
+    int updateTickSelection();
+    void RenderTickSelection();
+    /// Writes the hint settings to "tickselection.txt".
+    void SaveTickStartUpFile();
+
+    // What the scorecard supplies to these pages; without one the bars show their panels only and
+    // a declaration moves nothing but the innings markers.
+    [[nodiscard]] virtual std::optional<BarFigures> CurrentBarFigures() const { return std::nullopt; }
+    [[nodiscard]] virtual FieldingNames FieldingSideNames() const { return {}; }
+    virtual void RenderCommonPopUpBackground() {}
+    /// Marks the current innings declared, its end and the change of innings.
+    virtual void DeclareCurrentInnings() {}
+    /// Makes innings `number` (2 to 4) current and sets it up.
+    virtual void StartDeclaredInningsSuccessor(std::int32_t /*number*/) {}
+    /// Whether declaring the third innings has ended the match.
+    [[nodiscard]] virtual bool DeclarationEndsMatch() { return false; }
+    /// Decides the match after the fourth innings is declared.
+    virtual void DecideDeclaredMatch() {}
+
     // Small helpers (MatchHelpers.cpp).
     /// The game's last touch point.
     [[nodiscard]] int X() const;
@@ -300,6 +398,14 @@ public:
     Texture* ballTexture = nullptr;
     ButtonPressBlock button;
     std::uint8_t tossDecided = 0;  ///< The toss has settled who bats.
+    TossState toss;
+    FieldingPageState fielding;
+    InfoBarState infoBar;
+    PausePageState pause;
+    HintPopupState hint;
+    /// The screen effects of the large or the small layout; only one is made.
+    std::unique_ptr<VFX> vfx;
+    std::unique_ptr<VFX_IPHONE> vfxSmall;
     /// Pass-and-play: non-zero while the hand-over message shows.
     std::int32_t handOverMessage = 0;
     /// What the simulation reaches of the match.
@@ -384,4 +490,61 @@ private:
     void LoadBallModels();
     void LoadSide(bool battingSide);
     void DressSides();
+    // The toss's steps.
+    [[nodiscard]] bool ContinueKeyDown() const;
+    void PressContinueKey() const;
+    [[nodiscard]] std::int64_t TimerMs() const;
+    void SetUserSideBowling(bool bowls);
+    void SetUserBattedFirst(bool battedFirst);
+    /// Until the umpire's toss ends or Skip is pressed; whether the result is still to come.
+    bool TossAwaitsResult();
+    void DrawTossForComputerOpponent();
+    /// The bat and bowl buttons, for a release made after the result was drawn.
+    void TestTossButtons();
+    void ApplyUserTossChoice();
+    void TossDecision(bool testMatch);
+    void RenderTossScreen(bool large);
+    void DrawTossResult(bool large);
+    void RenderPreMatchCard(bool large);
+    // The ball in play's steps.
+    [[nodiscard]] bool SoundOn() const;
+    /// The signal that ends a no-ball: no ball in the one-day format, free hit in the others.
+    [[nodiscard]] std::uint8_t ExtraSignal() const;
+    void StartBallInPlay();
+    /// Whether the take-run tip holds the page.
+    bool TakeRunTipShowing();
+    void EndDeadBall();
+    void CelebrateCatch();
+    void CelebrateBoundary();
+    bool EndWithBoundary();
+    void TrackFielderWithCamera();
+    void FinishNoBallCall();
+    /// What follows a four or six whose scenes the settings skip.
+    void SkipBoundaryScene();
+    void DrawRunningNonStriker(Renderer& renderer);
+    void DrawFieldingSide(Renderer& renderer);
+    [[nodiscard]] Model* BallInHandOf(std::size_t slot);
+    void DrawBallInPlay(Renderer& renderer);
+    void DrawReplayBannerAndSkip();
+    /// Steps the shared blink clock for a blinking button; whether the button shows this frame.
+    bool BlinkShows(bool blinking);
+    [[nodiscard]] bool RunButtonBlinks() const;
+    [[nodiscard]] bool CancelButtonBlinks() const;
+    void DrawRunButtons();
+    void DrawTakeRunTip();
+    // The bars' steps.
+    bool SlideInfoBar(bool large, bool advancesRest);
+    void DrawInfoBarPanel(bool large, int y);
+    void DrawInfoBarLines(bool large, int y, const char* first, const char* second, unsigned char firstFont);
+    void ShowBowlerToBatsmanBar(bool large);
+    void ShowCurrentPartnership(bool large);
+    void ShowBatsmanMilestoneBar(bool large);
+    void DrawNameStrip(std::string_view name, const char* title);
+    // The pause page's steps.
+    [[nodiscard]] bool IsTestMatchPause() const;
+    void RestartPulseOn(std::int32_t option);
+    void QuitToMainMenu();
+    void HandleQuitPrompt();
+    void ActOnPauseOption();
+    void DrawPauseScreen(bool large, bool test);
 };

@@ -9,6 +9,8 @@
 
 namespace {
 constexpr std::int32_t kLoaded = 100;
+// The scoreboard screen that ends an over.
+constexpr int kScoreboardEndOfOver = 3;
 
 // The modes whose matches are saved, and so can be resumed.
 bool InSavedMode(const ICommonModuleDataBase& data) {
@@ -90,6 +92,13 @@ void CGamePlayModule::CutSceneOff(int scene) {
             } else {
                 SetNewState(STATE_TOSS, 0);
             }
+            break;
+        case kSkipFour:
+        case kSkipSix:
+            SkipBoundaryScene();
+            break;
+        case kSkipEndOfOver:
+            SetNewState(STATE_SCOREBOARD, kScoreboardEndOfOver);
             break;
         case kSkipWalkBack:
         case kSkipWalkBackAfterExtra:

@@ -1,0 +1,328 @@
+// Page 4: the pause menu over the paused scene, the quit prompt and the saving frame; the Test
+// declaration and the pass-and-play change of sides.
+
+#include <array>
+
+#include "commonSrc/camera/Camera.h"
+#include "commonSrc/core/Engine.h"
+#include "commonSrc/core/InputManager.h"
+#include "game/match/GamePlayModule.h"
+#include "game/shell/CameraManager.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameSound.h"
+#include "game/shell/ModuleId.h"
+
+namespace {
+
+enum PauseOption : std::int32_t { kResume = 0, kScoreboard = 1, kMainMenu = 2, kDeclare = 3 };
+
+// The option list: its left, its first top, the rows' step, by layout and match kind.
+struct OptionList {
+    int x = 0;
+    int y = 0;
+    int step = 0;
+    int count = 0;
+};
+constexpr OptionList kTestSmall{134, 93, 40, 4};
+constexpr OptionList kLimitedSmall{134, 93, 63, 3};
+constexpr OptionList kTestLarge{306, 192, 96, 4};
+constexpr OptionList kLimitedLarge{306, 245, 96, 3};
+constexpr int kOptionWidth = 487;
+constexpr int kTapDepth = 60;
+constexpr int kDragDepth = 132;
+
+struct Box {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    [[nodiscard]] bool Holds(int x, int y) const {
+        return x >= left && x <= right && y >= top && y <= bottom;
+    }
+};
+constexpr Box kYesSmall{149, 227, 213, 243};
+constexpr Box kNoSmall{238, 316, 213, 243};
+constexpr Box kYesLarge{321, 510, 368, 504};
+constexpr Box kNoLarge{512, 710, 359, 499};
+constexpr std::int32_t kYesButton = 0;
+constexpr std::int32_t kNoButton = 1;
+constexpr std::int32_t kMenuReturnParam = 1;
+
+}  // namespace
+
+bool CGamePlayModule::IsTestMatchPause() const {
+    return commonData != nullptr && (commonData->seriesTestMatch != 0 || commonData->testMatch != 0);
+}
+
+void CGamePlayModule::RestartPulseOn(std::int32_t option) {
+    commonData->sharedValues[SharedValue::kButtonAnimTime] = 0;
+    button.StartPress(option, button.width, button.height);
+}
+
+void CGamePlayModule::ProcessPauseTouchEvents(const char* const* /*texts*/, int x, int y, int step,
+                                              std::int32_t* selected, int count) {
+    Game* game = commonData != nullptr ? commonData->game : nullptr;
+    if (game == nullptr || selected == nullptr) {
+        return;
+    }
+    const bool sound = commonData->soundOn != 0 && commonData->gameSound != nullptr;
+    bool clicked = false;
+    for (int i = 0; i < count; ++i) {
+        const int top = y + i * step;
+        const auto within = [&](int px, int py, int depth) {
+            return px >= x && px <= x + kOptionWidth && py >= top && py <= top + depth;
+        };
+        if (game->touchPhase == kTouchPhaseMoved && game->touchMoved != 0) {
+            if (sound && !clicked) {
+                commonData->gameSound->PlayButtonClickSound();
+            }
+            clicked = true;
+            if (within(game->touchMoveX, game->touchMoveY, kDragDepth)) {
+                *selected = i;
+                if (i != button.selected) {
+                    RestartPulseOn(i);
+                }
+            }
+        } else if (game->touchPhase == kTouchPhaseDown && game->touchPressed != 0) {
+            if (sound && !clicked) {
+                commonData->gameSound->PlayButtonClickSound();
+            }
+            clicked = true;
+            if (within(game->touchStartX, game->touchStartY, kTapDepth)) {
+                *selected = i;
+                RestartPulseOn(i);
+            }
+        } else if (game->touchPhase == kTouchPhaseUp && game->tapped != 0) {
+            if (within(game->touchStartX, game->touchStartY, kTapDepth)) {
+                *selected = i;
+            }
+            button.released = 1;
+        }
+    }
+}
+
+void CGamePlayModule::QuitToMainMenu() {
+    pause.quitPending = 0;
+    commonData->oneDayScreens = 0;
+    commonData->cupGroupStage = 0;
+    commonData->cupSemiFinal = 0;
+    commonData->cupFinal = 0;
+    // A tutorial's requests stay until the content is released, which then knows it saves no match.
+    pause.tutorialRequestsPending =
+        commonData->battingTutorialRequest != 0 || commonData->bowlingTutorialRequest != 0 ? 1 : 0;
+    requestedModule = kModuleMenu;
+    requestedParam = kMenuReturnParam;
+    switchPending = 1;
+    if (commonData->cameraManager != nullptr) {
+        commonData->cameraManager->SetCameraView(kViewBowlersEnd);
+    }
+    pause.menuShown = 0;
+    pause.quitConfirmShown = 0;
+}
+
+void CGamePlayModule::ClearTutorialRequestsAfterRelease() {
+    if (pause.tutorialRequestsPending == 0 || commonData == nullptr) {
+        return;
+    }
+    pause.tutorialRequestsPending = 0;
+    commonData->battingTutorialRequest = 0;
+    commonData->bowlingTutorialRequest = 0;
+}
+
+void CGamePlayModule::HandleQuitPrompt() {
+    Game* game = commonData->game;
+    if (game == nullptr) {
+        return;
+    }
+    const bool large = LargeLayout();
+    const Box& yes = large ? kYesLarge : kYesSmall;
+    const Box& no = large ? kNoLarge : kNoSmall;
+    const int px = game->touchStartX;
+    const int py = game->touchStartY;
+    const bool touching = game->touchPhase == kTouchPhaseDown || game->touchPhase == kTouchPhaseMoved;
+    if (touching && game->touchPressed != 0) {
+        if (yes.Holds(px, py)) {
+            RestartPulseOn(kYesButton);
+        } else if (no.Holds(px, py)) {
+            RestartPulseOn(kNoButton);
+        }
+        return;
+    }
+    if (game->touchPhase != kTouchPhaseUp || game->touchReleased == 0) {
+        return;
+    }
+    const bool sound = commonData->soundOn != 0 && commonData->gameSound != nullptr;
+    if (yes.Holds(px, py)) {
+        if (sound) {
+            commonData->gameSound->PlayButtonClickSound();
+        }
+        pause.quitPending = 1;
+        pause.savingFramePending = 1;
+        button.held = 1;
+        commonData->pauseTapFlag = 0;
+    } else if (no.Holds(px, py)) {
+        if (sound) {
+            commonData->gameSound->PlayButtonClickSound();
+        }
+        pause.quitConfirmShown = 0;
+        pause.menuShown = 0;
+        SetNewState(pause.returnState, 0);
+        commonData->pauseTapFlag = 1;
+        button.held = 1;
+    }
+}
+
+void CGamePlayModule::ActOnPauseOption() {
+    switch (pauseSelection) {
+        case kResume:
+            commonData->pauseTapFlag = 1;
+            if (replayActive != 0) {
+                replayActive = 0;
+                SetNewState(STATE_NEXT_BALL, 0);
+            } else {
+                SetNewState(pause.returnState, 0);
+            }
+            break;
+        case kScoreboard:
+            SetNewState(STATE_SCOREBOARD, 0);
+            commonData->pauseTapFlag = 1;
+            break;
+        case kMainMenu:
+            pause.menuShown = 0;
+            pause.quitConfirmShown = 1;
+            commonData->pauseTapFlag = 1;
+            break;
+        case kDeclare:
+            if (IsTestMatchPause()) {
+                if (commonData->passAndPlay != 0 || userSideBowling == 0) {
+                    CheckForDeclareingInnings();
+                }
+                commonData->pauseTapFlag = 0;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CGamePlayModule::PausePageUpdate() {
+    if (engine == nullptr || commonData == nullptr) {
+        return;
+    }
+    stateFirstEntry[STATE_PAUSE] = 0;
+    const bool test = IsTestMatchPause();
+    if (pause.quitConfirmShown == 0) {
+        const OptionList& list =
+            LargeLayout() ? (test ? kTestLarge : kLimitedLarge) : (test ? kTestSmall : kLimitedSmall);
+        std::array<const char*, kPauseOptions> texts{};
+        for (std::size_t i = 0; i < kPauseOptions; ++i) {
+            texts[i] = pauseOptions[i].data();
+        }
+        ProcessPauseTouchEvents(texts.data(), list.x, list.y, list.step, &pauseSelection, list.count);
+    }
+    if (pause.quitPending != 0) {
+        QuitToMainMenu();
+    } else if (pause.quitConfirmShown != 0) {
+        HandleQuitPrompt();
+    }
+    InputManager* input = engine->inputManager;
+    std::uint8_t& latch = commonData->stateBytes[StateByte::kContinueLatch];
+    if (button.released != 0 && button.pressed == 0) {
+        button.Rest(button.width, button.height);
+        button.released = 0;
+        button.held = 0;
+        button.selected = ButtonPressBlock::kNoButton;
+        latch = 1;
+        if (input != nullptr) {
+            input->KeyDown(kContinueKeyId, 0);
+        }
+    }
+    if (button.held == 0 && input != nullptr) {
+        if (input->GetKeyState(kContinueKeyId) == 0) {
+            latch = 1;
+        } else if (latch != 0) {
+            latch = 0;
+            ActOnPauseOption();
+        }
+    }
+    if (engine->currentCamera != nullptr) {
+        engine->currentCamera->Update(0);
+    }
+}
+
+void CGamePlayModule::PausePageRender() {
+    if (!IsMatchState(returnState)) {
+        return;
+    }
+    const std::size_t page = StatePageTable[static_cast<std::size_t>(returnState)];
+    // The pause page drawing itself would only draw itself again.
+    if (page != kPagePause) {
+        RunPage(page, &Page::render);
+    }
+}
+
+std::int32_t CGamePlayModule::ExchangeDataPassNPlay() {
+    if (commonData == nullptr || commonData->passAndPlay == 0) {
+        return 0;
+    }
+    SetUserSideBowling(true);
+    PassAndPlayState& turns = commonData->passAndPlayState;
+    turns.passPlayPhase = 2;
+    turns.passPlayStepFlags.Clear();
+    if (turns.passPlayTurnTwo == 0) {
+        turns.passPlayTurnTwo = 1;
+        turns.passPlayTurnOne = 0;
+        toss.clockMs = 0;
+        toss.finished = 1;
+    } else {
+        turns.passPlayTurnTwo = 0;
+        turns.passPlayTurnOne = 1;
+    }
+    return 1;
+}
+
+void CGamePlayModule::CheckForDeclareingInnings() {
+    if (commonData == nullptr) {
+        return;
+    }
+    const bool userFirst = commonData->game != nullptr && commonData->game->userBattedFirst != 0;
+    const std::array<InningsSlot, kInningsSlots> order =
+        userFirst ? std::array<InningsSlot, kInningsSlots>{kUserFirstInnings, kOpponentFirstInnings,
+                                                           kUserSecondInnings, kOpponentSecondInnings}
+                  : std::array<InningsSlot, kInningsSlots>{kOpponentFirstInnings, kUserFirstInnings,
+                                                           kOpponentSecondInnings, kUserSecondInnings};
+    InningsMarkers& markers = toss.innings;
+    std::size_t declared = kInningsSlots;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const bool last = i + 1 == order.size();
+        if (markers.started[order[i]] != 0 && (last || markers.finished[order[i]] == 0)) {
+            declared = i;
+            break;
+        }
+    }
+    if (declared == kInningsSlots) {
+        return;
+    }
+    DeclareCurrentInnings();
+    commonData->achievementsOn = 0;
+    if (declared < 2) {
+        markers.finished[order[declared]] = 1;
+        markers.started[order[declared + 1]] = 1;
+        ExchangeData_On_Declare();
+        StartDeclaredInningsSuccessor(static_cast<std::int32_t>(declared) + 2);
+        SetNewState(STATE_INNINGS_OVER, 0);
+    } else if (declared == 2) {
+        if (!DeclarationEndsMatch()) {
+            SetNewState(STATE_INNINGS_OVER, 0);
+            markers.finished[order[2]] = 1;
+            markers.started[order[3]] = 1;
+            ExchangeData_On_Declare();
+            StartDeclaredInningsSuccessor(4);
+        }
+    } else {
+        markers.finished[order[3]] = 1;
+        DecideDeclaredMatch();
+    }
+    ExchangeDataPassNPlay();
+}
