@@ -116,6 +116,24 @@ public:
     /// Whether the side batting second trails by more than 200 on the running aggregates.
     [[nodiscard]] bool CheckForFollowOn() const;
 
+    // ---- The score bar and the card backgrounds (ScoreBar.cpp) ----
+    // They draw inside the caller's 2D pass through the common data's images and fonts; a missing
+    // image, font or engine leaves out what needs it.
+
+    /// The score bar at the top right, with its information panel; the layout's own form.
+    void RenderScoreBoard();
+    void RenderScoreBoardIphone();
+    void RenderScoreBoardIpad();
+    /// A Test's lead or deficit, in the panel.
+    void RenderCurrentStatus();
+    /// The fourth-innings target, in the panel.
+    void RenderCurrentTargetRun();
+    /// The full-screen background of the scorecards and summaries, with its translucent layer.
+    void RenderCommonBG();
+    /// The card panel at `x` pixels from the left, over the full-screen background unless
+    /// `noBackground`.
+    void RenderScoreBoardBG(int x, bool noBackground);
+
     // ---- Reading ----
 
     /// A single Test or a Test of the series.
