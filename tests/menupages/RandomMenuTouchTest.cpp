@@ -3,7 +3,8 @@
 // Whenever the menus ask for the match module the run comes back to the menus as a finished match
 // does. After every frame the page must be one that exists and no slide may run for long; every few
 // thousand frames the finger lifts and Back must lead to the main menu. A failure names the seed
-// and the frame that replay it.
+// and the frame that replay it. Now and then the run changes to one of the pages that no button leads
+// to and touches it for a while.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,19 @@ constexpr std::array<std::uint32_t, 4> kSeeds{0x3e900001U, 0x3e900002U, 0x3e9000
 constexpr int kLongestSlide = 40;
 constexpr int kEscapeEvery = 2500;
 constexpr int kEscapeTries = 40;
+/// The pages that no button leads to, entered by a page change, in turn, after this share of the
+/// escapes; those without an update of their own are passed over.
+constexpr std::array<std::uint8_t, 10> kUnreachablePages{kPageGameModes,
+                                                         kPageOptions,
+                                                         kPageSoundQuestion,
+                                                         kPageFacebookMatch,
+                                                         kPageTestMatchDescription,
+                                                         kPageNameEntry,
+                                                         kPagePassAndPlayTeams,
+                                                         kPageTestSeriesStart,
+                                                         kPageNewOptions,
+                                                         kPageMatchDescription};
+constexpr int kDirectEntryPercent = 40;
 
 // Where the menus' buttons are: the four mode buttons, the bottom row, the prompts' two buttons,
 // the Back and Select arrows, the tutorial buttons, the team selection's carousels and lists.
@@ -45,8 +59,23 @@ protected:
         while (frame_ < frames && !HasFatalFailure()) {
             Gesture();
             if (frame_ >= nextEscape_) {
+                if (enteredDirectly_) {
+                    // A page that no button leads to need not lead back either (some have no way
+                    // out on this screen): the menu is sent back as it was sent there.
+                    enteredDirectly_ = false;
+                    Menu().pages.Request(kPageMainMenu);
+                    Frame();
+                }
                 Escape();
                 nextEscape_ += kEscapeEvery;
+                if (Chance(kDirectEntryPercent)) {
+                    // Now and then the touches go to a page that no button leads to.
+                    const std::uint8_t page = kUnreachablePages[nextDirect_++ % kUnreachablePages.size()];
+                    if (CMenu::PageTable()[page].update != nullptr) {
+                        Menu().pages.Request(page);
+                        enteredDirectly_ = true;
+                    }
+                }
             }
         }
     }
@@ -141,6 +170,8 @@ private:
     int frame_ = 0;
     int slideFrames_ = 0;
     int nextEscape_ = kEscapeEvery;
+    bool enteredDirectly_ = false;
+    std::size_t nextDirect_ = 0;
 };
 
 TEST_F(RandomMenuTouches, NeverStickTheMenus) {
@@ -153,6 +184,11 @@ TEST_F(RandomMenuTouches, NeverStickTheMenus) {
     EXPECT_GT(tutorialsStarted, 0);
     EXPECT_GT(visits[kPageTutorialSelection], 0);
     EXPECT_GT(visits[kPageCredits], 0);
+    for (const std::uint8_t page : kUnreachablePages) {
+        if (CMenu::PageTable()[page].update != nullptr) {
+            EXPECT_GT(visits[page], 0) << int{page};
+        }
+    }
 }
 
 }  // namespace
