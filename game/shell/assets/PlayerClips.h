@@ -142,7 +142,8 @@ inline constexpr const char* kFastBowling = "bowler_fast_bowling_non_inplace.a3d
 inline constexpr const char* kMediumPace = "bowler_medium_pace_non_inplace.a3d";
 inline constexpr const char* kLegSpin = "bowler_leg_spin.a3d";
 inline constexpr const char* kOffSpin = "bowler_off_spin.a3d";
-/// The bowler walking back to his mark between deliveries.
+/// The bowler walking back to his mark between deliveries, played unturned at the origin: it
+/// carries him from where his follow-through ends back down the pitch.
 inline constexpr const char* kBowlerReturn = "bowler_return.a3d";
 /// A jog, in place: the wicket-keeper's run up to the stumps.
 inline constexpr const char* kRunHandmade = "bowler_run_handmade.a3d";
@@ -298,8 +299,10 @@ inline constexpr const char* kUmpireToss = "umpire_toss.a3d";
 inline constexpr const char* kCoinToss = "coin_toss.a3d";
 
 // ---------------------------------------------------------------------------------------------
-// Scenes. Each actor stands at the origin and its clip carries world positions; a scene lasts as
-// long as its clip or its camera path.
+// Scenes. Each actor stands at the origin and its clip carries world positions, at the places of
+// game/shell/assets/SceneMarks.h that the camera paths film; a scene lasts as long as its clip or
+// its camera path. The openers' walk out, the walk off, the milestone and the run-out review above
+// are played the same way.
 
 /// The players' entry: the two openers, five fielders (fielders' skeleton), the umpire.
 inline constexpr std::array<const char*, 2> kEntryBatsmen{"batsman_1_entry_scene.a3d",
