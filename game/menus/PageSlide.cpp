@@ -8,6 +8,7 @@
 #include "commonSrc/render/Renderer.h"
 #include "game/menus/Menu.h"
 #include "game/menus/MenuDrawing.h"
+#include "game/menus/PromptLayouts.h"
 #include "game/menus/SlideRows.h"
 #include "game/menus/widgets/Selector.h"
 #include "game/shell/CommonModuleDataBase.h"
@@ -73,7 +74,7 @@ constexpr StillLayout kSmallStill{
     {{{16, 175, 81, 96, 50000}, {112, 175, 81, 96, 50000}}},
     {24, 217},
     {145, 217},
-    {{0, 0, 460, 297}, 0, 12, 460, 297},
+    {prompt_layout::kSmallPanel.source, 0, 12, 460, 297},
     sprites::kBattingTutorialButton,
     sprites::kBowlingTutorialButton,
     88,
@@ -96,7 +97,7 @@ constexpr StillLayout kLargeStill{
     {{{82, 455, 127, 148, 50000}, {288, 457, 127, 148, 50000}}},
     {90, 513},
     {340, 513},
-    {{11, 11, 934, 596}, 0, 137, 800, 495},
+    {prompt_layout::kLargePanel.source, 0, 137, 800, 495},
     sprites::large::kBattingTutorialButton,
     sprites::large::kBowlingTutorialButton,
     136,
