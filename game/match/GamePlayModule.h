@@ -279,6 +279,9 @@ public:
     void ShowFielderNameBarIphone();
     void ShowWicketKeeperNameBarIphone();
 
+    /// Advances the crowd in the stands and loops it from its second frame (CrowdAnimation.cpp).
+    void UpdateCrowd();
+
     // The hint pop-up's tick box and Continue button (HintPopup.cpp).
     /// 1 on a frame where the tick was toggled or the Continue press ran its course.
     int updateTickSelection();

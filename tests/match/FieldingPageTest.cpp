@@ -1,0 +1,244 @@
+// The ball-in-play page: how a delivery after a shot ends, the run-out judgement, the skipped
+// boundary scenes and the end of a replay.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "commonSrc/scene/Puppet.h"
+#include "game/match/GamePlayModule.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/simulation/AIFielding.h"
+#include "game/simulation/BallPhysics.h"
+#include "game/simulation/Batting.h"
+#include "game/simulation/Bowling.h"
+#include "tests/match/MatchFixture.h"
+
+namespace {
+
+class ScoredMatch : public CGamePlayModule {
+public:
+    [[nodiscard]] std::optional<InningsView> CurrentInnings() const override { return innings; }
+    InningsView innings;
+};
+
+class BallInPlay : public MatchTest {
+protected:
+    void SetUp() override {
+        Start([] { return std::make_unique<ScoredMatch>(); });
+        Data().battingTeam = 4;
+        Data().bowlingTeam = 0;
+        Data().nonStriker = 1;
+        Data().overs = 5;
+        LoadMatch();
+        ASSERT_EQ(Match().LoadCharacters(), 1);
+        ASSERT_NE(Match().bowling, nullptr);
+        ASSERT_NE(Match().batting, nullptr);
+        Scored().innings = InningsView{false, 2, 2, 2, 5, 30, 200, false};
+        Match().bowling->noBall = false;
+    }
+    ScoredMatch& Scored() { return static_cast<ScoredMatch&>(Match()); }
+
+    /// Puts the match into the ball-in-play state and runs its first frame.
+    void EnterBallInPlay() {
+        // The shot that starts a ball in play restarts the fielders' clock.
+        Match().aiFielding->elapsedMs = 0;
+        Match().SetNewState(STATE_BALL_IN_PLAY, 0);
+        Frames(1);
+        ASSERT_EQ(Match().currentState, STATE_BALL_IN_PLAY);
+    }
+    void ExpectReplayFlagsClear() {
+        EXPECT_EQ(Match().replayActive, 0);
+        EXPECT_FALSE(Match().bowling->replaying);
+        EXPECT_FALSE(Match().batting->replaying);
+        EXPECT_FALSE(Match().aiFielding->replaying);
+    }
+};
+
+TEST(RunOutVerdict, DependsOnWhereTheBatsmanStands) {
+    struct Case {
+        std::int32_t z;
+        RunOutVerdict verdict;
+    };
+    const std::vector<Case> cases{{0, RunOutVerdict::kOut},
+                                  {-699999, RunOutVerdict::kOut},
+                                  {300000, RunOutVerdict::kOut},
+                                  {300001, RunOutVerdict::kThirdUmpire},
+                                  {799999, RunOutVerdict::kThirdUmpire},
+                                  {800000, RunOutVerdict::kNotOut},
+                                  {-700000, RunOutVerdict::kNotOut},
+                                  {1200000, RunOutVerdict::kNotOut},
+                                  {-1500000, RunOutVerdict::kNotOut}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(JudgeRunOut(c.z), c.verdict) << c.z;
+    }
+}
+
+TEST_F(BallInPlay, OneRunOutJudgementADelivery) {
+    Match().batting->runToBowlerEnd = false;
+    Match().ballPhysics->throwArrived = false;
+    Match().CheckRunOut();
+    EXPECT_EQ(Match().delivery.celebrationPending, 1) << "no throw has arrived";
+    Match().ballPhysics->throwArrived = true;
+    Match().CheckRunOut();
+    EXPECT_EQ(Match().delivery.celebrationPending, 0);
+    const RunOutVerdict verdict = JudgeRunOut(Match().fielding.runOutBatsmanZ);
+    EXPECT_EQ(Match().outType, verdict == RunOutVerdict::kOut ? kOutRunOut : kNotOut);
+    EXPECT_EQ(Match().delivery.stumpsBroken, verdict == RunOutVerdict::kOut ? 1 : 0);
+    Match().outType = kNotOut;
+    Match().CheckRunOut();
+    EXPECT_EQ(Match().outType, kNotOut) << "the second throw is not judged";
+}
+
+TEST_F(BallInPlay, DeadBallAfterTwelveSecondsKeepsANoBallsSignal) {
+    struct Case {
+        const char* name;
+        bool noBall;
+        bool oneDay;
+        MatchState next;
+        std::uint8_t signal;
+    };
+    const std::vector<Case> cases{
+        {"legal ball", false, false, STATE_NEXT_BALL, 0},
+        {"no-ball, one day", true, true, STATE_UMPIRE_SIGNAL, kSignalNoBall},
+        {"no-ball, other formats", true, false, STATE_UMPIRE_SIGNAL, kSignalFreeHit}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match().bowling->noBall = c.noBall;
+        Data().oneDayMode = c.oneDay ? 1 : 0;
+        Match().umpireSignal = 0;
+        EnterBallInPlay();
+        Match().aiFielding->elapsedMs = 11980;
+        Frames(1);
+        EXPECT_EQ(Match().requestedState, STATE_BALL_IN_PLAY) << "12000 ms are not yet past";
+        Match().aiFielding->elapsedMs = 11990;
+        Frames(1, 16);
+        EXPECT_EQ(Match().requestedState, c.next);
+        EXPECT_EQ(Match().umpireSignal, c.signal);
+    }
+}
+
+TEST_F(BallInPlay, ABoundaryAsksForItsSignal) {
+    for (const bool six : {false, true}) {
+        SCOPED_TRACE(six ? "six" : "four");
+        EnterBallInPlay();
+        Match().ballPhysics->four = !six;
+        Match().ballPhysics->six = six;
+        Frames(1);
+        EXPECT_EQ(Match().requestedState, STATE_UMPIRE_SIGNAL);
+        EXPECT_EQ(Match().umpireSignal, six ? kSignalSix : kSignalFour);
+        EXPECT_EQ(Match().aiFielding->elapsedMs, 0);
+        Match().ballPhysics->four = false;
+        Match().ballPhysics->six = false;
+    }
+}
+
+TEST_F(BallInPlay, SkippedBoundaryScenesLeadOn) {
+    struct Case {
+        const char* name;
+        bool six;
+        bool noBall;
+        bool oneDay;
+        bool passAndPlay;
+        std::int32_t runs;
+        std::int32_t ballOfOver;
+        MatchState next;
+        std::uint8_t signal;
+        bool replay;
+    };
+    const std::vector<Case> cases{
+        {"four, replayed", false, false, false, false, 30, 2, STATE_NEXT_BALL, 0, true},
+        {"six, replayed", true, false, false, false, 30, 2, STATE_NEXT_BALL, 0, true},
+        {"four wins the match", false, false, false, false, 196, 2, STATE_NEXT_BALL, 0, false},
+        {"six one short", true, false, false, false, 193, 2, STATE_NEXT_BALL, 0, true},
+        {"last ball of the over", false, false, false, false, 30, 5, STATE_NEXT_BALL, 0, false},
+        {"pass and play", false, false, false, true, 30, 2, STATE_NEXT_BALL, 0, false},
+        {"no-ball four, one day", false, true, true, false, 30, 2, STATE_UMPIRE_SIGNAL, kSignalNoBall, false},
+        // The free hit of a no-ball outside the one-day format survives a skipped scene.
+        {"no-ball four, Test", false, true, false, false, 30, 2, STATE_UMPIRE_SIGNAL, kSignalFreeHit, false},
+        // The no-ball's extra run counts: 5 needed off a no-ball four ends it.
+        {"no-ball four wins", false, true, false, false, 195, 2, STATE_NEXT_BALL, 0, false},
+        {"no-ball six wins", true, true, false, false, 193, 2, STATE_NEXT_BALL, 0, false},
+        {"no-ball six one short", true, true, false, false, 192, 2, STATE_UMPIRE_SIGNAL, kSignalFreeHit,
+         false},
+    };
+    Data().cutScenesSkipped = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match().replayActive = 0;
+        Match().umpireSignal = 0;
+        Match().bowling->noBall = c.noBall;
+        Data().oneDayMode = c.oneDay ? 1 : 0;
+        Data().passAndPlay = c.passAndPlay ? 1 : 0;
+        Scored().innings.runs = c.runs;
+        Scored().innings.ballOfOver = c.ballOfOver;
+        Match().ballPhysics->four = !c.six;
+        Match().ballPhysics->six = c.six;
+        Match().CutSceneOff(c.six ? kSkipSix : kSkipFour);
+        EXPECT_EQ(Match().requestedState, c.next);
+        EXPECT_EQ(Match().umpireSignal, c.signal);
+        EXPECT_EQ(Match().replayActive, c.replay ? 1 : 0);
+    }
+}
+
+TEST_F(BallInPlay, EveryEndOfAReplayClearsItsFlags) {
+    const auto startReplay = [&] {
+        Match().replayActive = 1;
+        Match().bowling->replaying = true;
+        Match().batting->replaying = true;
+        Match().aiFielding->replaying = true;
+    };
+    // A boundary during the replay.
+    EnterBallInPlay();
+    startReplay();
+    Match().ballPhysics->four = true;
+    Frames(1);
+    ExpectReplayFlagsClear();
+    EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
+    Match().ballPhysics->four = false;
+
+    // A dead ball during the replay.
+    EnterBallInPlay();
+    startReplay();
+    Match().aiFielding->elapsedMs = 12000;
+    Frames(1);
+    ExpectReplayFlagsClear();
+    EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
+
+    // A tap anywhere.
+    EnterBallInPlay();
+    startReplay();
+    game->touchPhase = kTouchPhaseUp;
+    game->tapped = 1;
+    Match().ReplayPageUpdate();
+    ExpectReplayFlagsClear();
+    EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
+}
+
+TEST_F(BallInPlay, BoundaryCallIsMadeOnceEvenAfterALongFrame) {
+    Data().soundOn = 1;
+    EnterBallInPlay();
+    Match().ballPhysics->boundaryReached = true;
+    // The clock jumps from well before the call to well past its 20 ms window.
+    Match().ballPhysics->boundaryTimer = 1300;
+    Frames(1);
+    EXPECT_EQ(Match().fielding.boundaryCallPlayed, 0);
+    Match().ballPhysics->boundaryTimer = 1500;
+    Frames(1);
+    EXPECT_EQ(Match().fielding.boundaryCallPlayed, 1);
+}
+
+TEST_F(BallInPlay, ACatchOffANoBallIsNotCelebrated) {
+    for (const bool noBall : {false, true}) {
+        SCOPED_TRACE(noBall ? "no-ball" : "legal");
+        Match().wicketEffect = 0;
+        Match().delivery.celebrationPending = 1;
+        Match().bowling->noBall = noBall;
+        Match().aiFielding->caught = true;
+        EnterBallInPlay();
+        EXPECT_EQ(Match().wicketEffect, noBall ? 0 : 1);
+    }
+}
+
+}  // namespace

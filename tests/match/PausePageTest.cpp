@@ -1,0 +1,147 @@
+// The pause page: the option list, the quit prompt, leaving a tutorial, and the pass-and-play
+// change of sides.
+
+#include <gtest/gtest.h>
+
+#include "commonSrc/core/InputManager.h"
+#include "game/match/GamePlayModule.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "tests/match/MatchFixture.h"
+
+namespace {
+
+class PausePage : public MatchTest {
+protected:
+    void SetUp() override {
+        Start();
+        LoadMatch();
+        Match().pause.returnState = STATE_NEXT_BALL;
+        Match().pause.menuShown = 1;
+        Match().pauseSelection = -1;
+        Match().SetNewState(STATE_PAUSE, 0);
+        Frames(1);
+        ASSERT_EQ(Match().currentState, STATE_PAUSE);
+    }
+    /// A finger down and up on (x, y) across two frames, then frames until the press pulse has run.
+    void Tap(int x, int y) {
+        game->touchPhase = kTouchPhaseDown;
+        game->touchStartX = game->touchX = x;
+        game->touchStartY = game->touchY = y;
+        game->touchPressed = 1;
+        Match().PausePageUpdate();
+        game->touchPressed = 0;
+        game->touchPhase = kTouchPhaseUp;
+        game->touchReleased = 1;
+        game->tapped = 1;
+        Match().PausePageUpdate();
+        game->touchReleased = 0;
+        game->tapped = 0;
+        for (int i = 0; i < 30; ++i) {
+            Match().RenderButtonAnimation();
+            Match().PausePageUpdate();
+        }
+    }
+};
+
+TEST_F(PausePage, OptionsLeadWhereTheySay) {
+    // Limited overs: three rows 63 px apart from y 93 at x 134.
+    Tap(200, 93 + 10);
+    EXPECT_EQ(Match().pauseSelection, 0);
+    EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
+    EXPECT_EQ(Data().pauseTapFlag, 1);
+    Tap(200, 93 + 63 + 59);
+    EXPECT_EQ(Match().pauseSelection, 1);
+    EXPECT_EQ(Match().requestedState, STATE_SCOREBOARD);
+    Tap(200, 93 + 126 + 30);
+    EXPECT_EQ(Match().pauseSelection, 2);
+    EXPECT_EQ(Match().pause.quitConfirmShown, 1);
+    EXPECT_EQ(Match().pause.menuShown, 0);
+}
+
+TEST_F(PausePage, DeclareIsNoOptionOfALimitedOversMatch) {
+    Tap(200, 93 + 3 * 63 + 10);
+    EXPECT_EQ(Match().pauseSelection, -1);
+    Match().pauseSelection = 3;
+    Match().toss.innings.StartWith(kUserFirstInnings);
+    engine.inputManager->KeyDown(CGamePlayModule::kContinueKeyId, 0);
+    Data().stateBytes[StateByte::kContinueLatch] = 1;
+    Match().PausePageUpdate();
+    EXPECT_EQ(Match().toss.innings.finished[kUserFirstInnings], 0);
+}
+
+TEST_F(PausePage, DeclaringInATestStartsTheNextInnings) {
+    Data().testMatch = 1;
+    game->userBattedFirst = 1;
+    Match().toss.innings.StartWith(kUserFirstInnings);
+    // Bowling, the user cannot declare.
+    Match().userSideBowling = 1;
+    Tap(200, 93 + 3 * 40 + 10);
+    EXPECT_EQ(Match().pauseSelection, 3);
+    EXPECT_EQ(Match().toss.innings.finished[kUserFirstInnings], 0);
+    Match().userSideBowling = 0;
+    Tap(200, 93 + 3 * 40 + 10);
+    EXPECT_EQ(Match().toss.innings.finished[kUserFirstInnings], 1);
+    EXPECT_EQ(Match().toss.innings.started[kOpponentFirstInnings], 1);
+    EXPECT_EQ(Match().requestedState, STATE_INNINGS_OVER);
+    EXPECT_EQ(Data().pauseTapFlag, 0);
+}
+
+TEST_F(PausePage, ResumingDuringAReplayGoesToTheNextBall) {
+    Match().pause.returnState = STATE_BALL_IN_PLAY;
+    Match().replayActive = 1;
+    Tap(200, 100);
+    EXPECT_EQ(Match().replayActive, 0);
+    EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
+}
+
+TEST_F(PausePage, NoClosesThePromptAndResumes) {
+    Match().pause.menuShown = 0;
+    Match().pause.quitConfirmShown = 1;
+    Tap(280, 228);  // No
+    EXPECT_EQ(Match().pause.quitConfirmShown, 0);
+    EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
+    EXPECT_EQ(Match().switchPending, 0);
+}
+
+TEST_F(PausePage, QuittingATutorialKeepsItsRequestsUntilTheContentIsReleased) {
+    for (const bool batting : {true, false}) {
+        SCOPED_TRACE(batting ? "batting tutorial" : "bowling tutorial");
+        SetUp();
+        Data().battingTutorialRequest = batting ? 1 : 0;
+        Data().bowlingTutorialRequest = batting ? 0 : 1;
+        Match().pause.menuShown = 0;
+        Match().pause.quitConfirmShown = 1;
+        Tap(180, 228);  // Yes
+        EXPECT_EQ(Match().switchPending, 1);
+        EXPECT_EQ(Match().requestedModule, 4);
+        // Until the release, which runs in the same frame's 2D pass, the match still knows it was a tutorial.
+        EXPECT_EQ(Data().battingTutorialRequest + Data().bowlingTutorialRequest, 1);
+        handler->RenderModuleHandler();
+        EXPECT_EQ(Data().battingTutorialRequest, 0);
+        EXPECT_EQ(Data().bowlingTutorialRequest, 0);
+    }
+}
+
+TEST_F(PausePage, PassAndPlayChangeOfSidesSwapsTheTurns) {
+    EXPECT_EQ(Match().ExchangeDataPassNPlay(), 0);
+    Data().passAndPlay = 1;
+    PassAndPlayState& turns = Data().passAndPlayState;
+    turns.passPlayTurnTwo = 0;
+    turns.passPlayTurnOne = 1;
+    Match().toss.clockMs = 900;
+    EXPECT_EQ(Match().ExchangeDataPassNPlay(), 1);
+    EXPECT_EQ(Match().userSideBowling, 1);
+    EXPECT_EQ(turns.passPlayPhase, 2);
+    EXPECT_EQ(turns.passPlayTurnTwo, 1);
+    EXPECT_EQ(turns.passPlayTurnOne, 0);
+    EXPECT_EQ(Match().toss.clockMs, 0);
+    EXPECT_EQ(Match().toss.finished, 1);
+    Match().toss.finished = 0;
+    EXPECT_EQ(Match().ExchangeDataPassNPlay(), 1);
+    EXPECT_EQ(turns.passPlayTurnTwo, 0);
+    EXPECT_EQ(turns.passPlayTurnOne, 1);
+    EXPECT_EQ(Match().toss.finished, 0);
+}
+
+}  // namespace
