@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "game/match/MatchState.h"
 #include "game/scoring/MatchStatistics.h"
 #include "game/scoring/PlayerTables.h"
 #include "game/shell/CommonModuleDataBase.h"
@@ -277,4 +278,55 @@ ScoreboardActions UpdateMatchStats(MatchStatistics& stats, const ScoreboardTouch
         BatsmanTouch(stats, touch, areas, userSideBowls, actions);
     }
     return actions;
+}
+
+ScoreboardPageStep ScoreBoardPageStep(MatchStatistics& stats, const ScoreboardPageInput& input) {
+    ScoreboardPageStep step;
+    switch (input.subPage) {
+        case kBattingCard:
+        case kBowlingCard:
+            if (input.buttonReleased && input.pulseDone) {
+                step.resetButton = true;
+            }
+            if (input.subPage == kBattingCard && input.buttonHeld && !input.buttonReleased) {
+                return step;
+            }
+            if (stats.leaveScoreboard != 0) {
+                stats.leaveScoreboard = 0;
+                step.state = input.returnState;
+                step.param = 0;
+            } else if (input.subPage == kBattingCard && stats.bowlingCardShown != 0) {
+                step.state = STATE_SCOREBOARD;
+                step.param = kBowlingCard;
+            } else if (input.subPage == kBowlingCard && stats.battingCardShown != 0) {
+                step.state = STATE_SCOREBOARD;
+                step.param = kBattingCard;
+            }
+            return step;
+        case kBatsmanChoice:
+        case kBowlerChoice: {
+            if (stats.leaveScoreboard == 0) {
+                return step;
+            }
+            // The user chooses the batsman while his side bats, the bowler while it bowls.
+            const bool userChose =
+                input.subPage == kBatsmanChoice ? !input.userSideBowls : input.userSideBowls;
+            if (userChose && !input.pulseDone) {
+                step.startPulse = true;
+                return step;
+            }
+            stats.leaveScoreboard = 0;
+            if (input.subPage == kBatsmanChoice) {
+                stats.batsmanSelectShown = 0;
+                step.state = STATE_NEW_BATSMAN;
+            } else {
+                stats.bowlerSelectShown = 0;
+                step.bindBowler = true;
+                step.state = STATE_NEXT_BALL;
+            }
+            return step;
+        }
+        default:
+            return step;
+    }
 }

@@ -63,3 +63,29 @@ void EnterScoreboard(MatchStatistics& stats, std::int32_t subPage);
 /// a bowler makes the last one the previous-over bowler. `userSideBowls` is the match's flag.
 [[nodiscard]] ScoreboardActions UpdateMatchStats(MatchStatistics& stats, const ScoreboardTouch& touch,
                                                  bool userSideBowls);
+
+/// What the match module's page knows of its own button and flow each frame.
+struct ScoreboardPageInput {
+    std::int32_t subPage = kBattingCard;
+    bool buttonReleased = false;  ///< The match's button-released mark.
+    bool buttonHeld = false;      ///< A button of the page is pressed and not yet released.
+    bool pulseDone = false;       ///< The button-press pulse has run out (or none runs).
+    bool userSideBowls = false;
+    std::int32_t returnState = 0;  ///< The state stored to return to from the cards.
+};
+
+/// What the page does this frame after the touch handling: request `state` with `param`, put its
+/// button back to rest, start the pulse for a confirmed choice (unless one runs already), bind the
+/// chosen bowler's figure to the bowling controller.
+struct ScoreboardPageStep {
+    std::int32_t state = -1;
+    std::int32_t param = 0;
+    bool resetButton = false;
+    bool startPulse = false;
+    bool bindBowler = false;
+};
+
+/// The page update after `UpdateMatchStats`: the cards return to play or switch to the other card;
+/// a confirmed choice leaves for the incoming batsman's walk-in or the next delivery once its
+/// button's pulse has run (at once when the computer chose).
+[[nodiscard]] ScoreboardPageStep ScoreBoardPageStep(MatchStatistics& stats, const ScoreboardPageInput& input);

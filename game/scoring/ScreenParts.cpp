@@ -28,8 +28,8 @@ constexpr ScreenPoint kContinueCentre{392, 276};
 constexpr ScreenPoint kContinueLabel{368, 268};
 constexpr float kPercent = 100.0F;
 
-void AddScaledFace(ScreenDrawList& list, const ButtonPressBlock& button, ScreenPoint centre) {
-    const SpriteRect& face = hud_sprites::kContinueButton;
+void AddScaledFace(ScreenDrawList& list, const ButtonPressBlock& button, ScreenPoint centre,
+                   const SpriteRect& face) {
     const float s = button.scale / kPercent;
     const float w = static_cast<float>(face.width) * s;
     const float h = static_cast<float>(face.height) * s;
@@ -57,18 +57,17 @@ void AddTitleBanner(ScreenDrawList& list, ScreenPoint at) {
 }
 
 void AddCardButton(ScreenDrawList& list, const ButtonPressBlock& button, std::int32_t id, ScreenPoint rest,
-                   ScreenPoint centre) {
-    const SpriteRect& face = hud_sprites::kContinueButton;
+                   ScreenPoint centre, const SpriteRect& face) {
     if (button.selected != id) {
         list.Blit(ScreenImage::kButtonSheet, rest.x, rest.y, face, face.width, face.height);
         return;
     }
-    AddScaledFace(list, button, centre);
+    AddScaledFace(list, button, centre, face);
 }
 
 void AddSummaryContinue(ScreenDrawList& list, const ButtonPressBlock& button) {
     if (button.selected == kContinueButtonId) {
-        AddScaledFace(list, button, kContinueCentre);
+        AddScaledFace(list, button, kContinueCentre, hud_sprites::kContinueButton);
     } else {
         list.Blit(ScreenImage::kButtonSheet, kContinueRest.x, kContinueRest.y, hud_sprites::kContinueButton,
                   kContinueRestWidth, kContinueRestHeight);
@@ -150,8 +149,9 @@ const char* BatsmanName(const InningData& innings, int team, std::size_t slot) {
 }
 
 const char* TeamName(int team) {
-    return team >= 0 && static_cast<std::size_t>(team) < kTableTeams ? TeamNameTable[static_cast<std::size_t>(team)]
-                                                                      : "";
+    return team >= 0 && static_cast<std::size_t>(team) < kTableTeams
+               ? TeamNameTable[static_cast<std::size_t>(team)]
+               : "";
 }
 
 const char* BowlerName(int team, std::size_t bowler) {
@@ -163,8 +163,9 @@ const char* BowlerName(int team, std::size_t bowler) {
 }
 
 const char* VenueName(int stadium) {
-    return stadium >= 0 && static_cast<std::size_t>(stadium) < kVenues ? VenueNameTable[static_cast<std::size_t>(stadium)]
-                                                                       : "";
+    return stadium >= 0 && static_cast<std::size_t>(stadium) < kVenues
+               ? VenueNameTable[static_cast<std::size_t>(stadium)]
+               : "";
 }
 
 std::int32_t FrameMs(const ICommonModuleDataBase* data) {

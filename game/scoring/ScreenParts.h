@@ -41,7 +41,7 @@ void AddTitleBanner(ScreenDrawList& list, ScreenPoint at);
 /// A card's button face: at natural size at `rest`, or, while it is the pressed button, scaled by
 /// the pulse about `centre` (sizes truncated).
 void AddCardButton(ScreenDrawList& list, const ButtonPressBlock& button, std::int32_t id, ScreenPoint rest,
-                   ScreenPoint centre);
+                   ScreenPoint centre, const SpriteRect& face);
 /// The summary screens' Continue: the face (79 x 16 at rest, scaled about (392, 276) while pressed)
 /// and its label.
 void AddSummaryContinue(ScreenDrawList& list, const ButtonPressBlock& button);

@@ -1,5 +1,6 @@
 // The scoreboard page's cards and choices under the finger.
 
+#include "game/match/MatchState.h"
 #include "game/scoring/PlayerTables.h"
 #include "game/scoring/ScoreboardPage.h"
 #include "tests/scoring/ScoringFixture.h"
@@ -164,6 +165,77 @@ TEST_F(ScoringTest, CardButtonsSwitchCardsAndContinueReturnsToPlay) {
     EXPECT_EQ(UpdateMatchStats(stats, Press(41, 295), false).pressedButton, 0);
     EXPECT_EQ(UpdateMatchStats(stats, Press(40, 295), false).pressedButton, -1);
     EXPECT_EQ(UpdateMatchStats(stats, Press(151, 296), false).pressedButton, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScoringTest, CardsReturnToPlayOrSwitchToTheOtherCard) {
+    StartMatch(20);
+    ScoreboardPageInput input;
+    input.returnState = STATE_BOWLER_WALK_BACK;
+    EnterScoreboard(stats, kBattingCard);
+    EXPECT_EQ(ScoreBoardPageStep(stats, input).state, -1);
+    stats.bowlingCardShown = 1;
+    stats.battingCardShown = 0;
+    input.buttonHeld = true;
+    EXPECT_EQ(ScoreBoardPageStep(stats, input).state, -1) << "the batting card waits for the release";
+    input.buttonHeld = false;
+    ScoreboardPageStep step = ScoreBoardPageStep(stats, input);
+    EXPECT_EQ(step.state, STATE_SCOREBOARD);
+    EXPECT_EQ(step.param, kBowlingCard);
+    input.subPage = kBowlingCard;
+    stats.battingCardShown = 1;
+    stats.bowlingCardShown = 0;
+    step = ScoreBoardPageStep(stats, input);
+    EXPECT_EQ(step.param, kBattingCard);
+    stats.leaveScoreboard = 1;
+    input.buttonReleased = true;
+    input.pulseDone = true;
+    step = ScoreBoardPageStep(stats, input);
+    EXPECT_EQ(step.state, STATE_BOWLER_WALK_BACK);
+    EXPECT_TRUE(step.resetButton);
+    EXPECT_EQ(stats.leaveScoreboard, 0);
+}
+
+TEST_F(ScoringTest, ChoicesLeaveAfterTheButtonsPulseOrAtOnceForTheComputer) {
+    struct Case {
+        const char* what;
+        std::int32_t subPage;
+        bool userSideBowls;
+        bool pulseDone;
+        std::int32_t state;
+        bool startPulse;
+        bool bindBowler;
+    };
+    const std::vector<Case> cases{
+        {"user's batsman, pulse running", kBatsmanChoice, false, false, -1, true, false},
+        {"user's batsman, pulse done", kBatsmanChoice, false, true, STATE_NEW_BATSMAN, false, false},
+        {"computer's batsman", kBatsmanChoice, true, false, STATE_NEW_BATSMAN, false, false},
+        {"user's bowler, pulse running", kBowlerChoice, true, false, -1, true, false},
+        {"user's bowler, pulse done", kBowlerChoice, true, true, STATE_NEXT_BALL, false, true},
+        {"computer's bowler", kBowlerChoice, false, false, STATE_NEXT_BALL, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartMatch(20);
+        EnterScoreboard(stats, c.subPage);
+        ScoreboardPageInput input;
+        input.subPage = c.subPage;
+        input.userSideBowls = c.userSideBowls;
+        input.pulseDone = c.pulseDone;
+        EXPECT_EQ(ScoreBoardPageStep(stats, input).state, -1) << "nothing before a choice is confirmed";
+        stats.leaveScoreboard = 1;
+        const ScoreboardPageStep step = ScoreBoardPageStep(stats, input);
+        EXPECT_EQ(step.state, c.state);
+        EXPECT_EQ(step.startPulse, c.startPulse);
+        EXPECT_EQ(step.bindBowler, c.bindBowler);
+        if (c.state != -1) {
+            EXPECT_EQ(stats.batsmanSelectShown + stats.bowlerSelectShown, 0);
+            EXPECT_EQ(stats.leaveScoreboard, 0);
+        }
+    }
 }
 
 }  // namespace
