@@ -1,0 +1,92 @@
+#pragma once
+// The cut-scene page of a match: every scripted scene is a match state that this page sets up on its
+// first frame and advances on every frame until it requests the state after it.
+
+#include <cstdint>
+#include <string_view>
+
+class CGamePlayModule;
+class Puppet;
+class SceneScorecard;
+class SessionScenes;
+
+/// The scoreboard's sub-page that leads to the first ball of a session.
+inline constexpr int kScoreboardBeforeFirstBall = 3;
+
+/// The opening scenes' own flags; the start values are those of a fresh match.
+struct OpeningSceneFlags {
+    /// The fly-over has run long enough for the pre-match stadium card to show beside Skip.
+    std::uint8_t preMatchCard = 0;
+    /// The fly-over asked for the openers' walk-out in this frame: the 2D pass shows "LOADING...".
+    std::uint8_t loadingOverlay = 0;
+    std::uint8_t entryFinished = 0;
+    std::uint8_t morningSessionStart = 0;
+    /// Belongs to the innings-over scenes; the opening walk-outs clear it every frame.
+    std::uint8_t walkOutFinished = 0;
+};
+
+/// Page 6 of the match module (`CGamePlayModule::CutSceneAnimPageUpdate` forwards to `Update`).
+/// The page owns nothing: it borrows the match module for its whole life (the module owns the page)
+/// and drives the module's puppets, the camera manager's cameras and the scorecard.
+///
+/// A scene ends when its clip or camera path is over or Skip is pressed. A scene whose camera path
+/// or clip the content lacks would never end that way, so it ends at once, with a log line naming
+/// what was missing. A scene figure the match has not loaded counts as a missing clip.
+class CutScenePage {
+public:
+    explicit CutScenePage(CGamePlayModule& match) : match_(match) {}
+    CutScenePage(const CutScenePage&) = delete;
+    CutScenePage& operator=(const CutScenePage&) = delete;
+
+    /// One frame of the current state: its set-up on the first frame, then its per-frame step. A
+    /// state of the page without a scene does nothing.
+    void Update();
+
+    OpeningSceneFlags opening;
+    SceneScorecard* scorecard = nullptr;  ///< Borrowed; may be null.
+    SessionScenes* sessions = nullptr;    ///< Borrowed; may be null: the day then starts without its scenes.
+
+private:
+    void IntroSetUp();
+    void IntroStep();
+    void TossSetUp();
+    void TossStep();
+    void OpenersSetUp();
+    void OpenersStep();
+    void EntrySetUp();
+    void EntryStep();
+
+    /// Puts the scene's path on the cinematic camera (mode first when `modeFirst`, else after the
+    /// reset), remembering whether the content has it.
+    void StartCamera(std::string_view path, bool modeFirst);
+    /// The camera path is over, or missing.
+    [[nodiscard]] bool CameraOver() const;
+    /// Plays `clip` on `puppet` from the start, placed at the origin, not looping; whether the
+    /// figure now plays it (a missing figure or clip is logged).
+    bool PrepareFigure(Puppet* puppet, std::string_view clip, bool loop);
+    /// Over when the clip ended, or when it never started.
+    [[nodiscard]] static bool ClipOver(const Puppet* puppet, bool playing);
+    void Advance(Puppet* puppet) const;
+    [[nodiscard]] Puppet* Striker() const;
+    [[nodiscard]] Puppet* NonStriker() const;
+    /// The frame time, cut to `most` ms for everyone who reads it later in this frame.
+    void LimitFrameTime(std::int32_t most) const;
+    void UpdateCameras() const;
+    /// The crowd's model moves on by the frame time.
+    void UpdateCrowd() const;
+    /// The walking batsman's root into the tracking view's target.
+    void TrackFigure(const Puppet* puppet) const;
+    /// The state after the openers' walk-in: the tutorial of the side the user plays first when it
+    /// is still pending, else the scoreboard before the first ball.
+    void RequestFirstBall();
+    [[nodiscard]] bool UserBowls() const;
+    [[nodiscard]] std::int32_t FrameMs() const;
+    /// The cut-scene timer moves on by the frame time (it stops at its largest value).
+    void AddSceneTime() const;
+    void Log(std::string_view text) const;
+
+    CGamePlayModule& match_;
+    bool cameraFound_ = false;
+    bool strikerWalking_ = false;
+    bool missingSessionsLogged_ = false;
+};
