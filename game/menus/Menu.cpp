@@ -176,6 +176,14 @@ int CMenu::_modSpecific_Initialize(int param, int* /*extra*/) {
     prompt.dialogLeftChosen = 0;
     prompt.dialogRightChosen = 0;
     series = SeriesStartMarks{};
+    facebook.showOwnTeam = 0;
+    facebook.sheetCounter = 0;
+    credits.creditsScrollY = 0;
+    credits.creditsFrameCount = 0;
+    matchDescription.stadiumIndex = 0;
+    help.rulesShown = 0;
+    optionPages.optionToggleArmed = 0;
+    tutorialPage.hintsTick = 1;
     menuLoadingDone = 0;
 
     ResetMenuPage();

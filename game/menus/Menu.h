@@ -156,6 +156,8 @@ public:
     /// The prompt on the small layout, shifted right by `x`, and on the large one.
     void RenderResumeGameIphoneScreen(int x);
     void RenderResumeGameScreen(int x);
+    /// The prompt's texts alone at the high-density layout's places; `x` is not used. No page calls it.
+    void RenderResumeGameIphone4gScreen(int x);
 
     // The Back and Select arrows (SelectBackButtons.cpp).
     void UpdateSelectBackButtonAnimation();

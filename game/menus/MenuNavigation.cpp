@@ -328,7 +328,10 @@ void CMenu::CopyCommonModuleData(unsigned char page) {
         case kPageCupTeamSelection:
             SetTeams(data, data.groupMatchTeams[0], data.groupMatchTeams[1]);
             data.stadium = RandomVenue(Ticks());
+            cupStandings.loadedCupFile.stadium = data.stadium;
+            cupStandings.loadedCupFile.totalOvers = 0;
             data.overs = 0;
+            cupStandings.loadedCupFile.difficulty = list.settingsDifficultyIndex;
             data.difficulty = static_cast<std::uint8_t>(list.settingsDifficultyIndex);
             break;
         case kPageCupGroupStandings:

@@ -2,12 +2,15 @@
 // whether to resume it or start a new one, and hands the answer back to the navigation through
 // the prompt marks and the continue key.
 
+#include <array>
+
 #include "commonSrc/core/Engine.h"
 #include "game/menus/Menu.h"
 #include "game/menus/MenuKeys.h"
 #include "game/menus/PromptLayouts.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameFont.h"
 #include "game/shell/GameSound.h"
 
 namespace {
@@ -22,6 +25,15 @@ constexpr std::int32_t kResumeButton = 1;
 constexpr std::int32_t kNewButton = 0;
 /// The large layout's back box starts at this percent of the screen height.
 constexpr std::int32_t kLargeBackBoxTop = 87;
+
+// The high-density layout's texts of the prompt: its three lines, y in percent of the screen height.
+constexpr unsigned char kHighDensityTitleFont = 3;
+constexpr unsigned char kHighDensityTextFont = 1;
+struct LineAt {
+    std::int32_t x;
+    std::int32_t yPercent;
+};
+constexpr std::array<LineAt, 3> kHighDensityLines{{{293, 36}, {316, 40}, {500, 44}}};
 
 }  // namespace
 
@@ -161,3 +173,18 @@ void CMenu::UpdateResumeGameScreen() {
 void CMenu::RenderResumeGameIphoneScreen(int x) { DrawPrompt(prompt_layout::kSmallSavedMatch, x); }
 
 void CMenu::RenderResumeGameScreen(int x) { DrawPrompt(prompt_layout::kLargeSavedMatch, x); }
+
+void CMenu::RenderResumeGameIphone4gScreen(int /*x*/) {
+    if (commonData == nullptr) {
+        return;
+    }
+    const PromptLayout& saved = prompt_layout::kSmallSavedMatch;
+    CFont::DrawText(Font(kHighDensityTitleFont), saved.title.text, 352, 173, false);
+    CFont* font = Font(kHighDensityTextFont);
+    for (std::size_t i = 0; i < kHighDensityLines.size(); ++i) {
+        CFont::DrawText(font, saved.lines[i].text, kHighDensityLines[i].x,
+                        commonData->GetY(kHighDensityLines[i].yPercent), false);
+    }
+    CFont::DrawText(font, saved.leftCaption.text, 382, 463, false);
+    CFont::DrawText(font, saved.rightCaption.text, 668, 464, false);
+}

@@ -79,6 +79,30 @@ TEST_F(MenuTest, EveryEntryMakesItsContentAnewAndGivesTheOldBack) {
     EXPECT_EQ(Menu().pages.currentPage, kPageLoading);
 }
 
+TEST_F(MenuTest, EveryEntryStartsThePagesViewsAfreshWithTheHintTickSet) {
+    ToMainMenu();
+    CMenu& menu = Menu();
+    menu.tutorialPage.hintsTick = 0;
+    menu.facebook.showOwnTeam = 1;
+    menu.facebook.sheetCounter = 2;
+    menu.credits.creditsScrollY = -300;
+    menu.credits.creditsFrameCount = 9;
+    menu.matchDescription.stadiumIndex = 4;
+    menu.help.rulesShown = 1;
+    menu.optionPages.optionToggleArmed = 1;
+    game->moduleHandler->ChangeModule(kModuleMenu, 0, nullptr);
+    EXPECT_EQ(menu.facebook.showOwnTeam, 0);
+    EXPECT_EQ(menu.facebook.sheetCounter, 0);
+    EXPECT_EQ(menu.credits.creditsScrollY, 0);
+    EXPECT_EQ(menu.credits.creditsFrameCount, 0);
+    EXPECT_EQ(menu.matchDescription.stadiumIndex, 0);
+    EXPECT_EQ(menu.help.rulesShown, 0);
+    EXPECT_EQ(menu.optionPages.optionToggleArmed, 0);
+    // The hint file's writer then keeps every hint on.
+    menu.StartupScreensHandler();
+    EXPECT_EQ(Get("tickselection.txt"), "noball 1\r\ntakerun 1\r\nfacebook 1\r\n@");
+}
+
 TEST_F(MenuTest, TheEntryMakesTheSelectorsAndTheLoadingTheScrollers) {
     ToMainMenu();
     const MenuContent& content = Menu().content;

@@ -86,6 +86,22 @@ TEST_F(NavigationTest, PagesCopyTheirChoicesIntoTheMatchSetUp) {
     EXPECT_EQ(Data().battingTeam, 9);
     EXPECT_EQ(Data().bowlingTeam, 7);
 
+    // The cup's team choice keeps its venue, overs and difficulty in the cup file's copy too.
+    OnPage(kPageCupTeamSelection);
+    Menu().cupStandings.loadedCupFile.stadium = 77;
+    Menu().cupStandings.loadedCupFile.totalOvers = 9;
+    Menu().list.settingsDifficultyIndex = 2;
+    Data().groupMatchTeams = {5, 11};
+    Menu().CopyCommonModuleData(kPageCupTeamSelection);
+    EXPECT_EQ(Data().battingTeam, 5);
+    EXPECT_EQ(Data().bowlingTeam, 11);
+    EXPECT_LT(Data().stadium, 6);
+    EXPECT_EQ(Menu().cupStandings.loadedCupFile.stadium, Data().stadium);
+    EXPECT_EQ(Menu().cupStandings.loadedCupFile.totalOvers, 0);
+    EXPECT_EQ(Data().overs, 0);
+    EXPECT_EQ(Menu().cupStandings.loadedCupFile.difficulty, 2);
+    EXPECT_EQ(Data().difficulty, 2);
+
     OnPage(kPageTutorialSelection);
     Menu().list.selectedItem = 1;
     Continue(kTargetMatch);
