@@ -3,6 +3,7 @@
 #include "game/scenes/CutScenePage.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "commonSrc/animation/AnimationType.h"
@@ -16,9 +17,9 @@
 #include "game/scenes/SceneScorecard.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
+#include "game/simulation/AIFielding.h"
 
 void CutScenePage::Update() {
-    opening.loadingOverlay = 0;
     const std::int32_t state = match_.currentState;
     if (!IsMatchState(state)) {
         return;
@@ -58,6 +59,36 @@ void CutScenePage::Update() {
                 EntrySetUp();
             }
             EntryStep();
+            break;
+        case STATE_BOWLER_WALK_BACK:
+            if (entering) {
+                WalkBackSetUp();
+            }
+            WalkBackStep();
+            break;
+        case STATE_MILESTONE:
+            if (entering) {
+                MilestoneSetUp();
+            }
+            MilestoneStep();
+            break;
+        case STATE_OVER_HAWKEYE:
+            if (entering) {
+                HawkEyeSetUp();
+            }
+            HawkEyeStep();
+            break;
+        case STATE_BATSMAN_WALK_OFF:
+            if (entering) {
+                WalkOffSetUp();
+            }
+            WalkOffStep();
+            break;
+        case STATE_NEW_BATSMAN:
+            if (entering) {
+                WalkInSetUp();
+            }
+            WalkInStep();
             break;
         default:
             break;
@@ -142,6 +173,29 @@ Puppet* CutScenePage::NonStriker() const {
         return nullptr;
     }
     return match_.battingPlayers[static_cast<std::size_t>(data->nonStriker)].player;
+}
+
+Puppet* CutScenePage::Bowler() const {
+    const auto bowler = match_.commonData != nullptr ? match_.commonData->CurrentBowlerIndex() : std::nullopt;
+    if (!bowler.has_value() || *bowler >= kSidePlayers) {
+        return nullptr;
+    }
+    return match_.fieldingPlayers[*bowler].player;
+}
+
+Puppet* CutScenePage::Keeper() const { return match_.fieldingPlayers[kKeeperSlot].player; }
+
+Puppet* CutScenePage::Batsman(std::int32_t slot) const {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= kSidePlayers) {
+        return nullptr;
+    }
+    return match_.battingPlayers[static_cast<std::size_t>(slot)].player;
+}
+
+void CutScenePage::FieldersToAlert() const {
+    if (match_.aiFielding != nullptr) {
+        match_.aiFielding->ResetFieldersToAlertAnimation();
+    }
 }
 
 void CutScenePage::LimitFrameTime(std::int32_t most) const {

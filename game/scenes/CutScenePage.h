@@ -10,19 +10,27 @@ class Puppet;
 class SceneScorecard;
 class SessionScenes;
 
-/// The scoreboard's sub-page that leads to the first ball of a session.
+/// The scoreboard's sub-pages that the scenes lead to: after a wicket, and before the first ball of
+/// a session or an over.
+inline constexpr int kScoreboardAfterWicket = 2;
 inline constexpr int kScoreboardBeforeFirstBall = 3;
 
 /// The opening scenes' own flags; the start values are those of a fresh match.
 struct OpeningSceneFlags {
     /// The fly-over has run long enough for the pre-match stadium card to show beside Skip.
     std::uint8_t preMatchCard = 0;
-    /// The fly-over asked for the openers' walk-out in this frame: the 2D pass shows "LOADING...".
-    std::uint8_t loadingOverlay = 0;
     std::uint8_t entryFinished = 0;
     std::uint8_t morningSessionStart = 0;
     /// Belongs to the innings-over scenes; the opening walk-outs clear it every frame.
     std::uint8_t walkOutFinished = 0;
+};
+
+/// The between-ball scenes' own state; the start values are those of a fresh match.
+struct BetweenBallState {
+    /// The batsman whose milestone bar shows (written by the milestone check); -1 none.
+    std::int32_t milestoneBatsman = -1;
+    /// The new batsman's bar slides in as the 2D pass counts this down from 100.
+    std::int32_t newBatsmanSlide = 0;
 };
 
 /// Page 6 of the match module (`CGamePlayModule::CutSceneAnimPageUpdate` forwards to `Update`).
@@ -41,8 +49,13 @@ public:
     /// One frame of the current state: its set-up on the first frame, then its per-frame step. A
     /// state of the page without a scene does nothing.
     void Update();
+    /// The 3D and 2D passes of the current state (`CutSceneAnimPageRender`, `CutSceneAnimPageRender2d`):
+    /// the scene's ground, figures and props, then its overlays. States without a drawing draw nothing.
+    void Render();
+    void Render2d();
 
     OpeningSceneFlags opening;
+    BetweenBallState betweenBalls;
     SceneScorecard* scorecard = nullptr;  ///< Borrowed; may be null.
     SessionScenes* sessions = nullptr;    ///< Borrowed; may be null: the day then starts without its scenes.
 
@@ -55,6 +68,16 @@ private:
     void OpenersStep();
     void EntrySetUp();
     void EntryStep();
+    void WalkBackSetUp();
+    void WalkBackStep();
+    void MilestoneSetUp();
+    void MilestoneStep();
+    void HawkEyeSetUp();
+    void HawkEyeStep();
+    void WalkOffSetUp();
+    void WalkOffStep();
+    void WalkInSetUp();
+    void WalkInStep();
 
     /// Puts the scene's path on the cinematic camera (mode first when `modeFirst`, else after the
     /// reset), remembering whether the content has it.
@@ -69,6 +92,12 @@ private:
     void Advance(Puppet* puppet) const;
     [[nodiscard]] Puppet* Striker() const;
     [[nodiscard]] Puppet* NonStriker() const;
+    [[nodiscard]] Puppet* Bowler() const;
+    [[nodiscard]] Puppet* Keeper() const;
+    /// The batting side's figure at `slot`; null outside the side.
+    [[nodiscard]] Puppet* Batsman(std::int32_t slot) const;
+    /// Puts every fielder back on his waiting stance.
+    void FieldersToAlert() const;
     /// The frame time, cut to `most` ms for everyone who reads it later in this frame.
     void LimitFrameTime(std::int32_t most) const;
     void UpdateCameras() const;
@@ -85,8 +114,28 @@ private:
     void AddSceneTime() const;
     void Log(std::string_view text) const;
 
+    // Drawing (CutScenePageRender.cpp).
+    void DrawStadium() const;
+    void DrawStumps() const;
+    void Draw(Puppet* puppet) const;
+    void DrawWithShadow(Puppet* puppet, std::int32_t boneA, std::int32_t boneB) const;
+    void DrawStrikerMirroredIfLeftHanded() const;
+    void DrawBowlerMirroredIfLeftArm() const;
+    void DrawFieldersWithShadows(bool skipBowlerAndKeeper) const;
+    void DrawUmpire() const;
+    void DrawSkip() const;
+    void DrawNameBar() const;
+    /// The two lines of a name bar; null lines are left out.
+    void DrawNameLines(const char* first, const char* second, bool firstInHeading) const;
+    void DrawOpenersNames() const;
+    void DrawLoadingCover() const;
+    [[nodiscard]] bool LargeLayout() const;
+
     CGamePlayModule& match_;
     bool cameraFound_ = false;
-    bool strikerWalking_ = false;
+    /// The clip that ends the current scene started.
+    bool sceneClipPlaying_ = false;
+    /// The batting slot of the batsman walking off or in.
+    std::int32_t walkerSlot_ = -1;
     bool missingSessionsLogged_ = false;
 };

@@ -78,7 +78,6 @@ void CutScenePage::IntroStep() {
             }
             match_.SetNewState(STATE_OPENERS_WALK_OUT, 0);
             opening.preMatchCard = 0;
-            opening.loadingOverlay = 1;
         }
     }
     UpdateCrowd();
@@ -151,7 +150,7 @@ void CutScenePage::OpenersSetUp() {
             batsman->SetCurrentFrameNumber(kAnimationVertex, 0);
         }
     }
-    strikerWalking_ = PrepareFigure(striker, player_clips::kWalkToPitch, false);
+    sceneClipPlaying_ = PrepareFigure(striker, player_clips::kWalkToPitch, false);
     PrepareFigure(nonStriker, player_clips::kWalkToPitchPartner, false);
     StartCamera(camera_paths::kBatsmanWalkIn, false);
     ICommonModuleDataBase* data = match_.commonData;
@@ -179,7 +178,7 @@ void CutScenePage::OpenersStep() {
     Advance(nonStriker);
     TrackFigure(striker);
     UpdateCameras();
-    const bool over = ClipOver(striker, strikerWalking_);
+    const bool over = ClipOver(striker, sceneClipPlaying_);
     if (over || IsSkipPressed(match_.services, match_.skipReleased)) {
         for (Puppet* batsman : {striker, nonStriker}) {
             if (batsman != nullptr) {

@@ -19,4 +19,16 @@ public:
     virtual void CopyRosterNames(std::int32_t battingTeam, std::int32_t bowlingTeam) = 0;
     /// Starts the score strip's opening animation again: expanding, not collapsing nor expanded.
     virtual void RestartScoreStrip() = 0;
+    /// The batting slots of the batsman the last scored wicket dismissed and of the one coming in
+    /// (0 to 10; another value when there is none).
+    [[nodiscard]] virtual std::int32_t DismissedBatsman() const = 0;
+    [[nodiscard]] virtual std::int32_t NewBatsman() const = 0;
+    /// Clears the scorecard's end-of-over byte, so that the over's HawkEye view is asked for once.
+    virtual void ClearEndOfOver() = 0;
+    /// Names for the scenes' name bars, null when there is none: a team's roster player (team 0 to
+    /// 13, roster slot 0 to 10) and the current innings' batsman in a batting slot.
+    [[nodiscard]] virtual const char* RosterName(std::int32_t team, std::int32_t slot) const = 0;
+    [[nodiscard]] virtual const char* BatsmanName(std::int32_t slot) const = 0;
+    /// Whether the batting side's player in `slot` bats right-handed.
+    [[nodiscard]] virtual bool RightHanded(std::int32_t slot) const = 0;
 };

@@ -12,4 +12,7 @@ public:
     virtual void UpdateEntryCutscene() = 0;
     virtual void InitialiseMorningSession() = 0;
     virtual void UpdateMorningSession() = 0;
+    /// The 3D passes of the two scenes.
+    virtual void RenderEntryCutscene() = 0;
+    virtual void RenderMorningSession() = 0;
 };

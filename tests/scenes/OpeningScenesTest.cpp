@@ -17,25 +17,9 @@
 #include "game/shell/assets/CameraPaths.h"
 #include "tests/animation/ClipFiles.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/scenes/ScorecardLog.h"
 
 namespace {
-
-/// What the scenes did to the scorecard.
-class ScorecardLog : public SceneScorecard {
-public:
-    [[nodiscard]] bool UserBowling() const override { return userBowling; }
-    void SetUserBowling(bool bowls) override { userBowling = bowls; }
-    void SetResultCode(std::int32_t code) override { resultCode = code; }
-    void CopyRosterNames(std::int32_t batting, std::int32_t bowling) override {
-        namesCopied.push_back({batting, bowling});
-    }
-    void RestartScoreStrip() override { ++stripRestarts; }
-
-    bool userBowling = true;
-    std::int32_t resultCode = 0;
-    std::vector<std::pair<std::int32_t, std::int32_t>> namesCopied;
-    int stripRestarts = 0;
-};
 
 /// The day's scenes as calls: the entry ends after `entryFrames` updates.
 class SessionLog : public SessionScenes {
@@ -50,6 +34,8 @@ public:
     }
     void InitialiseMorningSession() override { calls.emplace_back("init morning"); }
     void UpdateMorningSession() override { calls.emplace_back("morning"); }
+    void RenderEntryCutscene() override { calls.emplace_back("draw entry"); }
+    void RenderMorningSession() override { calls.emplace_back("draw morning"); }
 
     CutScenePage& page;
     int entryFrames = 2;
@@ -158,10 +144,6 @@ TEST_F(OpeningScenes, QuickAndPowerPlayMatchesSkipTheTossAndTheUserBats) {
         EXPECT_EQ(Match().userSideBowling, 0);
         EXPECT_FALSE(scorecard.userBowling);
         EXPECT_EQ(page->opening.preMatchCard, 0);
-        EXPECT_EQ(page->opening.loadingOverlay, 1);
-        Match().currentState = STATE_RESERVED_43;
-        Step();
-        EXPECT_EQ(page->opening.loadingOverlay, 0);
     }
 }
 

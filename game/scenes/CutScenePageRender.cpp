@@ -1,0 +1,355 @@
+// The cut-scene page's two drawing passes for the scenes it plays: the ground, the figures with
+// their shadows and the props in 3D, then the Skip button, the name bars and the covers in 2D.
+
+#include <array>
+
+#include "commonSrc/animation/AnimationType.h"
+#include "commonSrc/core/Engine.h"
+#include "commonSrc/render/C2DImage.h"
+#include "commonSrc/render/Quad.h"
+#include "commonSrc/render/Renderer.h"
+#include "commonSrc/scene/Puppet.h"
+#include "game/match/GamePlayModule.h"
+#include "game/match/Stadium.h"
+#include "game/scenes/CharacterShadow.h"
+#include "game/scenes/CutScenePage.h"
+#include "game/scenes/SceneScorecard.h"
+#include "game/scenes/SessionScenes.h"
+#include "game/shell/CameraManager.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/GameFont.h"
+#include "game/shell/ImageManager.h"
+#include "game/shell/assets/PlayerFigures.h"
+#include "game/shell/assets/UmpireFigure.h"
+#include "game/simulation/BowlerStyleTable.h"
+#include "game/simulation/HawkEye.h"
+
+namespace {
+
+using player_figures::kBatsmanShadowBones;
+using player_figures::kFielderShadowBones;
+
+constexpr std::int32_t kKitFrameNormal = 0;
+constexpr std::int32_t kKitFrameMirrored = 1;
+constexpr Vector3 kMirrored{-kFixedOne, kFixedOne, kFixedOne};
+constexpr Vector3 kUnmirrored{kFixedOne, kFixedOne, kFixedOne};
+
+constexpr unsigned char kBodyFont = 1;
+constexpr unsigned char kHeadingFont = 3;
+
+/// Where the Skip button and its word go.
+struct SkipPlacement {
+    int buttonX;
+    int buttonY;
+    int textX;
+    int textY;
+};
+constexpr SkipPlacement kSmallSkip{417, 300, 417, 300};
+constexpr SkipPlacement kLargeSkip{868, 705, 917, 720};
+
+/// The name bar's strip of the button sheet and where its two lines of text go.
+struct NameBarLayout {
+    int xPercent;
+    int xOffset;
+    int yOffset;
+    int sourceX;
+    int sourceY;
+    int sourceWidth;
+    int sourceHeight;
+    int drawnWidth;
+    int drawnHeight;
+    int firstX;
+    int firstYOffset;
+    int secondX;
+    int secondYOffset;
+};
+constexpr int kNameBarYPercent = 79;
+constexpr NameBarLayout kSmallNameBar{25, 4, 2, 1, 368, 358, 51, 356, 52, 165, 13, 165, 35};
+constexpr NameBarLayout kLargeNameBar{30, 4, 15, 308, 437, 766, 100, 766, 100, 321, 26, 330, 74};
+
+// The dark cover over the screen while the players load, the same in every layout.
+constexpr Fixed kCoverAlpha = 50000;
+constexpr int kCoverWidth = 1025;
+constexpr int kCoverHeight = 769;
+constexpr int kLoadingTextX = 818;
+constexpr int kLoadingTextY = 703;
+
+}  // namespace
+
+bool CutScenePage::LargeLayout() const {
+    return match_.engine != nullptr && match_.engine->GetDeviceId() == 0;
+}
+
+void CutScenePage::DrawStadium() const {
+    if (match_.stadiumObject != nullptr) {
+        match_.stadiumObject->RenderStadium(match_.engine);
+    }
+}
+
+void CutScenePage::DrawStumps() const {
+    if (match_.stumps != nullptr && match_.engine != nullptr && match_.engine->renderer != nullptr) {
+        match_.engine->renderer->Render(match_.stumps.get(), true);
+    }
+}
+
+void CutScenePage::Draw(Puppet* puppet) const {
+    if (puppet != nullptr && match_.engine != nullptr && match_.engine->renderer != nullptr) {
+        match_.engine->renderer->Render(puppet, false);
+    }
+}
+
+void CutScenePage::DrawWithShadow(Puppet* puppet, std::int32_t boneA, std::int32_t boneB) const {
+    if (puppet == nullptr || match_.engine == nullptr || match_.engine->renderer == nullptr) {
+        return;
+    }
+    Draw(puppet);
+    if (match_.characterShadow != nullptr) {
+        RenderCharacterShadow(*match_.engine->renderer, *match_.characterShadow, puppet, boneA, boneB);
+    }
+}
+
+void CutScenePage::DrawStrikerMirroredIfLeftHanded() const {
+    Puppet* striker = Striker();
+    if (striker == nullptr || match_.engine == nullptr || match_.engine->renderer == nullptr) {
+        return;
+    }
+    const bool leftHanded = match_.services.StrikerLeftHanded();
+    striker->scale = leftHanded ? kMirrored : kUnmirrored;
+    striker->SetCurrentFrameNumber(kAnimationVertex, leftHanded ? kKitFrameMirrored : kKitFrameNormal);
+    match_.engine->renderer->frontFaceCulling = leftHanded;
+    DrawWithShadow(striker, kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+    match_.engine->renderer->frontFaceCulling = false;
+}
+
+void CutScenePage::DrawBowlerMirroredIfLeftArm() const {
+    Puppet* bowler = Bowler();
+    const ICommonModuleDataBase* data = match_.commonData;
+    if (bowler == nullptr || data == nullptr || match_.engine == nullptr ||
+        match_.engine->renderer == nullptr) {
+        return;
+    }
+    const auto index = data->CurrentBowlerIndex();
+    const bool leftArm = index.has_value() &&
+                         BowlerStyleOf(data->bowlingTeam, static_cast<std::int32_t>(*index)).arm == kLeftArm;
+    bowler->SetRotation(0, 0, 0);
+    bowler->scale = leftArm ? kMirrored : kUnmirrored;
+    bowler->SetCurrentFrameNumber(kAnimationVertex, leftArm ? kKitFrameMirrored : kKitFrameNormal);
+    match_.engine->renderer->frontFaceCulling = leftArm;
+    Draw(bowler);
+    match_.engine->renderer->frontFaceCulling = false;
+    if (match_.characterShadow != nullptr) {
+        RenderCharacterShadow(*match_.engine->renderer, *match_.characterShadow, bowler,
+                              kFielderShadowBones[0], kFielderShadowBones[1]);
+    }
+}
+
+void CutScenePage::DrawFieldersWithShadows(bool skipBowlerAndKeeper) const {
+    const Puppet* bowler = Bowler();
+    for (std::size_t slot = 0; slot < kSidePlayers; ++slot) {
+        Puppet* fielder = match_.fieldingPlayers[slot].player;
+        if (skipBowlerAndKeeper && (slot == kKeeperSlot || fielder == bowler)) {
+            continue;
+        }
+        DrawWithShadow(fielder, kFielderShadowBones[0], kFielderShadowBones[1]);
+    }
+}
+
+void CutScenePage::DrawUmpire() const {
+    DrawWithShadow(match_.umpire.get(), umpire_figure::kShadowBones[0], umpire_figure::kShadowBones[1]);
+}
+
+void CutScenePage::Render() {
+    const auto frame0 = [](Puppet* puppet) {
+        if (puppet != nullptr) {
+            puppet->SetCurrentFrameNumber(kAnimationVertex, kKitFrameNormal);
+        }
+    };
+    switch (match_.currentState) {
+        case STATE_INTRO:
+            DrawStadium();
+            DrawStumps();
+            break;
+        case STATE_NEW_BATSMAN: {
+            DrawStadium();
+            Puppet* walker = Batsman(walkerSlot_);
+            frame0(walker);
+            DrawWithShadow(walker, kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+            break;
+        }
+        case STATE_BATSMAN_WALK_OFF: {
+            DrawStadium();
+            Puppet* walker = Batsman(walkerSlot_);
+            frame0(walker);
+            DrawWithShadow(walker, kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+            DrawFieldersWithShadows(false);
+            break;
+        }
+        case STATE_MILESTONE:
+            DrawStadium();
+            DrawStumps();
+            DrawWithShadow(Striker(), kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+            break;
+        case STATE_OPENERS_WALK_OUT:
+            DrawStadium();
+            DrawWithShadow(Striker(), kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+            break;
+        case STATE_BOWLER_WALK_BACK: {
+            DrawStadium();
+            DrawStumps();
+            DrawStrikerMirroredIfLeftHanded();
+            Puppet* nonStriker = NonStriker();
+            frame0(nonStriker);
+            DrawWithShadow(nonStriker, kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+            DrawWithShadow(Keeper(), kFielderShadowBones[0], kFielderShadowBones[1]);
+            DrawBowlerMirroredIfLeftArm();
+            DrawUmpire();
+            DrawFieldersWithShadows(true);
+            break;
+        }
+        case STATE_TOSS:
+            DrawStadium();
+            for (std::size_t figure : {std::size_t{kTossBowlingCaptain}, std::size_t{kTossBattingCaptain},
+                                       std::size_t{kTossUmpire}}) {
+                DrawWithShadow(match_.tossPlayers[figure].get(), kFielderShadowBones[0],
+                               kFielderShadowBones[1]);
+            }
+            Draw(match_.tossPlayers[kTossCoin].get());
+            break;
+        case STATE_OVER_HAWKEYE:
+            DrawStadium();
+            DrawStumps();
+            if (match_.hawkEye != nullptr && match_.hawkEye->GetHawkEyeState()) {
+                match_.hawkEye->active[0] = 1;
+                match_.hawkEye->Render();
+            }
+            break;
+        case STATE_ENTRY_SCENE:
+            if (sessions == nullptr) {
+                DrawStadium();
+            } else if (opening.entryFinished == 0) {
+                sessions->RenderEntryCutscene();
+            } else {
+                sessions->RenderMorningSession();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CutScenePage::DrawSkip() const {
+    const SkipPlacement& at = LargeLayout() ? kLargeSkip : kSmallSkip;
+    match_.RenderSkipButton(at.buttonX, at.buttonY);
+    if (match_.commonData != nullptr) {
+        CFont::DrawText(match_.commonData->GetFont(kBodyFont), "Skip", at.textX, at.textY, false);
+    }
+}
+
+void CutScenePage::DrawNameBar() const {
+    ICommonModuleDataBase* data = match_.commonData;
+    if (data == nullptr || data->imageManager == nullptr) {
+        return;
+    }
+    C2DImage* sheet = data->imageManager->GetImageAt(match_.buttonSheetImageId);
+    if (sheet == nullptr) {
+        return;
+    }
+    const NameBarLayout& bar = LargeLayout() ? kLargeNameBar : kSmallNameBar;
+    const int x = data->GetX(bar.xPercent) + bar.xOffset;
+    const int y = data->GetY(kNameBarYPercent) + bar.yOffset;
+    sheet->RenderScale(x, y, bar.sourceX, bar.sourceY, bar.sourceWidth, bar.sourceHeight, bar.drawnWidth,
+                       bar.drawnHeight);
+}
+
+void CutScenePage::DrawNameLines(const char* first, const char* second, bool firstInHeading) const {
+    ICommonModuleDataBase* data = match_.commonData;
+    if (data == nullptr) {
+        return;
+    }
+    const NameBarLayout& bar = LargeLayout() ? kLargeNameBar : kSmallNameBar;
+    const int top = data->GetY(kNameBarYPercent);
+    if (first != nullptr) {
+        CFont::DrawText(data->GetFont(firstInHeading ? kHeadingFont : kBodyFont), first, bar.firstX,
+                        top + bar.firstYOffset, false);
+    }
+    if (second != nullptr) {
+        CFont::DrawText(data->GetFont(kBodyFont), second, bar.secondX, top + bar.secondYOffset, false);
+    }
+}
+
+void CutScenePage::DrawOpenersNames() const {
+    const ICommonModuleDataBase* data = match_.commonData;
+    if (scorecard == nullptr || data == nullptr) {
+        return;
+    }
+    DrawNameLines(scorecard->RosterName(data->battingTeam, data->striker),
+                  scorecard->RosterName(data->battingTeam, data->nonStriker), false);
+}
+
+void CutScenePage::DrawLoadingCover() const {
+    if (match_.boxQuad == nullptr || match_.commonData == nullptr) {
+        return;
+    }
+    match_.boxQuad->SetColor(0, 0, 0, kCoverAlpha);
+    match_.boxQuad->Render2D(0, 0, kCoverWidth * kFixedOne, kCoverHeight * kFixedOne);
+    CFont::DrawText(match_.commonData->GetFont(kBodyFont), "LOADING...", kLoadingTextX, kLoadingTextY, false);
+}
+
+void CutScenePage::Render2d() {
+    switch (match_.currentState) {
+        case STATE_INTRO:
+            DrawSkip();
+            if (opening.preMatchCard != 0) {
+                const bool largeCard = match_.engine != nullptr && match_.engine->GetDeviceId() != 1;
+                if (largeCard) {
+                    match_.RenderPreMatchImages();
+                } else {
+                    match_.RenderPrematchImagesIphone();
+                }
+            }
+            if (match_.requestedState == STATE_OPENERS_WALK_OUT) {
+                DrawLoadingCover();
+            }
+            break;
+        case STATE_NEW_BATSMAN:
+            DrawNameBar();
+            if (scorecard != nullptr) {
+                DrawNameLines(
+                    scorecard->BatsmanName(walkerSlot_),
+                    scorecard->RightHanded(walkerSlot_) ? "Right Handed Batsman" : "Left Handed Batsman",
+                    true);
+            }
+            DrawSkip();
+            break;
+        case STATE_OPENERS_WALK_OUT:
+            if (match_.requestedState == STATE_NEXT_BALL && match_.commonData != nullptr &&
+                match_.commonData->cameraManager != nullptr) {
+                match_.commonData->cameraManager->SetCameraView(kViewBowlersEnd);
+            }
+            DrawNameBar();
+            DrawSkip();
+            DrawOpenersNames();
+            break;
+        case STATE_BOWLER_WALK_BACK:
+        case STATE_OVER_HAWKEYE:
+            DrawSkip();
+            break;
+        case STATE_TOSS:
+            if (match_.button.pulseRunning != 0) {
+                match_.RenderButtonAnimation();
+            }
+            if (LargeLayout()) {
+                match_.RenderTossScreenIpad();
+            } else {
+                match_.RenderTossScreenIphone();
+            }
+            break;
+        case STATE_ENTRY_SCENE:
+            DrawSkip();
+            DrawNameBar();
+            DrawOpenersNames();
+            break;
+        default:
+            break;
+    }
+}
