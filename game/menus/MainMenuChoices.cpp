@@ -2,6 +2,8 @@
 // series and the credits and tutorial icons, with the saved-match prompt between a choice and its
 // match where the mode has one saved.
 
+#include <optional>
+
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/core/Timer.h"
 #include "game/menus/MatchSetUp.h"
@@ -67,6 +69,48 @@ void OneInningsOnly(ICommonModuleDataBase& data) {
     data.isLimitedOversMatch = 1;
 }
 
+/// The choice's target stays the one its page-change byte gives.
+constexpr std::int32_t kKeepTarget = -1;
+
+/// Where a choice goes once the saved-match question is settled: the slide it starts, the preset
+/// match it sets, its target and whether the quick-match flags are set first.
+struct ChoiceOutcome {
+    std::int32_t slideFrom = kPageMainMenu;
+    std::int32_t slideCode = kSlideToTeams;
+    std::optional<PresetMatch> preset;
+    std::int32_t target = kKeepTarget;
+    bool quickMatchFlags = false;
+};
+
+/// A main-menu choice's outcomes after RESUME, after NEW and with nothing saved.
+struct ChoiceRoutes {
+    ChoiceOutcome resume;
+    ChoiceOutcome newMatch;
+    ChoiceOutcome nothingSaved;
+};
+
+constexpr ChoiceRoutes kQuickMatchRoutes{
+    {kFromPrompt, kSlideToTeams, std::nullopt, kTargetMatch, false},
+    {kFromPrompt, kSlideFromPrompt, kNewQuickMatch, kPageTeamSelection, false},
+    {kPageMainMenu, kSlideToTeams, std::nullopt, kKeepTarget, false},
+};
+constexpr ChoiceRoutes kPowerPlayRoutes{
+    {kFromPrompt, kSlideToPowerPlay, std::nullopt, kTargetMatch, false},
+    {kFromPrompt, kSlideToPowerPlay, kPowerPlayMatch, kTargetMatch, false},
+    {kPageMainMenu, kSlideToPowerPlay, kPowerPlayMatch, kTargetMatch, false},
+};
+constexpr ChoiceRoutes kPassAndPlayRoutes{
+    {kPageMainMenu, kSlideFromPrompt, std::nullopt, kTargetMatch, true},
+    {kFromPrompt, kSlideFromPrompt, std::nullopt, kPageTeamSelection, true},
+    {kPageMainMenu, kSlideToTeams, std::nullopt, kKeepTarget, false},
+};
+/// The cup's RESUME goes by the stage its file names, outside this table.
+constexpr ChoiceRoutes kCupRoutes{
+    {},
+    {kFromPrompt, kSlideFromPrompt, std::nullopt, kPageTeamSelection, true},
+    {kPageMainMenu, kSlideToTeams, std::nullopt, kPageTeamSelection, false},
+};
+
 }  // namespace
 
 bool CMenu::ContinueOnMainMenu(std::uint8_t& target) {
@@ -98,58 +142,55 @@ bool CMenu::ContinueOnMainMenu(std::uint8_t& target) {
         return data.resumeChoice != 0 ? SavedMatch::kAskFirst : SavedMatch::kNone;
     };
 
+    const auto follow = [&](const ChoiceOutcome& outcome) {
+        if (outcome.quickMatchFlags) {
+            CheckForPageSwitch(target);
+        }
+        StartForwardSlide(outcome.slideFrom, outcome.slideCode);
+        if (outcome.preset) {
+            Apply(data, *outcome.preset);
+        }
+        if (outcome.target != kKeepTarget) {
+            target = static_cast<std::uint8_t>(outcome.target);
+        }
+    };
+    // The saved-match prompt comes in first where the mode has a saved match; the quick choices
+    // then wait for its answer (a held dispatch goes no further while it is open).
+    const auto route = [&](const ChoiceRoutes& routes, SavedMatch answer) {
+        switch (answer) {
+            case SavedMatch::kAskFirst:
+                StartForwardSlide(kPageMainMenu, kSlideToPrompt);
+                return false;
+            case SavedMatch::kResume:
+                follow(routes.resume);
+                break;
+            case SavedMatch::kNewMatch:
+                follow(routes.newMatch);
+                break;
+            case SavedMatch::kNone:
+                follow(routes.nothingSaved);
+                break;
+        }
+        return data.resumeChoice == 0;
+    };
+
     switch (list.selectedItem) {
-        case kItemQuickMatch: {
+        case kItemQuickMatch:
             data.quickMatch = 1;
             data.cupMode = 0;
             if (data.ReadLastPlayedGame()) {
                 FollowLastPlayedKind(data);
             }
-            switch (decide(true)) {
-                case SavedMatch::kAskFirst:
-                    StartForwardSlide(kPageMainMenu, kSlideToPrompt);
-                    return false;
-                case SavedMatch::kResume:
-                    StartForwardSlide(kFromPrompt, kSlideToTeams);
-                    target = kTargetMatch;
-                    break;
-                case SavedMatch::kNewMatch:
-                    StartForwardSlide(kFromPrompt, kSlideFromPrompt);
-                    Apply(data, kNewQuickMatch);
-                    target = kPageTeamSelection;
-                    break;
-                case SavedMatch::kNone:
-                    StartForwardSlide(kPageMainMenu, kSlideToTeams);
-                    break;
-            }
-            return data.resumeChoice == 0;
-        }
+            return route(kQuickMatchRoutes, decide(true));
         case kItemPowerPlay: {
             OneInningsOnly(data);
             data.powerPlayMode = 1;
             const TeamPair teams = RandomTeamPair(Ticks(), Ticks());
             data.battingTeam = teams.batting;
             data.bowlingTeam = teams.bowling;
-            switch (decide(true)) {
-                case SavedMatch::kAskFirst:
-                    StartForwardSlide(kPageMainMenu, kSlideToPrompt);
-                    return false;
-                case SavedMatch::kResume:
-                    StartForwardSlide(kFromPrompt, kSlideToPowerPlay);
-                    break;
-                case SavedMatch::kNewMatch:
-                    StartForwardSlide(kFromPrompt, kSlideToPowerPlay);
-                    Apply(data, kPowerPlayMatch);
-                    break;
-                case SavedMatch::kNone:
-                    Apply(data, kPowerPlayMatch);
-                    StartForwardSlide(kPageMainMenu, kSlideToPowerPlay);
-                    break;
-            }
-            target = kTargetMatch;
-            return data.resumeChoice == 0;
+            return route(kPowerPlayRoutes, decide(true));
         }
-        case kItemPassAndPlay: {
+        case kItemPassAndPlay:
             DefaultPlayerNames(data);
             ResetTeamScrollerEntries();
             data.battingTeam = kTeamAustralia;
@@ -168,67 +209,37 @@ bool CMenu::ContinueOnMainMenu(std::uint8_t& target) {
             if (data.ReadLastPlayedGame()) {
                 FollowLastPlayedKind(data);
             }
-            switch (decide(true)) {
-                case SavedMatch::kAskFirst:
-                    StartForwardSlide(kPageMainMenu, kSlideToPrompt);
-                    return false;
-                case SavedMatch::kResume:
-                    CheckForPageSwitch(target);
-                    StartForwardSlide(kPageMainMenu, kSlideFromPrompt);
-                    target = kTargetMatch;
-                    break;
-                case SavedMatch::kNewMatch:
-                    CheckForPageSwitch(target);
-                    StartForwardSlide(kFromPrompt, kSlideFromPrompt);
-                    target = kPageTeamSelection;
-                    break;
-                case SavedMatch::kNone:
-                    StartForwardSlide(kPageMainMenu, kSlideToTeams);
-                    break;
-            }
-            return data.resumeChoice == 0;
-        }
+            return route(kPassAndPlayRoutes, decide(true));
         case kItemCup: {
             if (!answered) {
                 OneInningsOnly(data);
                 data.cupMode = 1;
             }
             // The cup's saved match is not resumed by the match: what goes on is the cup itself.
-            switch (decide(false)) {
-                case SavedMatch::kAskFirst:
-                    LoadTournamentData();
-                    StartForwardSlide(kPageMainMenu, kSlideToPrompt);
-                    return false;
-                case SavedMatch::kResume:
-                    // A cup file that names no stage has no stage page to open: the cup starts
-                    // again from its team selection.
-                    target = kPageTeamSelection;
-                    if (data.cupGroupStage != 0) {
-                        target = kPageCupGroupStandings;
-                        cup.groupPageSetUpPending = 1;
-                    } else if (data.cupQuarterFinal != 0) {
-                        target = kPageCupQuarterFinal;
-                    } else if (data.cupSemiFinal != 0) {
-                        target = kPageCupSemiFinal;
-                    } else if (data.cupFinal != 0) {
-                        target = kPageCupFinal;
-                    }
-                    if (target == kPageTeamSelection) {
-                        StartForwardSlide(kFromPrompt, kSlideFromPrompt);
-                    } else {
-                        StartForwardSlide(kPageMainMenu, kSlideFromPrompt);
-                    }
-                    break;
-                case SavedMatch::kNewMatch:
-                    CheckForPageSwitch(target);
-                    StartForwardSlide(kFromPrompt, kSlideFromPrompt);
-                    target = kPageTeamSelection;
-                    break;
-                case SavedMatch::kNone:
-                    StartForwardSlide(kPageMainMenu, kSlideToTeams);
-                    target = kPageTeamSelection;
-                    break;
+            const SavedMatch answer = decide(false);
+            if (answer == SavedMatch::kAskFirst) {
+                LoadTournamentData();
+                route(kCupRoutes, answer);
+                return false;
             }
+            if (answer != SavedMatch::kResume) {
+                route(kCupRoutes, answer);
+                return true;
+            }
+            // A cup file that names no stage has no stage page to open: the cup starts again from
+            // its team selection.
+            target = kPageTeamSelection;
+            if (data.cupGroupStage != 0) {
+                target = kPageCupGroupStandings;
+                cup.groupPageSetUpPending = 1;
+            } else if (data.cupQuarterFinal != 0) {
+                target = kPageCupQuarterFinal;
+            } else if (data.cupSemiFinal != 0) {
+                target = kPageCupSemiFinal;
+            } else if (data.cupFinal != 0) {
+                target = kPageCupFinal;
+            }
+            StartForwardSlide(target == kPageTeamSelection ? kFromPrompt : kPageMainMenu, kSlideFromPrompt);
             return true;
         }
         case kItemTestSeries:

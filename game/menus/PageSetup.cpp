@@ -1,5 +1,6 @@
 #include "game/menus/PageSetup.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -24,83 +25,95 @@ constexpr std::array<std::string_view, 2> kResetChoices{"RESUME", "NEW"};
 constexpr std::array<std::string_view, 2> kTutorials{"BATTING", "BOWLING"};
 constexpr std::array<std::string_view, 3> kNewOptions{"AUTO RUN - ON", "AUTO LOFT - ON", "SOUND - ON"};
 
+/// A count or gap that the page leaves as the previous page had it.
+constexpr std::int32_t kKeep = -1;
+
+/// The caption rows a page writes its list texts into.
+enum class Rows : std::uint8_t { kNoRows, kMenuRows, kOptionRows, kResetRows, kTutorialRows };
+
+/// What entering a page writes; a null caption keeps the previous page's.
+struct PageTexts {
+    std::uint8_t page = 0;
+    std::int32_t itemCount = kKeep;
+    std::int32_t itemGap = kKeep;
+    Rows rows = Rows::kNoRows;
+    Texts items{};
+    std::size_t firstRow = 0;
+    bool oversAndDifficulty = false;
+    bool soundAnswers = false;
+    const char* leftButton = nullptr;
+    const char* rightButton = nullptr;
+};
+
+constexpr std::array<PageTexts, 11> kPageTexts{{
+    // Row 0 is not used by the main menu; its items are 1 to 5.
+    {kPageMainMenu, 6, 15, Rows::kMenuRows, kMainMenuItems, 1, false, false, "Select", "Exit"},
+    {kPageGameModes, 3, 15, Rows::kMenuRows, kHelpItems, 0, false, false, "Back", "Continue"},
+    {kPageTeamSelection, 6, 30, Rows::kMenuRows, kVenueNames, 0, true, false, "Back", "Continue"},
+    {kPageMatchSettings, kKeep, kKeep, Rows::kNoRows, {}, 0, false, false, "Back", "Continue"},
+    {kPageOptions, 5, 15, Rows::kOptionRows, kOptionItems, 0, false, false, "Select", "Back"},
+    {kPageSoundQuestion, kKeep, kKeep, Rows::kNoRows, {}, 0, false, true, nullptr, nullptr},
+    {kPageCupTeamSelection, 8, 5, Rows::kMenuRows, kCupTeams, 0, true, false, "Back", "Continue"},
+    {kPageCupGroupStandings, kKeep, kKeep, Rows::kNoRows, {}, 0, false, false, "", "Continue"},
+    {kPageCupContinueReset, 2, kKeep, Rows::kResetRows, kResetChoices, 0, false, false, nullptr, nullptr},
+    {kPageTutorialSelection, 2, 20, Rows::kTutorialRows, kTutorials, 0, false, false, "Select", "Back"},
+    {kPageNewOptions, 3, 15, Rows::kMenuRows, kNewOptions, 0, false, false, "Back", "Continue"},
+}};
+
 /// Copies `texts` into the rows of `rows` from `first` on.
-template <std::size_t Rows, std::size_t Width>
-void Fill(std::array<Caption<Width>, Rows>& rows, Texts texts, std::size_t first = 0) {
-    for (std::size_t i = 0; i < texts.size() && first + i < Rows; ++i) {
+template <std::size_t RowCount, std::size_t Width>
+void Fill(std::array<Caption<Width>, RowCount>& rows, Texts texts, std::size_t first = 0) {
+    for (std::size_t i = 0; i < texts.size() && first + i < RowCount; ++i) {
         CopyCaption(rows[first + i], texts[i]);
     }
 }
 
-void List(MenuListState& list, std::int32_t count, std::int32_t gap) {
-    list.menuItemCount = count;
-    list.menuItemGap = gap;
-}
-
-void Buttons(MenuTexts& texts, std::string_view left, std::string_view right) {
-    CopyCaption(texts.leftButtonCaption, left);
-    CopyCaption(texts.rightButtonCaption, right);
+void FillRows(MenuTexts& texts, const PageTexts& set) {
+    switch (set.rows) {
+        case Rows::kMenuRows:
+            Fill(texts.menuItemText, set.items, set.firstRow);
+            break;
+        case Rows::kOptionRows:
+            Fill(texts.optionItemText, set.items, set.firstRow);
+            break;
+        case Rows::kResetRows:
+            Fill(texts.resetChoiceText, set.items, set.firstRow);
+            break;
+        case Rows::kTutorialRows:
+            Fill(texts.tutorialItemText, set.items, set.firstRow);
+            break;
+        case Rows::kNoRows:
+            break;
+    }
 }
 
 }  // namespace
 
 void ApplyPageTexts(std::uint8_t page, MenuTexts& texts, MenuListState& list) {
-    switch (page) {
-        case kPageMainMenu:
-            List(list, 6, 15);
-            // Row 0 is not used by the main menu; its items are 1 to 5.
-            Fill(texts.menuItemText, kMainMenuItems, 1);
-            Buttons(texts, "Select", "Exit");
-            break;
-        case kPageGameModes:
-            List(list, 3, 15);
-            Fill(texts.menuItemText, kHelpItems);
-            Buttons(texts, "Back", "Continue");
-            break;
-        case kPageTeamSelection:
-            List(list, 6, 30);
-            Fill(texts.menuItemText, kVenueNames);
-            Fill(texts.oversText, kOvers);
-            Fill(texts.difficultyText, kDifficulties);
-            Buttons(texts, "Back", "Continue");
-            break;
-        case kPageMatchSettings:
-            Buttons(texts, "Back", "Continue");
-            break;
-        case kPageOptions:
-            List(list, 5, 15);
-            Fill(texts.optionItemText, kOptionItems);
-            Buttons(texts, "Select", "Back");
-            break;
-        case kPageSoundQuestion:
-            CopyCaption(texts.noText, "No");
-            CopyCaption(texts.yesText, "Yes");
-            break;
-        case kPageCupTeamSelection:
-            List(list, 8, 5);
-            Fill(texts.menuItemText, kCupTeams);
-            Fill(texts.oversText, kOvers);
-            Fill(texts.difficultyText, kDifficulties);
-            Buttons(texts, "Back", "Continue");
-            break;
-        case kPageCupGroupStandings:
-            Buttons(texts, "", "Continue");
-            break;
-        case kPageCupContinueReset:
-            list.menuItemCount = 2;
-            Fill(texts.resetChoiceText, kResetChoices);
-            break;
-        case kPageTutorialSelection:
-            List(list, 2, 20);
-            Fill(texts.tutorialItemText, kTutorials);
-            Buttons(texts, "Select", "Back");
-            break;
-        case kPageNewOptions:
-            List(list, 3, 15);
-            Fill(texts.menuItemText, kNewOptions);
-            Buttons(texts, "Back", "Continue");
-            break;
-        default:
-            break;
+    const auto* set = std::find_if(kPageTexts.begin(), kPageTexts.end(),
+                                   [page](const PageTexts& entry) { return entry.page == page; });
+    if (set == kPageTexts.end()) {
+        return;
+    }
+    if (set->itemCount != kKeep) {
+        list.menuItemCount = set->itemCount;
+    }
+    if (set->itemGap != kKeep) {
+        list.menuItemGap = set->itemGap;
+    }
+    FillRows(texts, *set);
+    if (set->oversAndDifficulty) {
+        Fill(texts.oversText, kOvers);
+        Fill(texts.difficultyText, kDifficulties);
+    }
+    if (set->soundAnswers) {
+        CopyCaption(texts.noText, "No");
+        CopyCaption(texts.yesText, "Yes");
+    }
+    if (set->leftButton != nullptr) {
+        CopyCaption(texts.leftButtonCaption, set->leftButton);
+    }
+    if (set->rightButton != nullptr) {
+        CopyCaption(texts.rightButtonCaption, set->rightButton);
     }
 }

@@ -17,7 +17,8 @@ struct PromptText {
     bool yPercent = false;
 };
 
-struct PromptLayout {
+/// What both prompts of a layout share: the background, the panel and the two picture buttons.
+struct PromptFrame {
     // The background, drawn unshifted at (0, 0) from a source of the layout's screen size.
     std::int32_t backgroundWidth = 0;
     std::int32_t backgroundHeight = 0;
@@ -25,14 +26,6 @@ struct PromptLayout {
     std::int32_t backgroundDrawnHeight = 0;
     /// The translucent panel; its x is shifted with the prompt.
     Placement panel{};
-    /// The title plate and its caption (in font 3), if the prompt has a title.
-    std::optional<Placement> titlePlate;
-    PromptText title{};
-    unsigned char textFont = 1;
-    std::array<PromptText, 3> lines{};
-    std::int32_t lineCount = 0;
-    /// The bounce of the pressed button advances before the background too (a second time).
-    bool advancesFirst = false;
     // The two buttons, cut from the menu sheet and centred horizontally on their x.
     SpriteRect buttonSource{};
     std::int32_t leftCentreX = 0;
@@ -47,6 +40,18 @@ struct PromptLayout {
     float restHalfWidth = 0.0F;
     std::int32_t restTop = 0;
     unsigned char captionFont = 2;
+};
+
+struct PromptLayout {
+    PromptFrame frame{};
+    /// The title plate and its caption (in font 3), if the prompt has a title.
+    std::optional<Placement> titlePlate;
+    PromptText title{};
+    unsigned char textFont = 1;
+    std::array<PromptText, 3> lines{};
+    std::int32_t lineCount = 0;
+    /// The bounce of the pressed button advances before the background too (a second time).
+    bool advancesFirst = false;
     PromptText leftCaption{};
     PromptText rightCaption{};
 };
@@ -58,12 +63,16 @@ namespace sprites = menu_sprites;
 inline constexpr Placement kSmallPanel{{0, 0, 460, 297}, 10, 12, 460, 297};
 inline constexpr Placement kLargePanel{{11, 11, 934, 596}, 112, 137, 800, 495};
 
+inline constexpr PromptFrame kSmallFrame{
+    480, 320, 482, 322, kSmallPanel, sprites::kPromptButton, 86, 391, 267, 19, 61, 30, 30.8F, 251, 2,
+};
+inline constexpr PromptFrame kLargeFrame{
+    1024, 768, 1024,  769, kLargePanel, sprites::large::kPromptButton, 213, 812, 571, 40,
+    113,  56,  56.5F, 543, 1,
+};
+
 inline constexpr PromptLayout kSmallLinkConfirm{
-    480,
-    320,
-    482,
-    322,
-    kSmallPanel,
+    kSmallFrame,
     std::nullopt,
     {},
     1,
@@ -74,26 +83,12 @@ inline constexpr PromptLayout kSmallLinkConfirm{
     }},
     2,
     true,
-    sprites::kPromptButton,
-    86,
-    391,
-    267,
-    19,
-    61,
-    30,
-    30.8F,
-    251,
-    2,
     {"Yes", 74, 259},
     {"No", 383, 260},
 };
 
 inline constexpr PromptLayout kLargeLinkConfirm{
-    1024,
-    768,
-    1024,
-    769,
-    kLargePanel,
+    kLargeFrame,
     std::nullopt,
     {},
     1,
@@ -104,26 +99,12 @@ inline constexpr PromptLayout kLargeLinkConfirm{
     }},
     2,
     false,
-    sprites::large::kPromptButton,
-    213,
-    812,
-    571,
-    40,
-    113,
-    56,
-    56.5F,
-    543,
-    1,
     {"Yes", 192, 552},
     {"No", 798, 552},
 };
 
 inline constexpr PromptLayout kSmallSavedMatch{
-    480,
-    320,
-    482,
-    322,
-    kSmallPanel,
+    kSmallFrame,
     AtOwnSize(sprites::kTitlePlate, 67, 6),
     {"SAVED GAME", 93, 15},
     1,
@@ -134,26 +115,12 @@ inline constexpr PromptLayout kSmallSavedMatch{
     }},
     3,
     false,
-    sprites::kPromptButton,
-    86,
-    391,
-    267,
-    19,
-    61,
-    30,
-    30.8F,
-    251,
-    2,
     {"RESUME", 62, 259},
     {"NEW", 377, 259},
 };
 
 inline constexpr PromptLayout kLargeSavedMatch{
-    1024,
-    768,
-    1024,
-    769,
-    kLargePanel,
+    kLargeFrame,
     AtOwnSize(sprites::large::kTitlePlate, 154, 102),
     {"SAVED GAME", 211, 113},
     1,
@@ -164,16 +131,6 @@ inline constexpr PromptLayout kLargeSavedMatch{
     }},
     3,
     false,
-    sprites::large::kPromptButton,
-    213,
-    812,
-    571,
-    40,
-    113,
-    56,
-    56.5F,
-    543,
-    1,
     {"RESUME", 173, 552},
     {"NEW", 788, 552},
 };

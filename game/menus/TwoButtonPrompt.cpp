@@ -29,13 +29,14 @@ void CMenu::RenderButtonAnimation() {
 }
 
 void CMenu::DrawPrompt(const PromptLayout& layout, int x) {
+    const PromptFrame& frame = layout.frame;
     if (layout.advancesFirst && bounce.buttonAnimRunning != 0) {
         RenderButtonAnimation();
     }
-    DrawCut(MenuImage(kMenuBackgroundImage), {0, 0, layout.backgroundWidth, layout.backgroundHeight}, 0, 0,
-            layout.backgroundDrawnWidth, layout.backgroundDrawnHeight);
+    DrawCut(MenuImage(kMenuBackgroundImage), {0, 0, frame.backgroundWidth, frame.backgroundHeight}, 0, 0,
+            frame.backgroundDrawnWidth, frame.backgroundDrawnHeight);
     const Game* game = GameObject();
-    DrawPlaced(game != nullptr ? game->overlayImage.get() : nullptr, layout.panel, x);
+    DrawPlaced(game != nullptr ? game->overlayImage.get() : nullptr, frame.panel, x);
     if (layout.titlePlate) {
         DrawPlaced(MenuImage(kMenuSheetImage), *layout.titlePlate, x);
         CFont::DrawText(Font(kTitleFont), layout.title.text, x + layout.title.x, layout.title.y, false);
@@ -53,21 +54,21 @@ void CMenu::DrawPrompt(const PromptLayout& layout, int x) {
     C2DImage* sheet = MenuImage(kMenuSheetImage);
     const float scale = bounce.buttonScale / 100.0F;
     for (const auto& [button, centre] :
-         {std::pair{kLeftButton, layout.leftCentreX}, std::pair{kRightButton, layout.rightCentreX}}) {
+         {std::pair{kLeftButton, frame.leftCentreX}, std::pair{kRightButton, frame.rightCentreX}}) {
         const float cx = static_cast<float>(x + centre);
         if (bounce.pressedButton == button) {
-            const float width = static_cast<float>(layout.buttonSource.width) * scale;
-            const float height = static_cast<float>(layout.buttonSource.height) * scale;
+            const float width = static_cast<float>(frame.buttonSource.width) * scale;
+            const float height = static_cast<float>(frame.buttonSource.height) * scale;
             const float top =
-                static_cast<float>(layout.pressedTop) - static_cast<float>(layout.pressedRise) * scale;
-            DrawCut(sheet, layout.buttonSource, static_cast<int>(cx - width / 2), static_cast<int>(top),
+                static_cast<float>(frame.pressedTop) - static_cast<float>(frame.pressedRise) * scale;
+            DrawCut(sheet, frame.buttonSource, static_cast<int>(cx - width / 2), static_cast<int>(top),
                     static_cast<int>(width), static_cast<int>(height));
         } else {
-            DrawCut(sheet, layout.buttonSource, static_cast<int>(cx - layout.restHalfWidth), layout.restTop,
-                    layout.restWidth, layout.restHeight);
+            DrawCut(sheet, frame.buttonSource, static_cast<int>(cx - frame.restHalfWidth), frame.restTop,
+                    frame.restWidth, frame.restHeight);
         }
     }
     for (const PromptText* caption : {&layout.leftCaption, &layout.rightCaption}) {
-        CFont::DrawText(Font(layout.captionFont), caption->text, x + caption->x, caption->y, false);
+        CFont::DrawText(Font(frame.captionFont), caption->text, x + caption->x, caption->y, false);
     }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "commonSrc/core/InputManager.h"
 #include "game/menus/MenuKeys.h"
 #include "tests/menus/MenuRig.h"
@@ -107,6 +109,63 @@ TEST_F(NavigationTest, PagesCopyTheirChoicesIntoTheMatchSetUp) {
     Continue(kTargetMatch);
     EXPECT_EQ(Data().bowlingTutorialRequest, 1);
     EXPECT_EQ(Data().battingTutorialRequest, 0);
+}
+
+TEST_F(NavigationTest, MainMenuChoicesGoWhereThePromptsAnswerLeads) {
+    enum class Answer { kResume, kNew, kNothingSaved };
+    struct Case {
+        std::int32_t item;
+        Answer answer;
+        std::int32_t slideFrom;
+        std::int32_t slideCode;
+        std::uint8_t target;
+        std::int32_t stadium, overs, difficulty;  // -1: not set by the choice
+    };
+    const Case cases[] = {
+        {1, Answer::kResume, 99, 1, kTargetMatch, -1, -1, -1},
+        {1, Answer::kNew, 99, 3, kPageTeamSelection, 0, 3, 1},
+        {1, Answer::kNothingSaved, 1, 1, kPageTeamSelection, -1, -1, -1},
+        {2, Answer::kResume, 99, 2, kTargetMatch, -1, -1, -1},
+        {2, Answer::kNew, 99, 2, kTargetMatch, 3, 5, 2},
+        {2, Answer::kNothingSaved, 1, 2, kTargetMatch, 3, 5, 2},
+        {3, Answer::kResume, 1, 3, kTargetMatch, 3, 9, 0},
+        {3, Answer::kNew, 99, 3, kPageTeamSelection, 3, 9, 0},
+        {3, Answer::kNothingSaved, 1, 1, kPageTeamSelection, 3, 9, 0},
+        {4, Answer::kNew, 99, 3, kPageTeamSelection, -1, -1, -1},
+        {4, Answer::kNothingSaved, 1, 1, kPageTeamSelection, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        OnPage(kPageMainMenu);
+        Menu().switchPending = 0;
+        Menu().pages.pageChangePending = 0;
+        game->updateSuspended = 0;
+        Data().resumeChoice = 0;
+        Data().stadium = 77;
+        Data().overs = 77;
+        Data().difficulty = 77;
+        Menu().prompt.dialogLeftChosen = c.answer == Answer::kResume ? 1 : 0;
+        Menu().prompt.dialogRightChosen = c.answer == Answer::kNew ? 1 : 0;
+        Menu().list.selectedItem = c.item;
+        Continue(Menu().navigation.ContinueTarget(c.item));
+        const std::string where =
+            "item " + std::to_string(c.item) + " answer " + std::to_string(int(c.answer));
+        EXPECT_EQ(game->updateSuspended, 1) << where;
+        EXPECT_EQ(game->slideLeft, 1) << where;
+        EXPECT_EQ(game->slideFromCode, c.slideFrom) << where;
+        EXPECT_EQ(Menu().slide.slideCode, c.slideCode) << where;
+        if (c.target == kTargetMatch) {
+            EXPECT_EQ(Menu().switchPending, 1) << where;
+            EXPECT_EQ(Menu().requestedModule, 1) << where;
+        } else {
+            EXPECT_EQ(Menu().switchPending, 0) << where;
+            EXPECT_EQ(Menu().pages.pageChangePending, 1) << where;
+            EXPECT_EQ(Menu().pages.nextPage, c.target) << where;
+        }
+        EXPECT_EQ(Data().stadium, c.stadium < 0 ? 77 : c.stadium) << where;
+        EXPECT_EQ(Data().overs, c.overs < 0 ? 77 : c.overs) << where;
+        EXPECT_EQ(Data().difficulty, c.difficulty < 0 ? 77 : c.difficulty) << where;
+        EXPECT_EQ(Menu().prompt.dialogLeftChosen + Menu().prompt.dialogRightChosen, 0) << where;
+    }
 }
 
 TEST_F(NavigationTest, TheMatchDescriptionSetsTheFormatUp) {
