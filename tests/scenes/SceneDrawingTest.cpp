@@ -1,0 +1,122 @@
+// What the cut-scene page draws for its scenes, on the match module loaded on a fake engine: the
+// figures (mirrored where the bowler bowls left-arm), their ground shadows and the loading cover.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commonSrc/scene/Puppet.h"
+#include "game/match/GamePlayModule.h"
+#include "game/scenes/CutScenePage.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "tests/match/MatchFixture.h"
+
+namespace {
+
+/// Records each figure as it is drawn, and counts the models drawn.
+class FigureRecorder : public RecordingRenderer {
+public:
+    FigureRecorder(Engine* engine, DrawLog& log) : RecordingRenderer(engine, log) {}
+    using Renderer::Render;
+    void Render(Puppet* puppet, bool /*useMatrix*/) override {
+        figures.push_back({puppet, puppet->scale.x, frontFaceCulling});
+    }
+    void Render(Model* model, bool /*useMatrix*/) override { models.push_back(model); }
+
+    struct Drawn {
+        const Puppet* puppet;
+        Fixed scaleX;
+        bool mirrored;
+    };
+    std::vector<Drawn> figures;
+    std::vector<const Model*> models;
+};
+
+class SceneDrawing : public MatchTest {
+protected:
+    void SetUp() override {
+        Start();
+        LoadMatch();
+        page = std::make_unique<CutScenePage>(Match());
+        saved = engine.renderer;
+        engine.renderer = &recorder;
+        for (std::size_t slot = 0; slot < kSidePlayers; ++slot) {
+            batsmen[slot] = std::make_unique<Puppet>(&engine);
+            fielders[slot] = std::make_unique<Puppet>(&engine);
+            Match().battingPlayers[slot].player = batsmen[slot].get();
+            Match().fieldingPlayers[slot].player = fielders[slot].get();
+        }
+        Data().striker = 0;
+        Data().nonStriker = 1;
+        Data().bowlingTeam = 0;
+    }
+    void TearDown() override {
+        for (std::size_t slot = 0; slot < kSidePlayers; ++slot) {
+            Match().battingPlayers[slot].player = nullptr;
+            Match().fieldingPlayers[slot].player = nullptr;
+        }
+        engine.renderer = saved;
+    }
+    [[nodiscard]] std::size_t ShadowsDrawn() const {
+        const Model* shadow = Match().characterShadow.get();
+        return static_cast<std::size_t>(std::count(recorder.models.begin(), recorder.models.end(), shadow));
+    }
+
+    DrawLog log;
+    FigureRecorder recorder{&engine, log};
+    Renderer* saved = nullptr;
+    std::array<std::unique_ptr<Puppet>, kSidePlayers> batsmen;
+    std::array<std::unique_ptr<Puppet>, kSidePlayers> fielders;
+    std::unique_ptr<CutScenePage> page;
+};
+
+TEST_F(SceneDrawing, TheBowlerWalkingBackIsMirroredOnlyWhenHeBowlsLeftArm) {
+    ASSERT_NE(Match().characterShadow, nullptr);
+    // The first team's first bowler bowls left-arm, its second right-arm.
+    for (const auto& [bowler, leftArm] : {std::pair{0, true}, std::pair{1, false}}) {
+        recorder.figures.clear();
+        recorder.models.clear();
+        Data().currentBowler = static_cast<std::int8_t>(bowler);
+        Match().currentState = STATE_BOWLER_WALK_BACK;
+        page->Render();
+        const auto drawn = std::find_if(recorder.figures.begin(), recorder.figures.end(),
+                                        [&](const auto& d) { return d.puppet == fielders[bowler].get(); });
+        ASSERT_NE(drawn, recorder.figures.end()) << "bowler " << bowler;
+        EXPECT_EQ(drawn->mirrored, leftArm) << "bowler " << bowler;
+        EXPECT_EQ(drawn->scaleX, leftArm ? -kFixedOne : kFixedOne) << "bowler " << bowler;
+        EXPECT_FALSE(recorder.frontFaceCulling);
+        // Both batsmen and all eleven fielders, each once and each with two shadows.
+        const std::size_t umpires = Match().umpire != nullptr ? 1 : 0;
+        EXPECT_EQ(recorder.figures.size(), 13 + umpires) << "bowler " << bowler;
+        EXPECT_EQ(ShadowsDrawn(), 2 * recorder.figures.size()) << "bowler " << bowler;
+    }
+}
+
+TEST_F(SceneDrawing, TheOpenersWalkOutDrawsTheStrikerWithHisShadows) {
+    Match().currentState = STATE_OPENERS_WALK_OUT;
+    page->Render();
+    ASSERT_EQ(recorder.figures.size(), 1U);
+    EXPECT_EQ(recorder.figures[0].puppet, batsmen[0].get());
+    EXPECT_EQ(ShadowsDrawn(), 2U);
+}
+
+TEST_F(SceneDrawing, TheIntroCoversTheScreenOnlyAsItHandsOverToTheWalkOut) {
+    Match().currentState = STATE_INTRO;
+    // Screen quads draw through the renderer they were made with: the fake engine's own.
+    const auto covered = [&] {
+        return std::any_of(engine.drawLog.begin(), engine.drawLog.end(),
+                           [](const std::string& line) { return line.rfind("quad 0 0 1025 769", 0) == 0; });
+    };
+    Match().requestedState = STATE_TOSS;
+    page->Render2d();
+    EXPECT_FALSE(covered());
+    Match().requestedState = STATE_OPENERS_WALK_OUT;
+    page->Render2d();
+    EXPECT_TRUE(covered());
+}
+
+}  // namespace
