@@ -97,6 +97,8 @@ constexpr std::array<CMenu::Page, kMenuPageCount> MakePageTable() {
     table[kPageCredits] = {&CMenu::CreditsPageUpdate, &CMenu::CreditsPageRender, &CMenu::CreditspageRender2d};
     table[kPageNewOptions] = {&CMenu::NewOptionsPageUpdate, &CMenu::NewOptionsPageRender,
                               &CMenu::NewOptionsPageRender2d};
+    table[kPageTestMatchDescription] = {&CMenu::TestMatchDescPageUpdate, &CMenu::TestMatchDescPageRender,
+                                        &CMenu::TestMatchDescPageRender2d};
     table[kPageMatchDescription] = {&CMenu::FormatMatchDescPageUpdate, &CMenu::FormatMatchDescPageRender,
                                     &CMenu::FormatMatchDescPageRender2d};
     return table;

@@ -312,6 +312,14 @@ public:
     void RenderFormatMatchDescIPhone() {}
     void RenderFormatMatchDescIPhone4g() {}
 
+    // The Test match description (TestMatchDescriptionPage.cpp).
+    void TestMatchDescPageUpdate();
+    void TestMatchDescPageRender() {}
+    void TestMatchDescPageRender2d();
+    void RenderTestMatchDescIpad();
+    void RenderTestMatchDescIPhone() {}
+    void RenderTestMatchDescIPhone4g() {}
+
     // The series-reset confirmation (SeriesResetPrompt.cpp).
     /// Opens it; the release that opens it does not answer it.
     void OpenAlertDialogBox();

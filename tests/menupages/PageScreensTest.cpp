@@ -221,7 +221,8 @@ TEST_F(PageScreens, TheUnreachablePagesDrawAsTheyAreGiven) {
     for (const auto& [page, name] :
          {std::pair{kPageSoundQuestion, "menu_sound_question"}, std::pair{kPageOptions, "menu_options"},
           std::pair{kPageNewOptions, "menu_new_options"}, std::pair{kPageFacebookMatch, "menu_social_match"},
-          std::pair{kPageMatchDescription, "menu_match_description"}}) {
+          std::pair{kPageMatchDescription, "menu_match_description"},
+          std::pair{kPageTestMatchDescription, "menu_test_match_description"}}) {
         Menu().pages.Request(page);
         rig->Frame(3);
         ASSERT_EQ(Menu().pages.currentPage, page);
