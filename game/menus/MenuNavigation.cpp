@@ -250,6 +250,9 @@ void CMenu::UpdateBackKey(unsigned char target) {
             break;
         case kPageCupTeamSelection:
             data.cupMode = 0;
+            if (cupStandings.loadedCupFile.matchCount > 0) {
+                to = kPageCupContinueReset;
+            }
             break;
         case kPageCupGroupStandings:
             if (data.cupMatchCount == 0) {

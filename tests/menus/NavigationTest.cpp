@@ -236,6 +236,18 @@ TEST_F(NavigationTest, TheBackKeyLeadsBackAndNeverAsksForAModule) {
     EXPECT_EQ(game->updateSuspended, 1);
     FinishSlide();
 
+    // Back from the cup's team choice leaves the cup; once a cup game has been played it leads to the
+    // cup's continue-or-reset choice.
+    for (const auto& [played, expected] :
+         {std::pair{-1, kPageGameModes}, std::pair{0, kPageGameModes}, std::pair{3, kPageCupContinueReset}}) {
+        OnPage(kPageCupTeamSelection);
+        Data().cupMode = 1;
+        Menu().cupStandings.loadedCupFile.matchCount = played;
+        Back(Menu().navigation.pageChangeData[1]);
+        EXPECT_EQ(Data().cupMode, 0) << played;
+        EXPECT_EQ(Menu().pages.nextPage, expected) << played;
+    }
+
     // Held down, the key acts once.
     OnPage(kPageCupFinal);
     Back(1);
