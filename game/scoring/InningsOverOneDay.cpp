@@ -1,0 +1,251 @@
+// The innings-over screen of a limited-overs match and its power-play points summary.
+
+#include "game/scoring/InningsOverScreens.h"
+
+#include "game/scoring/MatchStatistics.h"
+#include "game/scoring/ScreenParts.h"
+#include "game/scoring/SummaryScreenState.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/simulation/ButtonPressBlock.h"
+
+namespace {
+
+constexpr ScreenPoint kFirstFlag{22, 4};
+constexpr ScreenPoint kSecondFlag{419, 4};
+constexpr ScreenPoint kFirstBanner{62, 4};
+constexpr ScreenPoint kSecondBanner{282, 4};
+constexpr ScreenPoint kFirstName{128, 16};
+constexpr ScreenPoint kSecondName{348, 17};
+constexpr ScreenPoint kFormat{50, 67};
+constexpr ScreenPoint kFirstScore{50, 87};
+constexpr ScreenPoint kRunRate{SmallX(11), SmallY(32)};
+constexpr std::array<int, 3> kRows{134, 146, 158};
+constexpr int kBatsmanX = 60;
+constexpr int kBatsmanRunsX = 200;
+constexpr int kBowlerX = 260;
+constexpr int kBowlerFiguresX = 400;
+constexpr ScreenPoint kSecondScore{50, 200};
+constexpr ScreenPoint kRequiredRate{SmallX(11), SmallY(67)};
+constexpr ScreenPoint kTarget{36, 255};
+constexpr ScreenPoint kPointsBanner{53, 4};
+constexpr ScreenPoint kPointsTitle{70, 16};
+
+// The points summary's rows: the row's height percentage, its label, and what it counts.
+enum class Tally : std::uint8_t {
+    kSevens,
+    kSixes,
+    kFives,
+    kFours,
+    kThrees,
+    kTwos,
+    kOnes,
+    kEarned,
+    kZeros,
+    kWickets,
+    kDeducted,
+    kTotal
+};
+struct PointsRow {
+    int percent;
+    const char* label;
+    Tally what;
+    int each;  // Points per item; 0 for a sum row.
+    int shownAfterMs;
+};
+constexpr int kFirstReveal = 349;
+constexpr int kSecondReveal = 1400;
+constexpr int kTotalReveal = 2800;
+constexpr PointsRow kPointsRows[] = {
+    {20, "Number of 7's", Tally::kSevens, 2000, kFirstReveal},
+    {25, "Number of 6's", Tally::kSixes, 1000, kFirstReveal},
+    {30, "Number of 5's", Tally::kFives, 1500, kFirstReveal},
+    {35, "Number of 4's", Tally::kFours, 600, kFirstReveal},
+    {40, "Number of 3's", Tally::kThrees, 300, kFirstReveal},
+    {45, "Number of 2's", Tally::kTwos, 200, kFirstReveal},
+    {50, "Number of 1's", Tally::kOnes, 100, kFirstReveal},
+    {55, "       Points Earned = ", Tally::kEarned, 0, kFirstReveal},
+    {65, "Number of 0's", Tally::kZeros, -200, kSecondReveal},
+    {70, "Number of Wkts", Tally::kWickets, -500, kSecondReveal},
+    {75, "       Points Deducted = ", Tally::kDeducted, 0, kSecondReveal},
+    {80, "       Total Score = ", Tally::kTotal, 0, kTotalReveal},
+};
+constexpr int kRowLift = 10;
+constexpr int kLabelX = SmallX(13) - 5;
+constexpr int kSeparatorX = SmallX(43) - 5;
+constexpr int kCountX = SmallX(47) - 5;
+constexpr int kEachX = SmallX(52) - 5;
+constexpr int kProductX = SmallX(64) - 5;
+
+std::int32_t Value(const PointsTally& t, Tally what) {
+    switch (what) {
+        case Tally::kSevens:
+            return t.sevens;
+        case Tally::kSixes:
+            return t.sixes;
+        case Tally::kFives:
+            return t.fives;
+        case Tally::kFours:
+            return t.fours;
+        case Tally::kThrees:
+            return t.threes;
+        case Tally::kTwos:
+            return t.twos;
+        case Tally::kOnes:
+            return t.ones;
+        case Tally::kEarned:
+            return t.earned;
+        case Tally::kZeros:
+            return t.zeros;
+        case Tally::kWickets:
+            return t.wickets;
+        case Tally::kDeducted:
+            return t.deducted;
+        case Tally::kTotal:
+            return t.total;
+    }
+    return 0;
+}
+
+void AddBothSides(ScreenDrawList& list, int left, int right) {
+    list.Flag(kFirstFlag.x, kFirstFlag.y, left, kReducedFlag);
+    list.Flag(kSecondFlag.x, kSecondFlag.y, right, kReducedFlag);
+    AddTitleBanner(list, kFirstBanner);
+    AddTitleBanner(list, kSecondBanner);
+    list.CentredText(kFirstName.x, kFirstName.y, kHeadingFont, "%s", TeamName(left));
+    list.CentredText(kSecondName.x, kSecondName.y, kHeadingFont, "%s", TeamName(right));
+}
+
+void AddRate(ScreenDrawList& list, ScreenPoint at, const char* label, std::int32_t hundredths) {
+    list.Text(at.x, at.y, kBodyFont, "%s%d.%02d  ", label, hundredths / 100, hundredths % 100);
+}
+
+}  // namespace
+
+PointsTally TallyPoints(const InningData& innings) {
+    PointsTally t;
+    std::int32_t dots = 0;
+    for (const BatsmanStats& b : innings.batsmanStats) {
+        t.sevens += static_cast<std::int32_t>(b.noBallSixes);
+        t.sixes += static_cast<std::int32_t>(b.sixes);
+        t.fives += static_cast<std::int32_t>(b.noBallFours);
+        t.fours += static_cast<std::int32_t>(b.fours);
+        t.threes += static_cast<std::int32_t>(b.threes);
+        t.twos += static_cast<std::int32_t>(b.twos);
+        t.ones += static_cast<std::int32_t>(b.singles);
+        dots += static_cast<std::int32_t>(b.dots);
+    }
+    t.wickets = static_cast<std::int32_t>(innings.wicketsDown);
+    // Wicket balls count as dots in the buckets; here they count as wickets only.
+    t.zeros = dots - t.wickets;
+    t.earned = 2000 * t.sevens + 1000 * t.sixes + 1500 * t.fives + 600 * t.fours + 300 * t.threes +
+               200 * t.twos + 100 * t.ones;
+    t.deducted = -200 * t.zeros - 500 * t.wickets;
+    t.total = t.earned + t.deducted;
+    return t;
+}
+
+std::int32_t RunRateHundredths(std::int32_t runs, std::int32_t balls) {
+    if (balls == 0) {
+        return 0;
+    }
+    float rate = static_cast<float>(runs) / static_cast<float>(balls);
+    rate *= 6.0F;
+    rate *= 100.0F;
+    return static_cast<std::int32_t>(rate);
+}
+
+void ComposeInningsOverOneDay(const MatchStatistics& stats, const ButtonPressBlock& button,
+                              ScreenDrawList& list) {
+    AddCommonBackground(list);
+    const ICommonModuleDataBase* data = stats.commonData;
+    if (data == nullptr || stats.innings1 == nullptr || stats.innings2 == nullptr) {
+        return;
+    }
+    // The walk-off has changed the sides over: the bowling team batted first.
+    const int setters = data->bowlingTeam;
+    const int chasers = data->battingTeam;
+    const InningData& first = *stats.innings1;
+    const InningData& second = *stats.innings2;
+    AddBothSides(list, setters, chasers);
+    list.Text(kFormat.x, kFormat.y, kBodyFont, "%d overs match at %s", data->overs, VenueName(data->stadium));
+    list.Text(kFirstScore.x, kFirstScore.y, kBodyFont, "%s %u/%u off %u.%d overs", TeamName(setters),
+              first.totalRuns, first.wicketsDown, first.oversPlayed, stats.ballsBowled);
+    const std::int32_t balls = stats.ballsBowled + 6 * static_cast<std::int32_t>(first.oversPlayed);
+    AddRate(list, kRunRate, "R\\R ", RunRateHundredths(static_cast<std::int32_t>(first.totalRuns), balls));
+    const auto batsmen = BestBatsmen(first);
+    const auto bowlers = BestBowlers(first);
+    for (std::size_t r = 0; r < kRows.size(); ++r) {
+        list.Text(kBatsmanX, kRows[r], kBodyFont, "%s   ", BatsmanName(first, setters, batsmen[r]));
+        list.Text(kBatsmanRunsX, kRows[r], kBodyFont, "%u", first.batsmanStats[batsmen[r]].runs);
+        const BowlerStats& bowler = first.bowlerStats[bowlers[r]];
+        list.Text(kBowlerX, kRows[r], kBodyFont, "%s   ", BowlerName(chasers, bowlers[r]));
+        list.Text(kBowlerFiguresX, kRows[r], kBodyFont, "%u/%u", bowler.runsConceded, bowler.wickets);
+    }
+    list.Text(kSecondScore.x, kSecondScore.y, kBodyFont, "%s %u/%u off %u.%d overs", TeamName(chasers),
+              second.totalRuns, second.wicketsDown, second.oversPlayed, stats.ballsBowled);
+    AddRate(
+        list, kRequiredRate, "Required R\\R ",
+        RunRateHundredths(stats.targetScore, stats.ballsBowled + 6 * static_cast<std::int32_t>(data->overs)));
+    list.Text(kTarget.x, kTarget.y, kBodyFont, "%s needs %d runs to win", TeamName(chasers),
+              stats.targetScore);
+    AddSummaryContinue(list, button);
+}
+
+void ComposePointsSummarySmall(const MatchStatistics& stats, const ButtonPressBlock& button,
+                               SummaryScreenState& state, ScreenDrawList& list) {
+    AddCommonBackground(list);
+    if (stats.innings1 != nullptr) {
+        const PointsTally tally = TallyPoints(*stats.innings1);
+        for (const PointsRow& row : kPointsRows) {
+            if (state.pointsTimer <= row.shownAfterMs) {
+                continue;
+            }
+            const int y = SmallY(row.percent) - kRowLift;
+            const std::int32_t value = Value(tally, row.what);
+            if (row.each == 0) {
+                list.Text(kLabelX, y, kBodyFont, "%s%d", row.label, value);
+            } else {
+                list.Text(kLabelX, y, kBodyFont, "%s", row.label);
+                list.Text(kSeparatorX, y, kBodyFont, "=      *           =");
+                list.Text(kCountX, y, kBodyFont, "%d", value);
+                list.Text(kEachX, y, kBodyFont, "%d", row.each);
+                list.Text(kProductX, y, kBodyFont, "%d", value * row.each);
+            }
+            if (row.what == Tally::kTotal) {
+                state.pointsTotal = tally.total;
+            }
+        }
+    }
+    AddSummaryContinue(list, button);
+    AddTitleBanner(list, kPointsBanner);
+    list.Text(kPointsTitle.x, kPointsTitle.y, kHeadingFont, "SCORE SUMMARY");
+}
+
+void RenderInningOverOneDayScreedIphone(MatchStatistics& stats, ScreenServices& services,
+                                        SummaryScreenState& state, bool switchPending, int battingTeam,
+                                        int bowlingTeam) {
+    ICommonModuleDataBase* data = stats.commonData;
+    if (data == nullptr) {
+        return;
+    }
+    data->battingTeam = static_cast<std::uint8_t>(battingTeam);
+    data->bowlingTeam = static_cast<std::uint8_t>(bowlingTeam);
+    AdvancePulseOf(services, kContinueButtonId);
+    ScreenDrawList list;
+    if (data->powerPlayMode == 1) {
+        if (switchPending) {
+            data->powerPlayMode = 0;
+        }
+        state.pointsTimer += FrameMs(data);
+        if (state.continuePressed != 0) {
+            state.continuePressed = 0;
+            data->powerPlayMode = 0;
+        }
+        ComposePointsSummarySmall(stats, services.Button(), state, list);
+    } else {
+        ComposeInningsOverOneDay(stats, services.Button(), list);
+        state.continuePressed = 0;
+    }
+    PaintScreen(list, stats, services);
+}

@@ -1,0 +1,173 @@
+// The pieces shared by the scorecards and summary screens.
+
+#include "game/scoring/ScreenParts.h"
+
+#include <utility>
+
+#include "commonSrc/core/Engine.h"
+#include "game/scoring/InningData.h"
+#include "game/scoring/PlayerTables.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/assets/SpriteRects.h"
+#include "game/simulation/ButtonPressBlock.h"
+
+namespace {
+// The background is stretched a pixel past the screen on each side; the translucent layer is drawn
+// unscaled from its top-left art.
+constexpr SpriteRect kBackgroundSource{0, 0, kSmallScreenWidth, kSmallScreenHeight};
+constexpr int kBackgroundWidth = kSmallScreenWidth + 2;
+constexpr int kBackgroundHeight = kSmallScreenHeight + 2;
+constexpr SpriteRect kOverlaySource{0, 0, 1024, 630};
+constexpr ScreenPoint kOverlayAt{7, 15};
+constexpr int kBannerWidth = 132;
+constexpr int kBannerHeight = 36;
+constexpr ScreenPoint kContinueRest{352, 267};
+constexpr int kContinueRestWidth = 79;
+constexpr int kContinueRestHeight = 16;
+constexpr ScreenPoint kContinueCentre{392, 276};
+constexpr ScreenPoint kContinueLabel{368, 268};
+constexpr float kPercent = 100.0F;
+
+void AddScaledFace(ScreenDrawList& list, const ButtonPressBlock& button, ScreenPoint centre,
+                   const SpriteRect& face) {
+    const float s = button.scale / kPercent;
+    const float w = static_cast<float>(face.width) * s;
+    const float h = static_cast<float>(face.height) * s;
+    list.Blit(ScreenImage::kButtonSheet, static_cast<int>(static_cast<float>(centre.x) - w / 2.0F),
+              static_cast<int>(static_cast<float>(centre.y) - h / 2.0F), face, static_cast<int>(w),
+              static_cast<int>(h));
+}
+}  // namespace
+
+void AddCommonBackground(ScreenDrawList& list) {
+    list.Blit(ScreenImage::kBackground, 0, 0, kBackgroundSource, kBackgroundWidth, kBackgroundHeight);
+    list.Blit(ScreenImage::kOverlay, kOverlayAt.x, kOverlayAt.y, kOverlaySource, kOverlaySource.width,
+              kOverlaySource.height);
+}
+
+void AddCardBackground(ScreenDrawList& list, int x, bool noBackground) {
+    if (!noBackground) {
+        list.Blit(ScreenImage::kBackground, 0, 0, kBackgroundSource, kBackgroundWidth, kBackgroundHeight);
+    }
+    list.Place(ScreenImage::kCardPanel, x, 0);
+}
+
+void AddTitleBanner(ScreenDrawList& list, ScreenPoint at) {
+    list.Blit(ScreenImage::kButtonSheet, at.x, at.y, hud_sprites::kTitleBanner, kBannerWidth, kBannerHeight);
+}
+
+void AddCardButton(ScreenDrawList& list, const ButtonPressBlock& button, std::int32_t id, ScreenPoint rest,
+                   ScreenPoint centre, const SpriteRect& face) {
+    if (button.selected != id) {
+        list.Blit(ScreenImage::kButtonSheet, rest.x, rest.y, face, face.width, face.height);
+        return;
+    }
+    AddScaledFace(list, button, centre, face);
+}
+
+void AddSummaryContinue(ScreenDrawList& list, const ButtonPressBlock& button) {
+    if (button.selected == kContinueButtonId) {
+        AddScaledFace(list, button, kContinueCentre, hud_sprites::kContinueButton);
+    } else {
+        list.Blit(ScreenImage::kButtonSheet, kContinueRest.x, kContinueRest.y, hud_sprites::kContinueButton,
+                  kContinueRestWidth, kContinueRestHeight);
+    }
+    list.Text(kContinueLabel.x, kContinueLabel.y, kBodyFont, "Continue");
+}
+
+void AdvancePulseOf(ScreenServices& services, std::int32_t id) {
+    const ButtonPressBlock& button = services.Button();
+    if (button.selected == id && button.pulseRunning != 0) {
+        services.AdvanceButtonPulse();
+    }
+}
+
+std::array<std::uint8_t, 3> BestBatsmen(const InningData& innings) {
+    std::array<std::uint32_t, kBattingSlots> runs{};
+    std::array<std::uint8_t, kBattingSlots> id{};
+    for (std::size_t i = 0; i < kBattingSlots; ++i) {
+        runs[i] = innings.batsmanStats[i].runs;
+        id[i] = static_cast<std::uint8_t>(i);
+    }
+    // Equal scores are exchanged too: the order among them is the one these passes leave.
+    for (std::size_t n = kBattingSlots - 1; n >= 1; --n) {
+        for (std::size_t j = 0; j < n; ++j) {
+            if (runs[j + 1] >= runs[j]) {
+                std::swap(runs[j], runs[j + 1]);
+                std::swap(id[j], id[j + 1]);
+            }
+        }
+    }
+    return {id[0], id[1], id[2]};
+}
+
+std::array<std::uint8_t, 3> BestBowlers(const InningData& innings) {
+    std::array<std::uint32_t, kBowlersPerSide> wickets{};
+    std::array<std::uint32_t, kBowlersPerSide> runs{};
+    std::array<std::uint8_t, kBowlersPerSide> id{};
+    for (std::size_t j = 0; j < kBowlersPerSide; ++j) {
+        wickets[j] = innings.bowlerStats[j].wickets;
+        runs[j] = innings.bowlerStats[j].runsConceded;
+        id[j] = static_cast<std::uint8_t>(j);
+    }
+    const auto exchange = [&](std::size_t j) {
+        std::swap(wickets[j], wickets[j + 1]);
+        std::swap(runs[j], runs[j + 1]);
+        std::swap(id[j], id[j + 1]);
+    };
+    for (std::size_t n = kBowlersPerSide - 1; n >= 1; --n) {
+        for (std::size_t j = 0; j < n; ++j) {
+            if (wickets[j + 1] > wickets[j]) {
+                exchange(j);
+            }
+        }
+    }
+    for (std::size_t n = kBowlersPerSide - 1; n >= 1; --n) {
+        for (std::size_t j = 0; j < n; ++j) {
+            if (wickets[j + 1] == wickets[j] && runs[j + 1] > runs[j]) {
+                exchange(j);
+            }
+        }
+    }
+    return {id[0], id[1], id[2]};
+}
+
+const char* BatsmanName(const InningData& innings, int team, std::size_t slot) {
+    if (slot >= kBattingSlots) {
+        return "";
+    }
+    if (innings.playerNames[slot] != nullptr) {
+        return innings.playerNames[slot];
+    }
+    // Before the walk-out names the innings (a saved match just loaded), the roster stands in.
+    const std::size_t position = innings.battingOrder[slot];
+    if (team < 0 || static_cast<std::size_t>(team) >= kTableTeams || position >= kBattingSlots) {
+        return "";
+    }
+    const char* name = RosterNameTable[static_cast<std::size_t>(team)][position];
+    return name != nullptr ? name : "";
+}
+
+const char* TeamName(int team) {
+    return team >= 0 && static_cast<std::size_t>(team) < kTableTeams
+               ? TeamNameTable[static_cast<std::size_t>(team)]
+               : "";
+}
+
+const char* BowlerName(int team, std::size_t bowler) {
+    if (team < 0 || static_cast<std::size_t>(team) >= kTableTeams || bowler >= kBowlersPerSide) {
+        return "";
+    }
+    const char* name = BowlerNameTable[static_cast<std::size_t>(team)][bowler];
+    return name != nullptr ? name : "";
+}
+
+const char* VenueName(int stadium) {
+    return stadium >= 0 && static_cast<std::size_t>(stadium) < kVenues
+               ? VenueNameTable[static_cast<std::size_t>(stadium)]
+               : "";
+}
+
+std::int32_t FrameMs(const ICommonModuleDataBase* data) {
+    return data != nullptr && data->engine != nullptr ? data->engine->frameDeltaMs : 0;
+}

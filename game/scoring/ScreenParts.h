@@ -1,0 +1,70 @@
+#pragma once
+// The pieces that the scorecards and summary screens share: their backgrounds, title banners,
+// button faces and the choice of an innings' best batsmen and bowlers.
+
+#include <array>
+#include <cstdint>
+
+#include "game/scoring/ScreenDrawList.h"
+
+class ICommonModuleDataBase;
+class MatchStatistics;
+struct ButtonPressBlock;
+struct InningData;
+
+/// The small layout's screen, and a percentage of its width or height as `GetX` and `GetY` give
+/// it there (truncated).
+inline constexpr int kSmallScreenWidth = 480;
+inline constexpr int kSmallScreenHeight = 320;
+[[nodiscard]] constexpr int SmallX(int percent) { return kSmallScreenWidth * percent / 100; }
+[[nodiscard]] constexpr int SmallY(int percent) { return kSmallScreenHeight * percent / 100; }
+
+/// The flag mode that draws a team's reduced flag.
+inline constexpr int kReducedFlag = 0x8000;
+/// The ids of a screen's two buttons in the button-press block: the left card button and Continue.
+inline constexpr std::int32_t kLeftButtonId = 0;
+inline constexpr std::int32_t kContinueButtonId = 1;
+
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
+
+/// The full-screen background of the cards and summaries, then the translucent layer
+/// (`MatchStatistics::RenderCommonBG`, small layout).
+void AddCommonBackground(ScreenDrawList& list);
+/// The card panel at `x` over the full-screen background, unless `noBackground`
+/// (`MatchStatistics::RenderScoreBoardBG`, small layout).
+void AddCardBackground(ScreenDrawList& list, int x, bool noBackground);
+/// A title banner with its top-left corner at `at`, drawn 132 x 36.
+void AddTitleBanner(ScreenDrawList& list, ScreenPoint at);
+/// A card's button face: at natural size at `rest`, or, while it is the pressed button, scaled by
+/// the pulse about `centre` (sizes truncated).
+void AddCardButton(ScreenDrawList& list, const ButtonPressBlock& button, std::int32_t id, ScreenPoint rest,
+                   ScreenPoint centre, const SpriteRect& face);
+/// The summary screens' Continue: the face (79 x 16 at rest, scaled about (392, 276) while pressed)
+/// and its label.
+void AddSummaryContinue(ScreenDrawList& list, const ButtonPressBlock& button);
+
+/// Advances the press pulse when button `id` is pressed and its pulse runs, as a button does before
+/// it draws its face.
+void AdvancePulseOf(ScreenServices& services, std::int32_t id);
+
+/// The batting slots of the three best batsmen of an innings: most runs first; among equal scores
+/// the order that the exchange on equality leaves (with nobody scoring: slots 10, 9, 8).
+[[nodiscard]] std::array<std::uint8_t, 3> BestBatsmen(const InningData& innings);
+/// The bowler indexes of the three best bowlers of an innings (indexes 0 to 9): most wickets first,
+/// and among equal wickets the one who conceded more runs first.
+[[nodiscard]] std::array<std::uint8_t, 3> BestBowlers(const InningData& innings);
+
+/// A display name that is never null: the innings' name for the slot, else the roster name of the
+/// side's player in that batting position, else an empty text.
+[[nodiscard]] const char* BatsmanName(const InningData& innings, int team, std::size_t slot);
+/// A side's display name, or an empty text for an id that is no team.
+[[nodiscard]] const char* TeamName(int team);
+/// A side's bowler's name, or an empty text.
+[[nodiscard]] const char* BowlerName(int team, std::size_t bowler);
+/// A venue's name, or an empty text.
+[[nodiscard]] const char* VenueName(int stadium);
+/// The frame time of the engine, 0 without one.
+[[nodiscard]] std::int32_t FrameMs(const ICommonModuleDataBase* data);

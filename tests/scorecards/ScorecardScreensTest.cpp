@@ -1,0 +1,235 @@
+// The scorecards and the result and summary screens drawn by the library on Mesa with the generated
+// content, inside a match loaded through the real entry points. With ORV_SCREENSHOT_DIR set the
+// screenshots go there, else to the working folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "commonSrc/bridge/AndroidFramework.h"
+#include "commonSrc/bridge/InstanceRegistry.h"
+#include "commonSrc/core/Engine.h"
+#include "commonSrc/core/PCFrameWork.h"
+#include "commonSrc/render/Quad.h"
+#include "commonSrc/render/Renderer.h"
+#include "game/match/GamePlayModule.h"
+#include "game/scoring/InningsOverScreens.h"
+#include "game/scoring/MatchStatistics.h"
+#include "game/scoring/PlayerTables.h"
+#include "game/scoring/ResultScreen.h"
+#include "game/scoring/Scorecards.h"
+#include "game/scoring/SummaryScreenState.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/shell/ModuleFactory.h"
+#include "game/shell/ModuleHandler.h"
+#include "game/shell/ModuleId.h"
+#include "game/shell/TeamId.h"
+#include "tests/support/ContentFolder.h"
+#include "tests/support/Rig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ShotPath(const char* name) {
+    const char* dir = std::getenv("ORV_SCREENSHOT_DIR");
+    return (dir != nullptr ? fs::path(dir) : fs::current_path()) / name;
+}
+
+/// The match module's part in the screens, as the match provides it.
+class ModuleServices : public ScreenServices {
+public:
+    explicit ModuleServices(CGamePlayModule& module) : module_(module) {}
+    ButtonPressBlock& Button() override { return module_.button; }
+    void AdvanceButtonPulse() override { module_.RenderButtonAnimation(); }
+    void DrawFlag(int x, int y, int team, int mode) override { module_.RenderFlags(x, y, team, mode); }
+    void DrawBox(int x1, int y1, int x2, int y2, const std::array<std::int32_t, 4>& rgba) override {
+        if (module_.boxQuad != nullptr) {
+            module_.boxQuad->SetColor(rgba[0], rgba[1], rgba[2], rgba[3]);
+        }
+        module_.Drawbox(x1 << 16, y1 << 16, x2 << 16, y2 << 16);
+    }
+
+private:
+    CGamePlayModule& module_;
+};
+
+/// The match module, drawing a screen of the test's choosing in its 2D pass once it has loaded.
+class ScreenMatch : public CGamePlayModule {
+public:
+    void _modSpecific_Render2D() override {
+        if (!screen || engine == nullptr || engine->renderer == nullptr) {
+            CGamePlayModule::_modSpecific_Render2D();
+            return;
+        }
+        engine->renderer->Begin2D();
+        ModuleServices adapter(*this);
+        screen(adapter);
+        engine->renderer->End2D();
+        engine->renderer->EndFrame();
+    }
+    std::function<void(ScreenServices&)> screen;
+};
+
+class ScreenFactory : public CModuleFactory {
+public:
+    std::unique_ptr<IProgramModule> GetProgramModulePtr(int id) override {
+        if (id == kModuleMatch) {
+            return std::make_unique<ScreenMatch>();
+        }
+        return CModuleFactory::GetProgramModulePtr(id);
+    }
+};
+
+class ScorecardScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(ContentFolder::FromEnvironment().empty()) << "ORV_CONTENT_DIR is not set";
+        RigOptions options;
+        options.draw = true;
+        options.seed = 3;
+        rig = std::make_unique<Rig>(options);
+        ASSERT_TRUE(rig->Start()) << rig->error();
+        rig->Frame(150);
+        Game& game = *instance_registry::Find(rig->handle())->getPCFramework()->game;
+        ASSERT_NE(game.moduleHandler, nullptr);
+        game.moduleHandler->factory = std::make_unique<ScreenFactory>();
+        data = game.moduleHandler->commonData.get();
+        data->quickMatch = 1;
+        data->isLimitedOversMatch = 1;
+        data->limitedOvers = 1;
+        data->overs = 20;
+        data->userTeam = kTeamIndia;
+        data->battingTeam = kTeamIndia;
+        data->bowlingTeam = kTeamSouthAfrica;
+        data->stadium = 2;
+        game.moduleHandler->currentModule->ChangeModuleReq(kModuleMatch, 0);
+        rig->Frame(2);
+        match = static_cast<ScreenMatch*>(game.moduleHandler->currentModule);
+        for (int i = 0; i < 80 && match->currentState == STATE_LOADING; ++i) {
+            rig->Frame(1);
+        }
+        ASSERT_NE(match->currentState, STATE_LOADING);
+        stats = std::make_unique<MatchStatistics>(data);
+        stats->imageIds = {match->backgroundImageId, match->matchDataImageId, match->buttonSheetImageId,
+                           match->flagAtlasImageId};
+        stats->InitialiseStats();
+    }
+
+    void TearDown() override {
+        if (rig != nullptr) {
+            match->screen = nullptr;
+            rig->Free();
+        }
+    }
+
+    void Bowl(int runs, OutType out = OutType::kNone, bool noBall = false, bool wide = false) {
+        stats->dismissedBatsman = static_cast<std::uint8_t>(data->striker);
+        stats->UpdateDataAfterEveryBall(runs, out, noBall, wide);
+    }
+
+    /// Plays `overs` overs of a mixed innings, the bowlers changing each over.
+    void PlayOvers(int overs, int seed) {
+        static constexpr int kRuns[] = {1, 0, 4, 2, 0, 1, 6, 0, 1, 3, 0, 2};
+        for (int over = 0; over < overs; ++over) {
+            data->currentBowler = static_cast<std::int8_t>(over % 5);
+            for (int ball = 0; ball < 6; ++ball) {
+                const int k = (over * 6 + ball + seed) % 12;
+                if ((over * 6 + ball + seed) % 9 == 4 && stats->numWicketDown < 9) {
+                    Bowl(0, (over + ball) % 2 == 0 ? OutType::kCaught : OutType::kBowled);
+                } else {
+                    Bowl(kRuns[k]);
+                }
+            }
+            if (over % 3 == 1) {
+                Bowl(0, OutType::kNone, false, true);
+            }
+        }
+    }
+
+    void NameInnings(InningData& innings, int team) {
+        for (std::size_t i = 0; i < kBattingSlots; ++i) {
+            innings.playerNames[i] = RosterNameTable[static_cast<std::size_t>(team)][i];
+        }
+    }
+
+    void Shoot(const char* name, std::function<void(ScreenServices&)> screen) {
+        match->screen = std::move(screen);
+        rig->Frame(2);
+        ASSERT_TRUE(rig->Screenshot(ShotPath(name)));
+        const RgbImage frame = rig->Capture();
+        ASSERT_FALSE(frame.pixels.empty());
+    }
+
+    std::unique_ptr<Rig> rig;
+    ICommonModuleDataBase* data = nullptr;
+    ScreenMatch* match = nullptr;
+    std::unique_ptr<MatchStatistics> stats;
+    SummaryScreenState state;
+};
+
+TEST_F(ScorecardScreens, BattingAndBowlingCards) {
+    NameInnings(*stats->innings1, kTeamIndia);
+    PlayOvers(7, 0);
+    Bowl(2);
+    Bowl(1);
+    Shoot("scorecard_batting.png", [&](ScreenServices& s) { RenderBattingStatsIphone(*stats, s, 0); });
+    Shoot("scorecard_bowling.png", [&](ScreenServices& s) { RenderBowlingStatsIphone(*stats, s, 0); });
+    match->button.StartPress(1, 99, 21);
+    match->button.scale = 118.0F;
+    match->button.pulseRunning = 0;
+    Shoot("scorecard_batting_pressed.png",
+          [&](ScreenServices& s) { RenderBattingStatsIphone(*stats, s, 0); });
+    match->button.Rest(141, 70);
+    Shoot("scorecard_sliding.png", [&](ScreenServices& s) {
+        RenderBattingStatsIphone(*stats, s, -190);
+        RenderBowlingStatsIphone(*stats, s, 290);
+    });
+}
+
+TEST_F(ScorecardScreens, InningsOverAndResult) {
+    // South Africa set a target, India chase it.
+    data->battingTeam = kTeamSouthAfrica;
+    data->bowlingTeam = kTeamIndia;
+    NameInnings(*stats->innings1, kTeamSouthAfrica);
+    PlayOvers(20, 3);
+    stats->SetTargetScore();
+    stats->innings1->oversPlayed = 20;
+    stats->currentInnings = stats->innings2.get();
+    stats->ballsBowled = 0;
+    std::swap(data->battingTeam, data->bowlingTeam);
+    Shoot("innings_over_oneday.png", [&](ScreenServices& s) {
+        RenderInningOverOneDayScreedIphone(*stats, s, state, false, data->battingTeam, data->bowlingTeam);
+    });
+    stats->currentInning = 2;
+    stats->numWicketDown = 0;
+    stats->partnershipCount = 0;
+    data->striker = 0;
+    data->nonStriker = 1;
+    NameInnings(*stats->innings2, kTeamIndia);
+    PlayOvers(18, 5);
+    stats->innings2->totalRuns = static_cast<std::uint32_t>(stats->targetScore + 3);
+    stats->resultCode = kResultUserWon;
+    Shoot("result_won.png", [&](ScreenServices& s) { RenderWinLoseScreenIphone(*stats, s, false, state); });
+    stats->resultCode = kResultLevel;
+    Shoot("result_tied.png", [&](ScreenServices& s) { RenderWinLoseScreenIphone(*stats, s, false, state); });
+}
+
+TEST_F(ScorecardScreens, PowerPlayPointsSummary) {
+    data->powerPlayMode = 1;
+    NameInnings(*stats->innings1, kTeamIndia);
+    PlayOvers(5, 1);
+    Bowl(6, OutType::kNone, true);
+    Bowl(4, OutType::kNone, true);
+    state.pointsTimer = 3000;
+    Shoot("points_summary.png", [&](ScreenServices& s) {
+        RenderInningOverOneDayScreedIphone(*stats, s, state, false, data->battingTeam, data->bowlingTeam);
+    });
+    EXPECT_EQ(state.pointsTotal, PowerPlayTotal(*stats->innings1));
+}
+
+}  // namespace
