@@ -108,9 +108,9 @@ TEST_F(OpeningScenes, TheFlyOverShowsTheCardAfterTwelveSecondsAndEndsWithItsPath
         std::int32_t pathEndsMs;
         bool cardShown;
     };
+    RegisterPath(camera_paths::kStadiumFlyOver, 20);
     for (const Case c : {Case{1, 20000, true}, Case{0, 5000, false}}) {
         SetUp();
-        RegisterPath(camera_paths::kStadiumFlyOver, 20);
         Data().stadium = c.stadium;
         Enter(STATE_INTRO, 100);
         std::int32_t elapsed = 100;
@@ -126,7 +126,6 @@ TEST_F(OpeningScenes, TheFlyOverShowsTheCardAfterTwelveSecondsAndEndsWithItsPath
         EXPECT_GE(elapsed, c.pathEndsMs) << "stadium " << int{c.stadium};
         EXPECT_LE(elapsed, c.pathEndsMs + 300) << "stadium " << int{c.stadium};
         EXPECT_EQ(page->opening.preMatchCard, c.cardShown ? 1 : 0) << "stadium " << int{c.stadium};
-        animations.RemoveAnimation(camera_paths::kStadiumFlyOver);
     }
 }
 
