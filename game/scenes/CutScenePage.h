@@ -128,6 +128,7 @@ private:
     /// The two lines of a name bar; null lines are left out.
     void DrawNameLines(const char* first, const char* second, bool firstInHeading) const;
     void DrawOpenersNames() const;
+    void DrawWalkOffFigures() const;
     void DrawLoadingCover() const;
     [[nodiscard]] bool LargeLayout() const;
 

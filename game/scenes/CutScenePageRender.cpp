@@ -2,6 +2,7 @@
 // their shadows and the props in 3D, then the Skip button, the name bars and the covers in 2D.
 
 #include <array>
+#include <string>
 
 #include "commonSrc/animation/AnimationType.h"
 #include "commonSrc/core/Engine.h"
@@ -66,6 +67,10 @@ struct NameBarLayout {
 constexpr int kNameBarYPercent = 79;
 constexpr NameBarLayout kSmallNameBar{25, 4, 2, 1, 368, 358, 51, 356, 52, 165, 13, 165, 35};
 constexpr NameBarLayout kLargeNameBar{30, 4, 15, 308, 437, 766, 100, 766, 100, 321, 26, 330, 74};
+
+// The walk-off bar's second line: dots, fours, sixes and strike rate.
+constexpr std::array<int, 4> kSmallFigureColumns{165, 215, 265, 315};
+constexpr std::array<int, 4> kLargeFigureColumns{330, 480, 630, 780};
 
 // The dark cover over the screen while the players load, the same in every layout.
 constexpr Fixed kCoverAlpha = 50000;
@@ -286,6 +291,30 @@ void CutScenePage::DrawOpenersNames() const {
                   scorecard->RosterName(data->battingTeam, data->nonStriker), false);
 }
 
+void CutScenePage::DrawWalkOffFigures() const {
+    ICommonModuleDataBase* data = match_.commonData;
+    if (scorecard == nullptr || data == nullptr) {
+        return;
+    }
+    const auto figures = scorecard->Figures(walkerSlot_);
+    if (!figures.has_value()) {
+        return;
+    }
+    const bool large = LargeLayout();
+    const NameBarLayout& bar = large ? kLargeNameBar : kSmallNameBar;
+    const int top = data->GetY(kNameBarYPercent);
+    CFont::DrawText(data->GetFont(kHeadingFont), DismissalLine(*figures).c_str(), bar.firstX,
+                    top + bar.firstYOffset, false);
+    const std::array<std::string, 4> counts{
+        "0s " + std::to_string(figures->dots), "4s " + std::to_string(figures->fours),
+        "6s " + std::to_string(figures->sixes), "S.R " + std::to_string(figures->strikeRate) + ".00"};
+    const std::array<int, 4>& columns = large ? kLargeFigureColumns : kSmallFigureColumns;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        CFont::DrawText(data->GetFont(kBodyFont), counts[i].c_str(), columns[i], top + bar.secondYOffset,
+                        false);
+    }
+}
+
 void CutScenePage::DrawLoadingCover() const {
     if (match_.boxQuad == nullptr || match_.commonData == nullptr) {
         return;
@@ -319,6 +348,11 @@ void CutScenePage::Render2d() {
                     scorecard->RightHanded(walkerSlot_) ? "Right Handed Batsman" : "Left Handed Batsman",
                     true);
             }
+            DrawSkip();
+            break;
+        case STATE_BATSMAN_WALK_OFF:
+            DrawNameBar();
+            DrawWalkOffFigures();
             DrawSkip();
             break;
         case STATE_OPENERS_WALK_OUT:

@@ -2,6 +2,9 @@
 // What the cut scenes change in the match's scorecard.
 
 #include <cstdint>
+#include <optional>
+
+#include "game/scenes/BatsmanBars.h"
 
 /// The scorecard as the cut scenes see it. The match module implements it over its statistics and
 /// hands it to the cut-scene page (`CutScenePage::scorecard`); the page works without one, reading
@@ -31,4 +34,6 @@ public:
     [[nodiscard]] virtual const char* BatsmanName(std::int32_t slot) const = 0;
     /// Whether the batting side's player in `slot` bats right-handed.
     [[nodiscard]] virtual bool RightHanded(std::int32_t slot) const = 0;
+    /// The current innings' figures of the batsman in `slot`; none outside the side.
+    [[nodiscard]] virtual std::optional<BatsmanFigures> Figures(std::int32_t slot) const = 0;
 };

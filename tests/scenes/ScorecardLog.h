@@ -2,6 +2,7 @@
 // A scorecard for the cut-scene tests that records what the scenes did to it.
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     }
     [[nodiscard]] const char* BatsmanName(std::int32_t /*slot*/) const override { return "batsman"; }
     [[nodiscard]] bool RightHanded(std::int32_t /*slot*/) const override { return true; }
+    [[nodiscard]] std::optional<BatsmanFigures> Figures(std::int32_t /*slot*/) const override {
+        return std::nullopt;
+    }
 
     bool userBowling = true;
     std::int32_t resultCode = 0;
