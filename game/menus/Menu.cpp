@@ -88,6 +88,12 @@ constexpr std::array<CMenu::Page, kMenuPageCount> MakePageTable() {
     table[kPageOptions] = {&CMenu::OptionPageUpdate, &CMenu::OptionPageRender, &CMenu::OptionPageRender2d};
     table[kPageSoundQuestion] = {&CMenu::SoundEnablePageUpdate, &CMenu::SoundEnablePageRender,
                                  &CMenu::SoundEnablePageRender2d};
+    table[kPageCupTeamSelection] = {&CMenu::TournamentTeamSelectionPageUpdate,
+                                    &CMenu::TournamentTeamSelectionPageRender,
+                                    &CMenu::TournamentTeamSelectionPageRender2d};
+    table[kPageCupContinueReset] = {&CMenu::TournamentContinueResetPageUpdate,
+                                    &CMenu::TournamentContinueResetPageRender,
+                                    &CMenu::TournamentContinueResetPageRender2d};
     table[kPageHighScore] = {&CMenu::HighScorePageUpdate, &CMenu::HighScorePageRender,
                              &CMenu::HighScorepageRender2d};
     table[kPageFacebookMatch] = {&CMenu::FacebookMatchPageUpdate, &CMenu::FacebookMatchPageRender,

@@ -255,6 +255,14 @@ public:
     void HighScorePageUpdate() {}
     void HighScorePageRender() {}
     void HighScorepageRender2d() {}
+    /// The cup's team choice and its continue-or-reset choice: pages whose behaviour is not
+    /// specified, so they do nothing.
+    void TournamentTeamSelectionPageUpdate() {}
+    void TournamentTeamSelectionPageRender() {}
+    void TournamentTeamSelectionPageRender2d() {}
+    void TournamentContinueResetPageUpdate() {}
+    void TournamentContinueResetPageRender() {}
+    void TournamentContinueResetPageRender2d() {}
     void LoadHighScoreFileName() {}
     void ReLoadHighScoreData() {}
     /// Fill the rules table of the large, small or high-density layout and restart its scroll.

@@ -133,6 +133,13 @@ TEST_F(MenuTest, TheEntryMakesTheSelectorsAndTheLoadingTheScrollers) {
 }
 
 TEST_F(MenuTest, PageIdsAreBounded) {
+    for (std::uint8_t page = 0; page < kMenuPageCount; ++page) {
+        const CMenu::Page& functions = CMenu::PageTable()[page];
+        const bool expected = page != kPageUnused;
+        EXPECT_EQ(functions.update != nullptr, expected) << int{page};
+        EXPECT_EQ(functions.render != nullptr, expected) << int{page};
+        EXPECT_EQ(functions.render2d != nullptr, expected) << int{page};
+    }
     ToMainMenu();
     // An entry parameter that names no page marks nothing beyond the table.
     game->moduleHandler->ChangeModule(kModuleMenu, 255, nullptr);
