@@ -243,11 +243,15 @@ void CGamePlayModule::DrawRunButtons() {
 }
 
 void CGamePlayModule::DrawTakeRunTip() {
+    // The scene stops under the tip: the ground's backdrop stands in for it.
+    Draw(match_pictures::ImageAt(commonData, backgroundImageId), {0, 0, 480, 320}, 0, 0);
     RenderTickSelection();
     C2DImage* sheet = match_pictures::ImageAt(commonData, buttonSheetImageId);
-    constexpr int kPanelX = 90;
-    constexpr int kPanelY = 100;
-    Draw(sheet, hud_sprites::kTipPanel, kPanelX, kPanelY);
+    constexpr int kPanelX = 16;
+    constexpr int kPanelY = 112;
+    constexpr int kPanelWidth = 448;
+    constexpr int kPanelHeight = 120;
+    Draw(sheet, hud_sprites::kTipPanel, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
     CFont::DrawText(commonData->GetFont(kTitleFont), "Taking Run", 240, kPanelY + 6, true);
     CFont* detail = commonData->GetFont(kDetailFont);
     for (std::size_t i = 0; i < kTipLines.size(); ++i) {

@@ -131,7 +131,7 @@ void CGamePlayModule::DrawPauseScreen(bool large, bool test) {
                 Draw(sheet, face, at.optionX, y, at.optionWidth, at.optionHeight);
             }
             CFont::DrawText(title, pauseOptions[static_cast<std::size_t>(i)].data(),
-                            at.optionX + at.optionWidth / 2, y + at.optionHeight / 5, true);
+                            at.optionX + at.optionWidth / 2, y + at.optionHeight / 4, true);
         }
     }
     if (pause.quitConfirmShown != 0) {
