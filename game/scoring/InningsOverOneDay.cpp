@@ -76,6 +76,8 @@ constexpr int kSeparatorX = SmallX(43) - 5;
 constexpr int kCountX = SmallX(47) - 5;
 constexpr int kEachX = SmallX(52) - 5;
 constexpr int kProductX = SmallX(64) - 5;
+constexpr int kTimesX = kEachX - 9;
+constexpr int kEqualsX = kProductX - 12;
 
 std::int32_t Value(const PointsTally& t, Tally what) {
     switch (what) {
@@ -207,7 +209,11 @@ void ComposePointsSummarySmall(const MatchStatistics& stats, const ButtonPressBl
                 list.Text(kLabelX, y, kBodyFont, "%s%d", row.label, value);
             } else {
                 list.Text(kLabelX, y, kBodyFont, "%s", row.label);
-                list.Text(kSeparatorX, y, kBodyFont, "=      *           =");
+                // The separator's three signs stand on their own: this font's blanks are narrower
+                // than a figure, so one text spaced with blanks would run into the numbers.
+                list.Text(kSeparatorX, y, kBodyFont, "=");
+                list.Text(kTimesX, y, kBodyFont, "*");
+                list.Text(kEqualsX, y, kBodyFont, "=");
                 list.Text(kCountX, y, kBodyFont, "%d", value);
                 list.Text(kEachX, y, kBodyFont, "%d", row.each);
                 list.Text(kProductX, y, kBodyFont, "%d", value * row.each);
