@@ -243,6 +243,7 @@ void CutScenePage::Render() {
 }
 
 void CutScenePage::DrawSkip() const {
+    match_.skipReleased = 0;
     const SkipPlacement& at = LargeLayout() ? kLargeSkip : kSmallSkip;
     match_.RenderSkipButton(at.buttonX, at.buttonY);
     if (match_.commonData != nullptr) {
