@@ -132,13 +132,8 @@ void CGamePlayModule::ShowBatsmanMilestoneBar(bool large) {
     const int y = commonData->GetY(infoBar.slide);
     DrawInfoBarPanel(large, y);
     const BarFigures figures = CurrentBarFigures().value_or(BarFigures{});
-    // The small bar names the striker, or the non-striker once he has passed 49.
-    const BarBatsman* named = nullptr;
-    if (large) {
-        named = infoBar.milestoneBatsman >= 0 ? &figures.milestone : nullptr;
-    } else {
-        named = figures.nonStriker.runs > 49 ? &figures.nonStriker : &figures.striker;
-    }
+    // The bar names the batsman who reached the milestone, whoever is on strike.
+    const BarBatsman* named = infoBar.milestoneBatsman >= 0 ? &figures.milestone : nullptr;
     if (named != nullptr) {
         std::array<char, 96> line{};
         std::snprintf(line.data(), line.size(), "%s %d (%d)", Text(named->name).c_str(), named->runs,

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "commonSrc/core/InputManager.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/InfoBars.h"
 #include "game/shell/CommonModuleDataBase.h"
@@ -79,6 +81,55 @@ TEST_F(HintPopup, ContinueClosesOnlyOnceItsPulseHasRun) {
     }
     EXPECT_EQ(Match().skipReleased, 1);
     EXPECT_GT(frames, 1);
+}
+
+}  // namespace
+
+namespace {
+
+/// A match whose scorecard supplies the bars' figures and draws through a logging font.
+class FiguredMatch : public CGamePlayModule {
+public:
+    [[nodiscard]] std::optional<BarFigures> CurrentBarFigures() const override { return figures; }
+    BarFigures figures;
+};
+
+class MilestoneBar : public MatchTest {
+protected:
+    void SetUp() override {
+        Start([] { return std::make_unique<FiguredMatch>(); });
+        LoadMatch();
+    }
+    FiguredMatch& Figured() { return static_cast<FiguredMatch&>(Match()); }
+};
+
+TEST_F(MilestoneBar, SlidesInWithoutTimingItsRestAndTakesTheSkip) {
+    Figured().figures.striker = {"ASHWORTH", 50, 41};
+    Figured().figures.nonStriker = {"BRANDT", 62, 70};
+    Figured().figures.milestone = Figured().figures.striker;
+    Match().infoBar.milestoneBatsman = 0;
+    Match().skipReleased = 1;
+    Match().ShowBatsmanMilestoneBarIphone();
+    EXPECT_EQ(Match().skipReleased, 0);
+    EXPECT_EQ(Match().infoBar.slide, 88) << "the bar slides in";
+    EXPECT_EQ(Match().infoBar.restMs, 0) << "the milestone bar does not time its rest";
+}
+
+TEST_F(MilestoneBar, ReplayedDeliveryStartsWithTheContinueKeyDownForOneUpdate) {
+    Match().replayActive = 1;
+    Match().replayStarting = 1;
+    Data().stateBytes[StateByte::kContinueLatch] = 0;
+    Match().ReplayPageUpdate();
+    EXPECT_EQ(engine.inputManager->GetKeyState(CGamePlayModule::kContinueKeyId), 0)
+        << "released after the update";
+    EXPECT_EQ(Data().stateBytes[StateByte::kContinueLatch], 1);
+    EXPECT_EQ(Match().replayActive, 1);
+    // A tap anywhere ends it.
+    game->touchPhase = kTouchPhaseUp;
+    game->tapped = 1;
+    Match().ReplayPageUpdate();
+    EXPECT_EQ(Match().replayActive, 0);
+    EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
 }
 
 }  // namespace
