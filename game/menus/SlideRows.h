@@ -132,21 +132,30 @@ inline constexpr std::int32_t kFromPrompt = 99;
 // The screens are placed 480 pixels apart on the small layout.
 inline constexpr std::int32_t kApart = 480;
 
+// Transitions that both layouts draw alike.
+inline constexpr SlideRow kPromptToLoading =
+    Row(true, kFromPrompt, -1, 0, {kInBelow, 0, 0}, {At(kSavedMatch, kOut), At(kLoading, kIn)},
+        At(kLoading, kRest), true);
+inline constexpr SlideRow kMenuToLoading =
+    Row(true, kFromMainMenu, 0, -1, {kOutAtMost, -1, 0}, {At(kMainMenu, kOut), At(kLoading, kIn)},
+        At(kLoading, kRest), true);
+inline constexpr SlideRow kMenuToTeams = Row(true, kFromMainMenu, 1, -1, {kOutAtMost, -1, 39},
+                                             {At(kMainMenu, kOut), At(kTeams, kIn, 0, kPassAndPlayMarkers)},
+                                             At(kTeams, kRest, 0, kPassAndPlayMarkers), true);
+inline constexpr SlideRow kMenuToPowerPlay =
+    Row(true, kFromMainMenu, 2, -1, {kOutAtMost, -1, 39, true}, {At(kMainMenu, kOut), At(kLoading, kIn)},
+        At(kLoading, kRest), true);
+
 inline constexpr std::array<SlideRow, 24> kSmallRows{{
     // Forward, to the left.
     Row(true, kFromPrompt, -1, 1, {kInBelow, 0, 0}, {At(kLinkConfirm, kOut), At(kMainMenu, kOut, kApart)},
         At(kMainMenu, kRest), true),
     Row(true, kFromPrompt, 3, 0, {kInBelow, 0, 0}, {At(kSavedMatch, kOut), At(kTeams, kIn, 0, kCupOverlay)},
         At(kTeams, kRest, 0, kCupOverlay), true),
-    Row(true, kFromPrompt, -1, 0, {kInBelow, 0, 0}, {At(kSavedMatch, kOut), At(kLoading, kIn)},
-        At(kLoading, kRest), true),
-    Row(true, kFromMainMenu, 0, -1, {kOutAtMost, -1, 0}, {At(kMainMenu, kOut), At(kLoading, kIn)},
-        At(kLoading, kRest), true),
-    Row(true, kFromMainMenu, 1, -1, {kOutAtMost, -1, 39},
-        {At(kMainMenu, kOut), At(kTeams, kIn, 0, kPassAndPlayMarkers)},
-        At(kTeams, kRest, 0, kPassAndPlayMarkers), true),
-    Row(true, kFromMainMenu, 2, -1, {kOutAtMost, -1, 39, true}, {At(kMainMenu, kOut), At(kLoading, kIn)},
-        At(kLoading, kRest), true),
+    kPromptToLoading,
+    kMenuToLoading,
+    kMenuToTeams,
+    kMenuToPowerPlay,
     Row(true, kFromMainMenu, 3, -1, {kOutAtMost, -1, 0}, {At(kSavedMatch, kOut), At(kLoading, kIn)},
         At(kLoading, kRest), true),
     Row(true, kFromMainMenu, 99, -1, {kInAtMost, 0, 0}, {At(kSavedMatch, kIn), At(kMainMenu, kOut)},
@@ -198,15 +207,10 @@ inline constexpr std::array<SlideRow, 25> kLargeRows{{
         {At(kLinkConfirm, kOut), At(kMainMenu, kOut, kLargeApart)}, At(kMainMenu, kRest), true),
     Row(true, kFromPrompt, 3, 0, {kInBelow, 0, 0},
         {At(kSavedMatch, kOut), At(kTeams, kIn, 0, kCupOverlay | kCupOverlayTall)}, At(kTeams, kRest), true),
-    Row(true, kFromPrompt, -1, 0, {kInBelow, 0, 0}, {At(kSavedMatch, kOut), At(kLoading, kIn)},
-        At(kLoading, kRest), true),
-    Row(true, kFromMainMenu, 0, -1, {kOutAtMost, -1, 0}, {At(kMainMenu, kOut), At(kLoading, kIn)},
-        At(kLoading, kRest), true),
-    Row(true, kFromMainMenu, 1, -1, {kOutAtMost, -1, 39},
-        {At(kMainMenu, kOut), At(kTeams, kIn, 0, kPassAndPlayMarkers)},
-        At(kTeams, kRest, 0, kPassAndPlayMarkers), true),
-    Row(true, kFromMainMenu, 2, -1, {kOutAtMost, -1, 39, true}, {At(kMainMenu, kOut), At(kLoading, kIn)},
-        At(kLoading, kRest), true),
+    kPromptToLoading,
+    kMenuToLoading,
+    kMenuToTeams,
+    kMenuToPowerPlay,
     Row(true, kFromMainMenu, 3, -1, {kOutAtMost, -1, 39}, {At(kSavedMatch, kOut), At(kLoading, kIn)},
         At(kLoading, kRest), true),
     Row(true, kFromMainMenu, 99, -1, {kInAtMost, 0, 55}, {At(kSavedMatch, kIn), At(kMainMenu, kOut)},
