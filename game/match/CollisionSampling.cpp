@@ -143,9 +143,10 @@ void CGamePlayModule::CollisionCheck() {
         delivery.lbwAppeal = 0;
         ball.bodyHit = false;
         ball.reactionTimer = 0;
+        // A no-ball keeps its signal, and with it the free hit, when it dies on the body.
         const bool noBall = bowling != nullptr && bowling->noBall;
-        if (noBall && FreeHitInForce()) {
-            SetNewState(STATE_UMPIRE_SIGNAL, kSignalFreeHit);
+        if (noBall) {
+            SetNewState(STATE_UMPIRE_SIGNAL, ExtraSignal());
         } else {
             SetNewState(STATE_NEXT_BALL, 0);
         }

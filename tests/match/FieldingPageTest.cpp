@@ -242,3 +242,33 @@ TEST_F(BallInPlay, ACatchOffANoBallIsNotCelebrated) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BallInPlay, ABodyHitOffANoBallKeepsItsSignal) {
+    struct Case {
+        const char* name;
+        bool noBall;
+        bool oneDay;
+        MatchState next;
+        std::uint8_t signal;
+    };
+    const std::vector<Case> cases{
+        {"legal ball", false, false, STATE_NEXT_BALL, 0},
+        {"no-ball, one day", true, true, STATE_UMPIRE_SIGNAL, kSignalNoBall},
+        {"no-ball, other formats", true, false, STATE_UMPIRE_SIGNAL, kSignalFreeHit}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match().requestedState = STATE_BALL_DELIVERED;
+        Match().umpireSignal = 0;
+        Match().bowling->noBall = c.noBall;
+        Data().oneDayMode = c.oneDay ? 1 : 0;
+        Match().ballPhysics->bodyHit = true;
+        Match().ballPhysics->bodyReaction = false;
+        Match().CollisionCheck();
+        EXPECT_EQ(Match().requestedState, c.next);
+        EXPECT_EQ(Match().umpireSignal, c.signal);
+    }
+}
+
+}  // namespace
