@@ -98,6 +98,10 @@ void CMenu::EnterMainMenu() {
     mainMenu.confirmInSlide = 0;
     mainMenu.confirmYes = 0;
     mainMenu.confirmNo = 0;
+    prompt.alertYes = 0;
+    prompt.alertNo = 0;
+    prompt.alertDialogOpen = 0;
+    prompt.alertWaitsForNextRelease = 0;
     prompt.resumeAnswered = 0;
 
     game.slideOutX = 0;

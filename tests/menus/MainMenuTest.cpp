@@ -207,6 +207,25 @@ TEST_F(MainMenuTest, TheCupWithoutAStageGoesToTheTeamSelection) {
     EXPECT_FALSE(MatchRequested());
 }
 
+TEST_F(MainMenuTest, EnteringTheMainMenuClosesEveryConfirmationAndLeavesPassAndPlay) {
+    Data().passAndPlay = 1;
+    Menu().mainMenu.storeConfirm = 1;
+    Menu().mainMenu.confirmYes = 1;
+    Menu().prompt.alertDialogOpen = 1;
+    Menu().prompt.alertYes = 1;
+    Menu().prompt.alertNo = 1;
+    Menu().prompt.resumeAnswered = 1;
+    Menu().pages.Request(kPageMainMenu);
+    Ticks(2);
+    EXPECT_EQ(Data().passAndPlay, 0);
+    EXPECT_EQ(Menu().mainMenu.storeConfirm, 0);
+    EXPECT_EQ(Menu().mainMenu.confirmYes, 0);
+    EXPECT_EQ(Menu().prompt.alertDialogOpen, 0) << "the series page opens again without its confirmation";
+    EXPECT_EQ(Menu().prompt.alertYes, 0);
+    EXPECT_EQ(Menu().prompt.alertNo, 0);
+    EXPECT_EQ(Menu().prompt.resumeAnswered, 0);
+}
+
 TEST_F(MainMenuTest, AButtonPressedButReleasedOutsideBouncesAndDoesNothing) {
     Down(40, 100);
     Ticks(1);
