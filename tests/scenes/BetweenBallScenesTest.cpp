@@ -10,12 +10,12 @@
 #include "game/scenes/CutScenePage.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
-#include "game/shell/Game.h"
 #include "game/shell/assets/CameraPaths.h"
 #include "game/simulation/Batting.h"
 #include "tests/animation/ClipFiles.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/scenes/ScorecardLog.h"
+#include "tests/scenes/SkipPress.h"
 
 namespace {
 
@@ -130,24 +130,13 @@ TEST_F(BetweenBallScenes, SkipEndsHawkEyeBeforeItsPathEnds) {
     path.shots.back().frame = 20 * path.fps;
     ASSERT_EQ(animations.CreateAnimation(camera_paths::kHawkEye, clip_files::Bytes(path)), 1);
     Enter(STATE_OVER_HAWKEYE);
-    // A finger down on the Skip button starts its pulse; the 2D pass runs the pulse.
-    game->touchPhase = kTouchPhaseDown;
-    game->touchPressed = 1;
-    game->touchX = 420;
-    game->touchY = 300;
-    Step();
-    game->touchPressed = 0;
-    for (int frame = 0; frame < 20; ++frame) {
+    bool endedEarly = false;
+    PressSkip(*game, [&] {
+        EXPECT_FALSE(endedEarly) << "ended before the release";
         Step();
         page->Render2d();
-    }
-    EXPECT_FALSE(Requested(STATE_SCOREBOARD));
-    // The release on the button, after the pulse, is the press.
-    game->touchPhase = kTouchPhaseUp;
-    game->touchReleased = 1;
-    game->touchStartX = 420;
-    game->touchStartY = 300;
-    Step();
+        endedEarly = Requested(STATE_SCOREBOARD);
+    });
     EXPECT_TRUE(Requested(STATE_SCOREBOARD));
     EXPECT_LT(Match().sceneTime, 1000);
     EXPECT_EQ(Match().delivery.endOfOverViewEnabled, 1);

@@ -18,6 +18,7 @@
 #include "tests/animation/ClipFiles.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/scenes/ScorecardLog.h"
+#include "tests/scenes/SkipPress.h"
 
 namespace {
 
@@ -127,6 +128,18 @@ TEST_F(OpeningScenes, TheFlyOverShowsTheCardAfterTwelveSecondsAndEndsWithItsPath
         EXPECT_LE(elapsed, c.pathEndsMs + 300) << "stadium " << int{c.stadium};
         EXPECT_EQ(page->opening.preMatchCard, c.cardShown ? 1 : 0) << "stadium " << int{c.stadium};
     }
+}
+
+TEST_F(OpeningScenes, SkippingTheFlyOverEarlyNeverShowsThePreMatchCard) {
+    RegisterPath(camera_paths::kStadiumFlyOver, 20);
+    Data().stadium = 1;
+    Enter(STATE_INTRO, 100);
+    PressSkip(*game, [&] {
+        Step(100);
+        page->Render2d();
+    });
+    EXPECT_TRUE(Requested(STATE_TOSS));
+    EXPECT_EQ(page->opening.preMatchCard, 0);
 }
 
 TEST_F(OpeningScenes, QuickAndPowerPlayMatchesSkipTheTossAndTheUserBats) {
