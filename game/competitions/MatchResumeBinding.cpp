@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/scoring/MatchStatistics.h"
+#include "game/scoring/PlayerTables.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/simulation/HawkEye.h"
@@ -208,6 +209,40 @@ void Apply(const MatchResumeState& state, LiveMatch& match) {
     }
 }
 
+std::array<std::optional<std::uint8_t>, kInningsRecords> NameTeams(bool test, std::int32_t currentInning,
+                                                                   bool firstInningsOver,
+                                                                   std::uint8_t battingTeam,
+                                                                   std::uint8_t bowlingTeam) {
+    if (test) {
+        const bool oddInnings = currentInning % 2 == 1;
+        const std::uint8_t first = oddInnings ? battingTeam : bowlingTeam;
+        const std::uint8_t second = oddInnings ? bowlingTeam : battingTeam;
+        return {first, second, first, second};
+    }
+    const std::uint8_t first = firstInningsOver ? bowlingTeam : battingTeam;
+    const std::uint8_t second = firstInningsOver ? battingTeam : bowlingTeam;
+    return {first, second, std::nullopt, std::nullopt};
+}
+
+void RebuildBatsmanNames(MatchStatistics& scorecard, const ICommonModuleDataBase& common) {
+    const bool test = common.testMatch != 0 || common.seriesTestMatch != 0;
+    const std::array<std::optional<std::uint8_t>, kInningsRecords> teams = NameTeams(
+        test, scorecard.currentInning, scorecard.inningsOver != 0, common.battingTeam, common.bowlingTeam);
+    const std::array<InningData*, kInningsRecords> records = Records(scorecard);
+    for (std::size_t k = 0; k < kInningsRecords; ++k) {
+        if (records[k] == nullptr || !teams[k] || *teams[k] >= RosterNameTable.size()) {
+            continue;
+        }
+        const std::array<const char*, kBattingSlots>& roster = RosterNameTable[*teams[k]];
+        for (std::size_t slot = 0; slot < kBattingSlots; ++slot) {
+            const std::uint8_t position = records[k]->battingOrder[slot];
+            if (position < roster.size()) {
+                records[k]->playerNames[slot] = roster[position];
+            }
+        }
+    }
+}
+
 bool MatchHasResult(const MatchStatistics& scorecard) {
     return scorecard.resultCode == kResultUserWon || scorecard.resultCode == kResultUserLost ||
            scorecard.resultCode == kResultLevel;
@@ -253,6 +288,9 @@ ReadOutcome RestoreMatch(FileManager* files, LiveMatch& match) {
     const ReadOutcome outcome = ReadResumeFile(*files, *name, state);
     if (outcome == ReadOutcome::kRestored) {
         Apply(state, match);
+        if (match.scorecard != nullptr) {
+            RebuildBatsmanNames(*match.scorecard, *match.common);
+        }
     }
     return outcome;
 }

@@ -2,6 +2,10 @@
 // Saving the match in progress to its mode's resume file, restoring it, and emptying the file once
 // the match has ended: the match module's side of the resume files.
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "game/competitions/MatchResumeFile.h"
 #include "game/competitions/MatchResumeState.h"
 
@@ -38,6 +42,22 @@ struct LiveMatch {
 /// pass-and-play names become "Player-1" and "Player-2". A null HawkEye or module is left out.
 void Apply(const MatchResumeState& state, LiveMatch& match);
 
+/// The teams whose rosters name the batsmen of innings 1 to 4 of a restored match (none for an
+/// innings that takes no names). In a Test innings 1 and 3 are one side's and 2 and 4 the other's:
+/// while an odd innings is being batted the first side is the one batting, else the one bowling. In
+/// a limited-overs match innings 1 is the side batting until the first innings is over, then the
+/// side bowling, and innings 2 the other; innings 3 and 4 take no names.
+[[nodiscard]] std::array<std::optional<std::uint8_t>, kInningsRecords> NameTeams(bool test,
+                                                                                 std::int32_t currentInning,
+                                                                                 bool firstInningsOver,
+                                                                                 std::uint8_t battingTeam,
+                                                                                 std::uint8_t bowlingTeam);
+
+/// Points the batsmen's names of each innings record at the roster names of the players in its
+/// batting order, by `NameTeams` for the match of the common data. A team or batting position out
+/// of range leaves that name as it was.
+void RebuildBatsmanNames(MatchStatistics& scorecard, const ICommonModuleDataBase& common);
+
 /// Whether the scorecard records a result (the user won or lost, or a tie): the match is over.
 [[nodiscard]] bool MatchHasResult(const MatchStatistics& scorecard);
 
@@ -51,7 +71,8 @@ void SaveMatch(FileManager* files, LiveMatch& match);
 
 /// The match's restore, run once by the loading page of a resumed match: reads the mode's resume file
 /// and, only when it reads whole (`ReadOutcome::kRestored`), applies it. Any other outcome changes
-/// nothing: the caller starts a new match. No mode flag, no file manager or no common data:
+/// nothing: the caller starts a new match. A restored match has its batsmen's names rebuilt
+/// (`RebuildBatsmanNames`). No mode flag, no file manager or no common data:
 /// `kUnreadable`.
 ReadOutcome RestoreMatch(FileManager* files, LiveMatch& match);
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "commonSrc/core/FileManager.h"
+#include "game/scoring/PlayerTables.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/KeywordValueFile.h"
 #include "game/shell/MatchSaveFiles.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr std::string_view kTitle = "testmatchdata";
 constexpr std::array<std::string_view, kInningsRecords> kInningsWords{"inning1data", "inning2data",
                                                                       "inning3data", "inning4data"};
-/// Venues 0 to 5.
-constexpr std::int32_t kVenues = 6;
 constexpr std::int32_t kDays = TestMatchStats::kDays;
 
 /// One saved value, bound to the variable that holds it (borrowed). Any integer or enum width: the
@@ -355,7 +354,7 @@ bool IndexesInRange(const MatchResumeState& s) {
     const bool players = InRange(s.currentBowler, -1, LastIndex(kBowlersPerSide)) &&
                          InRange(s.striker, 0, kLastSlot) && InRange(s.nonStriker, 0, kLastSlot);
     const bool setUp = InRange(s.difficulty, kDifficultyEasy, kDifficultyHard) &&
-                       InRange(s.stadium, 0, kVenues - 1) &&
+                       InRange(s.stadium, 0, LastIndex(kVenues)) &&
                        InRange(s.module.lastAchievementId, 0, static_cast<std::int32_t>(kAchievementFlags));
     return clock && teams && records && innings && players && setUp;
 }

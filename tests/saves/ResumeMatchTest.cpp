@@ -10,6 +10,7 @@
 
 #include "game/competitions/MatchResumeBinding.h"
 #include "game/scoring/MatchStatistics.h"
+#include "game/scoring/PlayerTables.h"
 #include "game/shell/Game.h"
 #include "game/simulation/HawkEye.h"
 #include "tests/commondata/FileRig.h"
@@ -140,6 +141,30 @@ TEST(ResumeFileChoice, TheFirstModeFlagSetPicksTheFile) {
     }
 }
 
+TEST(ResumeNames, EachInningsTakesItsSidesRoster) {
+    using Teams = std::array<std::optional<std::uint8_t>, 4>;
+    constexpr std::uint8_t kBatting = 4;
+    constexpr std::uint8_t kBowling = 9;
+    struct Case {
+        bool test;
+        std::int32_t innings;
+        bool firstOver;
+        Teams teams;
+    };
+    const Case cases[] = {
+        {true, 1, false, Teams{kBatting, kBowling, kBatting, kBowling}},
+        {true, 2, true, Teams{kBowling, kBatting, kBowling, kBatting}},
+        {true, 3, true, Teams{kBatting, kBowling, kBatting, kBowling}},
+        {true, 4, true, Teams{kBowling, kBatting, kBowling, kBatting}},
+        {false, 1, false, Teams{kBatting, kBowling, std::nullopt, std::nullopt}},
+        {false, 2, true, Teams{kBowling, kBatting, std::nullopt, std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.test ? "Test" : "limited") + " innings " + std::to_string(c.innings));
+        EXPECT_EQ(match_resume::NameTeams(c.test, c.innings, c.firstOver, kBatting, kBowling), c.teams);
+    }
+}
+
 class ResumeMatch : public ::testing::Test {
 protected:
     /// A quick limited-overs match three overs in, with every kind of delivery bowled.
@@ -152,6 +177,7 @@ protected:
         live.rig.data->matchSoundOn = 1;
         live.rig.data->matchSoundVolume = 80;
         live.game->userBattedFirst = 1;
+        live.scorecard->innings1->battingOrder = {2, 0, 1, 3, 4, 5, 6, 7, 8, 10, 9};
         const int runs[] = {1, 4, 0, 6, 2, 3};
         for (int over = 0; over < 3; ++over) {
             for (int ball = 0; ball < 6; ++ball) {
@@ -203,6 +229,16 @@ TEST_F(ResumeMatch, ASavedMatchComesBackFieldByFieldAfterARestart) {
 
     ExpectSameScorecard(*live.scorecard, *before);
     EXPECT_EQ(live.scorecard->currentInnings, live.scorecard->innings1.get());
+    // The side batting (team 4) named from its roster by the restored batting order, the side
+    // fielding (team 10) in the second innings.
+    for (std::size_t slot = 0; slot < kBattingSlots; ++slot) {
+        EXPECT_EQ(live.scorecard->innings1->playerNames[slot],
+                  RosterNameTable[4][live.scorecard->innings1->battingOrder[slot]]);
+        EXPECT_EQ(live.scorecard->innings2->playerNames[slot],
+                  RosterNameTable[10][live.scorecard->innings2->battingOrder[slot]]);
+        EXPECT_EQ(live.scorecard->innings3->playerNames[slot], nullptr);
+    }
+    EXPECT_EQ(live.scorecard->innings1->playerNames[0], RosterNameTable[4][2]);
     const ICommonModuleDataBase& data = *live.rig.data;
     EXPECT_EQ(data.battingTeam, 4);
     EXPECT_EQ(data.bowlingTeam, 10);
