@@ -1,5 +1,6 @@
 #include "game/shell/ModuleFactory.h"
 
+#include "game/match/NewMatchModule.h"
 #include "game/menus/Menu.h"
 #include "game/shell/ModuleId.h"
 #include "game/shell/ProgramModule.h"
@@ -7,13 +8,13 @@
 
 std::unique_ptr<IProgramModule> CModuleFactory::GetProgramModulePtr(int id) {
     switch (id) {
-        // The match (kModuleMatch) is made here once every program that links the shell links the
-        // match too; until then, like every id without a module, it gets none.
+        case kModuleMatch:
+            return NewMatchModule();
         case kModuleMenu:
             return std::make_unique<CMenu>();
         case kModuleTest:
             return std::make_unique<CTemporaryModule>();
-        default:
+        default:  // an id without a module gets none
             return nullptr;
     }
 }
