@@ -218,6 +218,10 @@ public:
     void TossDecisionPassNPay();
     void RenderTossScreenIphone();
     void RenderTossScreenIpad();
+    /// A row of `count` touch boxes from (x, y), `step` apart: a press selects and presses the continue
+    /// key, a drag selects. Nothing calls it.
+    void ProcessTossTouchEvents(const char* const* texts, int x, int y, int step, std::int32_t* selected,
+                                int count);
 
     // The pre-match card over the opening fly-over (PreMatchCard.cpp); page 1 is empty.
     void RenderPrematchImagesIphone();
@@ -302,6 +306,8 @@ public:
     [[nodiscard]] virtual bool DeclarationEndsMatch() { return false; }
     /// Decides the match after the fourth innings is declared.
     virtual void DecideDeclaredMatch() {}
+    /// Writes the cup's progress as a cup match is left.
+    virtual void SaveTournamentData() {}
 
     // Small helpers (MatchHelpers.cpp).
     /// The game's last touch point.

@@ -104,6 +104,9 @@ void CGamePlayModule::ProcessPauseTouchEvents(const char* const* /*texts*/, int 
 
 void CGamePlayModule::QuitToMainMenu() {
     pause.quitPending = 0;
+    if (commonData->cupMode != 0) {
+        SaveTournamentData();
+    }
     commonData->oneDayScreens = 0;
     commonData->cupGroupStage = 0;
     commonData->cupSemiFinal = 0;

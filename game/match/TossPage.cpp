@@ -36,6 +36,12 @@ constexpr ChoiceBox kBowlSmall{266, 366, 173, 273};
 constexpr ChoiceBox kBatLarge{196, 367, 438, 625};
 constexpr ChoiceBox kBowlLarge{620, 791, 438, 625};
 
+// The list hit tester's boxes: pixels on the small layout, percent positions on the large one.
+constexpr int kListBoxSmallWidth = 110;
+constexpr int kListBoxSmallHeight = 30;
+constexpr int kListBoxLargeWidth = 337;
+constexpr int kListBoxLargeHeight = 75;
+
 }  // namespace
 
 bool CGamePlayModule::ContinueKeyDown() const {
@@ -256,5 +262,38 @@ void CGamePlayModule::TossDecisionPassNPay() {
     }
     if (preset || !keyDown) {
         latch = 1;
+    }
+}
+
+void CGamePlayModule::ProcessTossTouchEvents(const char* const* /*texts*/, int x, int y, int step,
+                                             std::int32_t* selected, int count) {
+    Game* game = commonData != nullptr ? commonData->game : nullptr;
+    if (game == nullptr || selected == nullptr) {
+        return;
+    }
+    const bool large = LargeLayout();
+    bool clicked = false;
+    for (int i = 0; i < count; ++i) {
+        const int left = large ? commonData->GetX(x + i * step) : x + i * step;
+        const int top = large ? commonData->GetY(y) : y;
+        const int right = left + (large ? kListBoxLargeWidth : kListBoxSmallWidth);
+        const int bottom = top + (large ? kListBoxLargeHeight : kListBoxSmallHeight);
+        const auto within = [&](int px, int py) {
+            return px >= left && px <= right && py >= top && py <= bottom;
+        };
+        if (game->touchPhase == kTouchPhaseDown && game->touchPressed != 0 &&
+            within(game->touchStartX, game->touchStartY)) {
+            *selected = i;
+            PressContinueKey();
+        } else if (game->touchPhase == kTouchPhaseMoved && game->touchMoved != 0 &&
+                   within(game->touchMoveX, game->touchMoveY)) {
+            *selected = i;
+        } else {
+            continue;
+        }
+        if (!clicked && commonData->soundOn != 0 && commonData->gameSound != nullptr) {
+            clicked = true;
+            commonData->gameSound->PlayButtonClickSound();
+        }
     }
 }

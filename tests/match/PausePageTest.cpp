@@ -11,10 +11,21 @@
 
 namespace {
 
+/// A match that counts the cup saves it is asked for.
+class CupMatch : public CGamePlayModule {
+public:
+    void SaveTournamentData() override {
+        ++cupSaves;
+        requestedBeforeSave = switchPending;
+    }
+    int cupSaves = 0;
+    std::uint8_t requestedBeforeSave = 0;
+};
+
 class PausePage : public MatchTest {
 protected:
     void SetUp() override {
-        Start();
+        Start([] { return std::make_unique<CupMatch>(); });
         LoadMatch();
         Match().pause.returnState = STATE_NEXT_BALL;
         Match().pause.menuShown = 1;
@@ -121,6 +132,23 @@ TEST_F(PausePage, QuittingATutorialKeepsItsRequestsUntilTheContentIsReleased) {
         EXPECT_EQ(Data().battingTutorialRequest, 0);
         EXPECT_EQ(Data().bowlingTutorialRequest, 0);
     }
+}
+
+TEST_F(PausePage, QuittingACupMatchSavesTheCupBeforeLeaving) {
+    auto& cup = static_cast<CupMatch&>(Match());
+    Match().pause.menuShown = 0;
+    Match().pause.quitConfirmShown = 1;
+    Tap(180, 228);  // Yes, outside the cup
+    EXPECT_EQ(cup.cupSaves, 0);
+    SetUp();
+    auto& inCup = static_cast<CupMatch&>(Match());
+    Data().cupMode = 1;
+    Match().pause.menuShown = 0;
+    Match().pause.quitConfirmShown = 1;
+    Tap(180, 228);
+    EXPECT_EQ(inCup.cupSaves, 1);
+    EXPECT_EQ(inCup.requestedBeforeSave, 0) << "the cup is saved before the switch is asked for";
+    EXPECT_EQ(Match().switchPending, 1);
 }
 
 TEST_F(PausePage, PassAndPlayChangeOfSidesSwapsTheTurns) {
