@@ -10,6 +10,7 @@
 #include "game/match/GamePlayModule.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/simulation/AIFielding.h"
+#include "game/simulation/AIWicketkeeping.h"
 #include "game/simulation/BallPhysics.h"
 #include "game/simulation/Batting.h"
 #include "game/simulation/Bowling.h"
@@ -202,6 +203,16 @@ TEST_F(BallInPlay, EveryEndOfAReplayClearsItsFlags) {
     EnterBallInPlay();
     startReplay();
     Match().aiFielding->elapsedMs = 12000;
+    Frames(1);
+    ExpectReplayFlagsClear();
+    EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
+
+    // The keeper takes the replayed delivery.
+    Match().SetNewState(STATE_BALL_DELIVERED, 0);
+    Frames(1);
+    startReplay();
+    Match().outType = kNotOut;
+    Match().wicketKeeping->deliveryDone = true;
     Frames(1);
     ExpectReplayFlagsClear();
     EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
