@@ -6,6 +6,7 @@
 
 #include "commonSrc/core/Engine.h"
 #include "game/scoring/InningData.h"
+#include "game/scoring/MatchStatistics.h"
 #include "game/scoring/PlayerTables.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/assets/SpriteRects.h"
@@ -170,4 +171,38 @@ const char* VenueName(int stadium) {
 
 std::int32_t FrameMs(const ICommonModuleDataBase* data) {
     return data != nullptr && data->engine != nullptr ? data->engine->frameDeltaMs : 0;
+}
+
+const SeriesTestName& SeriesTest(std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < SeriesTestNameTable.size()
+               ? SeriesTestNameTable[static_cast<std::size_t>(index)]
+               : SeriesTestNameTable[0];
+}
+
+const InningData* InningsNumber(const MatchStatistics& stats, std::int32_t number) {
+    switch (number) {
+        case 1:
+            return stats.innings1.get();
+        case 2:
+            return stats.innings2.get();
+        case 3:
+            return stats.innings3.get();
+        case 4:
+            return stats.innings4.get();
+        default:
+            return nullptr;
+    }
+}
+
+std::int32_t TotalOf(const InningData* innings) {
+    return innings != nullptr ? static_cast<std::int32_t>(innings->totalRuns) : 0;
+}
+
+void AddTestVenue(ScreenDrawList& list, const ICommonModuleDataBase& data, int x, int y, std::uint8_t font) {
+    if (data.testSeriesMode != 0) {
+        const SeriesTestName& test = SeriesTest(data.testSeriesRecord.gamesPlayed);
+        list.Text(x, y, font, "%s Test being played at %s.", test.ordinal, test.city);
+    } else {
+        list.Text(x, y, font, "Test being played at %s.", VenueName(data.stadium));
+    }
 }

@@ -66,5 +66,24 @@ void AdvancePulseOf(ScreenServices& services, std::int32_t id);
 [[nodiscard]] const char* BowlerName(int team, std::size_t bowler);
 /// A venue's name, or an empty text.
 [[nodiscard]] const char* VenueName(int stadium);
+/// The five Tests of the series between Australia and England: the ordinal and the city of each.
+struct SeriesTestName {
+    const char* ordinal;
+    const char* city;
+};
+inline constexpr std::array<SeriesTestName, 5> SeriesTestNameTable{
+    {{"1st", "Brisbane"}, {"2nd", "Adelaide"}, {"3rd", "Perth"}, {"4th", "Melbourne"}, {"5th", "Sydney"}}};
+/// The entry of Test `index` (0 to 4); the first for an index outside the series.
+[[nodiscard]] const SeriesTestName& SeriesTest(std::int32_t index);
+
+/// An innings record by its number, 1 to 4; null for another number or a missing record.
+[[nodiscard]] const InningData* InningsNumber(const MatchStatistics& stats, std::int32_t number);
+/// An innings' total, 0 for a missing record.
+[[nodiscard]] std::int32_t TotalOf(const InningData* innings);
+
+/// The venue line of a Test: in the series "<ordinal> Test being played at <city>." for the Test in
+/// progress, else "Test being played at <venue>.".
+void AddTestVenue(ScreenDrawList& list, const ICommonModuleDataBase& data, int x, int y, std::uint8_t font);
+
 /// The frame time of the engine, 0 without one.
 [[nodiscard]] std::int32_t FrameMs(const ICommonModuleDataBase* data);

@@ -1,0 +1,148 @@
+// The innings-over screen of a Test match.
+
+#include <cstdlib>
+
+#include "game/scoring/InningsOverScreens.h"
+#include "game/scoring/MatchStatistics.h"
+#include "game/scoring/ScreenParts.h"
+#include "game/scoring/SummaryScreenState.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/simulation/ButtonPressBlock.h"
+
+namespace {
+
+constexpr ScreenPoint kLeftFlag{22, 4};
+constexpr ScreenPoint kRightFlag{419, 4};
+constexpr ScreenPoint kLeftBanner{62, 4};
+constexpr ScreenPoint kRightBanner{282, 4};
+constexpr ScreenPoint kLeftName{128, 16};
+constexpr ScreenPoint kRightName{348, 17};
+constexpr ScreenPoint kVenue{167, 66};
+constexpr ScreenPoint kInnings{168, 83};
+constexpr ScreenPoint kInningsLabel{37, 66};
+constexpr ScreenPoint kMatchLabel{37, 177};
+constexpr int kColonX = 151;
+constexpr std::array<int, 3> kRows{117, 132, 147};
+constexpr int kBatsmanX = 35;
+constexpr int kBatsmanRunsX = 159;
+constexpr int kBowlerX = 239;
+constexpr int kBowlerFiguresX = 360;
+constexpr int kLineX = 165;
+constexpr std::array<int, 4> kLines{179, 196, 213, 230};
+
+void AddFirstInnings(ScreenDrawList& list, int y, int side, const InningData& innings) {
+    if (innings.declared != 0) {
+        list.Text(kLineX, y, kBodyFont, "%s scored %u/%u and declared their 1st Inn.", TeamName(side),
+                  innings.totalRuns, innings.wicketsDown);
+    } else {
+        list.Text(kLineX, y, kBodyFont, "%s scored %u/%u in their 1st Inn.", TeamName(side),
+                  innings.totalRuns, innings.wicketsDown);
+    }
+}
+
+void AddLeadOrTrail(ScreenDrawList& list, int y, int side, std::int32_t lead) {
+    if (lead > 0) {
+        list.Text(kLineX, y, kBodyFont, "%s lead by %d Runs.", TeamName(side), lead);
+    } else {
+        list.Text(kLineX, y, kBodyFont, "%s trail by %d Runs.", TeamName(side), -lead);
+    }
+}
+
+}  // namespace
+
+void ComposeInningsOverTest(const MatchStatistics& stats, const ButtonPressBlock& button,
+                            bool userBattedFirst, ScreenDrawList& list) {
+    AddCommonBackground(list);
+    const ICommonModuleDataBase* data = stats.commonData;
+    const std::int32_t next = stats.currentInning;
+    const InningData* ended = InningsNumber(stats, next - 1);
+    const InningData* i1 = stats.innings1.get();
+    const InningData* i2 = stats.innings2.get();
+    const InningData* i3 = stats.innings3.get();
+    if (data == nullptr || ended == nullptr || i1 == nullptr || i2 == nullptr || i3 == nullptr) {
+        return;
+    }
+    // The walk-off has changed the sides over: N has just batted, M bats next.
+    const int n = data->bowlingTeam;
+    const int m = data->battingTeam;
+    list.Flag(kLeftFlag.x, kLeftFlag.y, n, kReducedFlag);
+    list.Flag(kRightFlag.x, kRightFlag.y, m, kReducedFlag);
+    AddTitleBanner(list, kLeftBanner);
+    AddTitleBanner(list, kRightBanner);
+    list.CentredText(kLeftName.x, kLeftName.y, kHeadingFont, "%s VS ", TeamName(n));
+    list.CentredText(kRightName.x, kRightName.y, kHeadingFont, "%s", TeamName(m));
+    AddTestVenue(list, *data, kVenue.x, kVenue.y, kBodyFont);
+    list.Text(kInnings.x, kInnings.y, kBodyFont,
+              next == 4 ? "%s's 2nd Inning - scored %u/%u." : "%s's 1st Inning - scored %u/%u.", TeamName(n),
+              ended->totalRuns, ended->wicketsDown);
+
+    list.Text(kInningsLabel.x, kInningsLabel.y, kBodyFont, "Inning Summary");
+    list.Text(kColonX, kInningsLabel.y, kBodyFont, ":");
+    const auto batsmen = BestBatsmen(*ended);
+    const auto bowlers = BestBowlers(*ended);
+    for (std::size_t r = 0; r < kRows.size(); ++r) {
+        list.Text(kBatsmanX, kRows[r], kBodyFont, "%s   ", BatsmanName(*ended, n, batsmen[r]));
+        list.Text(kBatsmanRunsX, kRows[r], kBodyFont, "%u", ended->batsmanStats[batsmen[r]].runs);
+        const BowlerStats& bowler = ended->bowlerStats[bowlers[r]];
+        list.Text(kBowlerX, kRows[r], kBodyFont, "%s   ", BowlerName(m, bowlers[r]));
+        list.Text(kBowlerFiguresX, kRows[r], kBodyFont, "%u/%u", bowler.runsConceded, bowler.wickets);
+    }
+
+    list.Text(kMatchLabel.x, kMatchLabel.y, kBodyFont, "Match Summary");
+    list.Text(kColonX, kMatchLabel.y, kBodyFont, ":");
+    const std::int32_t t1 = TotalOf(i1);
+    const std::int32_t t2 = TotalOf(i2);
+    const std::int32_t t3 = TotalOf(i3);
+    if (next == 2) {
+        if (i1->declared != 0) {
+            list.Text(kLineX, kLines[0], kBodyFont, "%s scored %u/%u and declared in 1st Inn.", TeamName(n),
+                      i1->totalRuns, i1->wicketsDown);
+        } else {
+            list.Text(kLineX, kLines[0], kBodyFont, "%s scored %u/%u in 1st Inn.", TeamName(n), i1->totalRuns,
+                      i1->wicketsDown);
+        }
+        list.Text(kLineX, kLines[1], kBodyFont, "%s trail by %d runs.", TeamName(m), std::abs(t1));
+    } else if (next == 3) {
+        AddFirstInnings(list, kLines[0], m, *i1);
+        AddFirstInnings(list, kLines[1], n, *i2);
+        AddLeadOrTrail(list, kLines[2], m, t1 + t3 - t2);
+    } else if (next == 4) {
+        AddFirstInnings(list, kLines[0], n, *i1);
+        AddFirstInnings(list, kLines[1], m, *i2);
+        if (i3->declared != 0) {
+            list.Text(kLineX, kLines[2], kBodyFont, "%s scored %u/%u and declared their 2nd Inn.",
+                      TeamName(n), i3->totalRuns, i3->wicketsDown);
+        } else {
+            list.Text(kLineX, kLines[2], kBodyFont, "%s scored %u/%u in their 2nd Inn.", TeamName(n),
+                      i3->totalRuns, i3->wicketsDown);
+        }
+        const InningData* i4 = stats.innings4.get();
+        // The target line speaks for the user's side: runs when it bats last, wickets when it bowls.
+        if (!userBattedFirst) {
+            list.Text(kLineX, kLines[3], kBodyFont, "%s needs %d runs to win.", TeamName(m),
+                      std::abs(t1 + t3 + 1 - t2 - TotalOf(i4)));
+        } else {
+            const std::int32_t down = i4 != nullptr ? static_cast<std::int32_t>(i4->wicketsDown) : 0;
+            list.Text(kLineX, kLines[3], kBodyFont, "%s needs %d wickets to win.", TeamName(n),
+                      static_cast<std::int32_t>(kWicketsPerInnings) - down);
+        }
+    }
+    AddSummaryContinue(list, button);
+}
+
+void RenderInningOverScreenIphone(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
+                                  int battingTeam, int bowlingTeam) {
+    ICommonModuleDataBase* data = stats.commonData;
+    if (data == nullptr) {
+        return;
+    }
+    data->battingTeam = static_cast<std::uint8_t>(battingTeam);
+    data->bowlingTeam = static_cast<std::uint8_t>(bowlingTeam);
+    AdvancePulseOf(services, kContinueButtonId);
+    ScreenDrawList list;
+    const bool userBattedFirst = data->game != nullptr && data->game->userBattedFirst != 0;
+    ComposeInningsOverTest(stats, services.Button(), userBattedFirst, list);
+    state.continuePressed = 0;
+    PaintScreen(list, stats, services);
+}

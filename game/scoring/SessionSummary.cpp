@@ -1,0 +1,139 @@
+// The summaries of a Test's lunch, tea and close of play.
+
+#include <cstdlib>
+
+#include "game/scoring/MatchStatistics.h"
+#include "game/scoring/ScreenParts.h"
+#include "game/scoring/SummaryScreenState.h"
+#include "game/scoring/TestMatchSummary.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/simulation/ButtonPressBlock.h"
+
+namespace {
+
+// The match states whose summaries these are.
+enum BreakState : std::int32_t {
+    kLunchSummary = 33,
+    kTeaSummary = 36,
+    kDayOverWalkOff = 39,
+    kDayOverSummary = 40
+};
+
+constexpr ScreenPoint kBanner{62, 4};
+constexpr ScreenPoint kTitle{70, 16};
+constexpr ScreenPoint kCurrentLabel{48, 69};
+constexpr ScreenPoint kSummaryLabel{48, 125};
+constexpr int kColonX = 152;
+constexpr int kTextX = 164;
+constexpr int kVenueY = 69;
+constexpr int kBreakY = 86;
+constexpr int kBattingY = 125;
+constexpr std::array<int, 5> kRows{142, 159, 176, 193, 210};
+
+void AddScored(ScreenDrawList& list, int y, int side, const InningData& innings, bool second) {
+    const char* name = TeamName(side);
+    if (innings.declared != 0) {
+        list.Text(kTextX, y, kHeadingFont,
+                  second ? "%s scored %u/%u and declared their 2nd Inn."
+                         : "%s scored %u/%u and declared their 1st Inn.",
+                  name, innings.totalRuns, innings.wicketsDown);
+    } else {
+        list.Text(kTextX, y, kHeadingFont,
+                  second ? "%s scored %u/%u in their 2nd Inn." : "%s scored %u/%u in their 1st Inn.", name,
+                  innings.totalRuns, innings.wicketsDown);
+    }
+}
+
+void AddLead(ScreenDrawList& list, int y, int side, std::int32_t lead) {
+    if (lead > 0) {
+        list.Text(kTextX, y, kHeadingFont, "%s lead by %d Runs.", TeamName(side), lead);
+    } else {
+        list.Text(kTextX, y, kHeadingFont, "%s trail by %d Runs.", TeamName(side), -lead);
+    }
+}
+
+}  // namespace
+
+void ComposeSessionSummary(const MatchStatistics& stats, const ButtonPressBlock& button,
+                           std::int32_t matchState, ScreenDrawList& list) {
+    AddCommonBackground(list);
+    AddTitleBanner(list, kBanner);
+    list.Text(kTitle.x, kTitle.y, kHeadingFont, "Session Summary");
+    const ICommonModuleDataBase* data = stats.commonData;
+    const InningData* i1 = stats.innings1.get();
+    const InningData* i2 = stats.innings2.get();
+    const InningData* i3 = stats.innings3.get();
+    const InningData* i4 = stats.innings4.get();
+    if (data == nullptr || i1 == nullptr || i2 == nullptr || i3 == nullptr || i4 == nullptr) {
+        AddSummaryContinue(list, button);
+        return;
+    }
+    list.Text(kCurrentLabel.x, kCurrentLabel.y, kBodyFont, "Current Match");
+    list.Text(kColonX, kCurrentLabel.y, kBodyFont, ":");
+    list.Text(kSummaryLabel.x, kSummaryLabel.y, kBodyFont, "Match Summary");
+    list.Text(kColonX, kSummaryLabel.y, kBodyFont, ":");
+    AddTestVenue(list, *data, kTextX, kVenueY, kHeadingFont);
+    const std::int32_t day = stats.testMatchStats.currentDay;
+    if (matchState == kLunchSummary) {
+        list.Text(kTextX, kBreakY, kHeadingFont, "Day %d: At Lunch break.", day);
+    } else if (matchState == kTeaSummary) {
+        list.Text(kTextX, kBreakY, kHeadingFont, "Day %d: At Tea break.", day);
+    } else if (matchState == kDayOverWalkOff || matchState == kDayOverSummary) {
+        // The day count has already moved on to the next morning.
+        list.Text(kTextX, kBreakY, kHeadingFont, "End of Day %d - Summary", day - 1);
+    }
+    const int p = data->battingTeam;
+    const int q = data->bowlingTeam;
+    if (const InningData* now = InningsNumber(stats, stats.currentInning)) {
+        list.Text(kTextX, kBattingY, kHeadingFont, "%s are currently batting, %u/%u.", TeamName(p),
+                  now->totalRuns, now->wicketsDown);
+    }
+    const std::int32_t t1 = TotalOf(i1);
+    const std::int32_t t2 = TotalOf(i2);
+    const std::int32_t t3 = TotalOf(i3);
+    const std::int32_t t4 = TotalOf(i4);
+    switch (stats.currentInning) {
+        case 1:
+            list.Text(kTextX, kRows[0], kHeadingFont, "%s are at %u/%u in their 1st Inn.", TeamName(p),
+                      i1->totalRuns, i1->wicketsDown);
+            break;
+        case 2:
+            AddScored(list, kRows[1], q, *i1, false);
+            list.Text(kTextX, kRows[2], kHeadingFont, "%s are %u/%u in their 1st Inn.", TeamName(p),
+                      i2->totalRuns, i2->wicketsDown);
+            AddLead(list, kRows[3], p, t2 - t1);
+            break;
+        case 3:
+            AddScored(list, kRows[1], p, *i1, false);
+            AddScored(list, kRows[2], q, *i2, false);
+            list.Text(kTextX, kRows[3], kHeadingFont, "%s are %u/%u in their 2nd Inn.", TeamName(p),
+                      i3->totalRuns, i3->wicketsDown);
+            AddLead(list, kRows[4], p, t1 + t3 - t2);
+            break;
+        case 4:
+            AddScored(list, kRows[1], q, *i1, false);
+            AddScored(list, kRows[2], p, *i2, false);
+            AddScored(list, kRows[3], q, *i3, true);
+            if (p == data->userTeam) {
+                list.Text(kTextX, kRows[4], kHeadingFont, "%s needs %d Runs to win.", TeamName(p),
+                          std::abs(t1 + t3 + 1 - t2 - t4));
+            } else {
+                list.Text(kTextX, kRows[4], kHeadingFont, "%s needs %d Wickets to win.", TeamName(q),
+                          static_cast<std::int32_t>(kWicketsPerInnings) -
+                              static_cast<std::int32_t>(i4->wicketsDown));
+            }
+            break;
+        default:
+            break;
+    }
+    AddSummaryContinue(list, button);
+}
+
+void RenderLunchSummeryIphone(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
+                              std::int32_t matchState) {
+    AdvancePulseOf(services, kContinueButtonId);
+    ScreenDrawList list;
+    ComposeSessionSummary(stats, services.Button(), matchState, list);
+    state.continuePressed = 0;
+    PaintScreen(list, stats, services);
+}

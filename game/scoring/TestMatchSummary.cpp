@@ -1,0 +1,252 @@
+// The summary at the end of a Test.
+
+#include "game/scoring/TestMatchSummary.h"
+
+#include <cstdlib>
+
+#include "game/scoring/MatchStatistics.h"
+#include "game/scoring/ScreenParts.h"
+#include "game/scoring/SummaryScreenState.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/shell/TeamId.h"
+#include "game/simulation/ButtonPressBlock.h"
+
+namespace {
+
+constexpr ScreenPoint kBanner{62, 4};
+constexpr ScreenPoint kTitle{70, 16};
+constexpr ScreenPoint kCurrentLabel{48, 69};
+constexpr ScreenPoint kSummaryLabel{48, 105};
+constexpr int kColonX = 152;
+constexpr int kTextX = 164;
+constexpr int kHeadlineY = 69;
+constexpr int kVenueY = 105;
+constexpr std::array<int, 4> kInningsRows{122, 139, 156, 173};
+// The result's detail stands on the free row of the match-summary block.
+constexpr int kDetailY = 190;
+constexpr int kStandingY = 207;
+constexpr ScreenPoint kNextLabel{48, 231};
+constexpr ScreenPoint kNextColon{152, 226};
+constexpr ScreenPoint kNextCity{169, 231};
+constexpr ScreenPoint kNextOrdinal{169, 248};
+
+enum SeriesOutcome : std::int16_t { kSeriesDraw = 0, kEnglandWon = 1, kAustraliaWon = 3 };
+
+/// The first-batting side's aggregate less the other side's.
+std::int32_t AggregateLead(const MatchStatistics& stats) {
+    return TotalOf(stats.innings1.get()) + TotalOf(stats.innings3.get()) - TotalOf(stats.innings2.get()) -
+           TotalOf(stats.innings4.get());
+}
+
+std::int32_t WicketsInHand(const MatchStatistics& stats) {
+    const InningData* fourth = stats.innings4.get();
+    return static_cast<std::int32_t>(kWicketsPerInnings) -
+           (fourth != nullptr ? static_cast<std::int32_t>(fourth->wicketsDown) : 0);
+}
+
+bool SecondSideBeganSecondInnings(const MatchStatistics& stats, bool userBattedFirst) {
+    return (userBattedFirst ? stats.opp2ndInningStarts : stats.user2ndInningStarts) != 0;
+}
+
+/// How the Test was won, in the result's own words.
+enum class Margin : std::uint8_t { kWickets, kInnings, kRuns };
+
+Margin MarginOf(const MatchStatistics& stats, bool userBattedFirst, bool userWon) {
+    if (userWon) {
+        if (userBattedFirst) {
+            return Margin::kRuns;
+        }
+        return stats.user2ndInningStarts != 0 ? Margin::kWickets : Margin::kInnings;
+    }
+    if (!userBattedFirst) {
+        return Margin::kRuns;
+    }
+    return stats.opp2ndInningStarts != 0 ? Margin::kWickets : Margin::kInnings;
+}
+
+void AddInningsLine(ScreenDrawList& list, int y, int side, const InningData& innings, int number) {
+    const char* name = TeamName(side);
+    const bool declared = innings.declared != 0 && number < 4;
+    if (number <= 2) {
+        list.Text(
+            kTextX, y, kHeadingFont,
+            declared ? "%s scored %u/%u and Declared their 1st Inn." : "%s scored %u/%u in their 1st Inn.",
+            name, innings.totalRuns, innings.wicketsDown);
+    } else {
+        list.Text(kTextX, y, kHeadingFont,
+                  declared ? "%s scored %u/%u Declared their 2nd Inn." : "%s scored %u/%u in their 2nd Inn.",
+                  name, innings.totalRuns, innings.wicketsDown);
+    }
+}
+
+void AddResult(ScreenDrawList& list, const MatchStatistics& stats, const ICommonModuleDataBase& data,
+               bool userBattedFirst) {
+    const std::int32_t day = stats.testMatchStats.currentDay;
+    const std::int32_t d = std::abs(AggregateLead(stats));
+    const bool userWon = stats.resultCode == kResultUserWon;
+    if (stats.resultCode == kResultLevel) {
+        list.Text(kTextX, kHeadlineY, kHeadingFont, "Day %d - Match Ended as a Draw.", day);
+        return;
+    }
+    if (!userWon && stats.resultCode != kResultUserLost) {
+        return;
+    }
+    if (data.passAndPlay != 0) {
+        // The players' names stand in the headline's row, where the line fits on the screen.
+        const char* winner = userWon ? data.playerOneName.data() : data.playerTwoName.data();
+        const char* loser = userWon ? data.playerTwoName.data() : data.playerOneName.data();
+        list.Text(kTextX, kHeadlineY, kHeadingFont, "Day %d - %s Won the match against %s", day, winner,
+                  loser);
+        return;
+    }
+    const bool england = data.userTeam == kTeamEngland;
+    list.Text(kTextX, kHeadlineY, kHeadingFont,
+              england == userWon ? "Day %d - England Won the Match." : "Day %d - Australia Won the Match.",
+              day);
+    const char* user = TeamName(data.userTeam);
+    switch (MarginOf(stats, userBattedFirst, userWon)) {
+        case Margin::kWickets:
+            list.Text(kTextX, kDetailY, kHeadingFont,
+                      userWon ? "Day %d - %s Won by %d Wickets." : "Day %d - %s Lost by %d Wickets.", day,
+                      user, WicketsInHand(stats));
+            break;
+        case Margin::kInnings:
+            list.Text(kTextX, kDetailY, kHeadingFont,
+                      userWon ? "Day %d - %s Won by an Inning and %d Runs."
+                              : "Day %d - %s Lost by an Inning and %d Runs.",
+                      day, user, d);
+            break;
+        case Margin::kRuns:
+            list.Text(kTextX, kDetailY, kHeadingFont,
+                      userWon ? "Day %d - %s Won by %d Runs." : "Day %d - %s Lost by %d runs", day, user, d);
+            break;
+    }
+}
+
+void AddSeries(ScreenDrawList& list, const ICommonModuleDataBase& data) {
+    const TestSeriesRecord& record = data.testSeriesRecord;
+    const std::int32_t a = record.australiaWins;
+    const std::int32_t e = record.englandWins;
+    if (e > a) {
+        list.Text(kTextX, kStandingY, kHeadingFont, "England lead the series by %d - %d.", e, a);
+    } else if (e == a) {
+        list.Text(kTextX, kStandingY, kHeadingFont, "Series level by %d - %d.", a, e);
+    } else {
+        list.Text(kTextX, kStandingY, kHeadingFont, "Australia lead the series by %d - %d.", a, e);
+    }
+    const std::int32_t played = record.gamesPlayed;
+    if (played <= 4) {
+        const SeriesTestName& next = SeriesTest(played);
+        list.Text(kNextLabel.x, kNextLabel.y, kBodyFont, "Next Match");
+        list.Text(kNextColon.x, kNextColon.y, kBodyFont, ":");
+        list.Text(kNextCity.x, kNextCity.y, kHeadingFont, "England travel to %s to play the", next.city);
+        list.Text(kNextOrdinal.x, kNextOrdinal.y, kHeadingFont, "%s test of the series.", next.ordinal);
+    }
+    const SeriesTestName& finished = SeriesTest(played - 1);
+    list.Text(kTextX, kVenueY, kHeadingFont, "%s Test being played at %s.", finished.ordinal, finished.city);
+}
+
+}  // namespace
+
+void SettleTestResult(MatchStatistics& stats, bool userBattedFirst) {
+    if (stats.user2ndInningOver != 0 || stats.opp2ndInningOver != 0) {
+        const std::int32_t d = AggregateLead(stats);
+        const std::int32_t userLead = userBattedFirst ? d : -d;
+        stats.resultCode = userLead > 0 ? kResultUserWon : userLead == 0 ? kResultLevel : kResultUserLost;
+    }
+    ICommonModuleDataBase* data = stats.commonData;
+    if (data == nullptr || data->testSeriesMode == 0) {
+        return;
+    }
+    TestSeriesRecord& record = data->testSeriesRecord;
+    ++record.gamesPlayed;
+    const bool userIsAustralia = data->userTeam == kTeamAustralia;
+    if (stats.resultCode == kResultUserWon) {
+        ++(userIsAustralia ? record.australiaWins : record.englandWins);
+    } else if (stats.resultCode == kResultUserLost) {
+        ++(userIsAustralia ? record.englandWins : record.australiaWins);
+    } else if (stats.resultCode == kResultLevel) {
+        ++record.draws;
+    }
+}
+
+void RecordSeriesTest(const MatchStatistics& stats, ICommonModuleDataBase& data, bool userBattedFirst) {
+    const std::int32_t index = data.testSeriesRecord.gamesPlayed - 1;
+    if (data.testSeriesMode == 0 || data.passAndPlay != 0 || index < 0 || index >= kSeriesTests) {
+        return;
+    }
+    SeriesTestResult& entry = data.testSeriesRecord.results[static_cast<std::size_t>(index)];
+    if (stats.resultCode == kResultLevel) {
+        entry.outcome = kSeriesDraw;
+        return;
+    }
+    const bool userWon = stats.resultCode == kResultUserWon;
+    if (!userWon && stats.resultCode != kResultUserLost) {
+        return;
+    }
+    const bool englandWon = userWon == (data.userTeam == kTeamEngland);
+    entry.outcome = englandWon ? kEnglandWon : kAustraliaWon;
+    if (MarginOf(stats, userBattedFirst, userWon) == Margin::kWickets) {
+        entry.wonByWickets = 1;
+        entry.margin = static_cast<std::int16_t>(WicketsInHand(stats));
+    } else {
+        entry.wonByWickets = 0;
+        entry.margin = static_cast<std::int16_t>(std::abs(AggregateLead(stats)));
+    }
+}
+
+void ComposeTestMatchSummary(const MatchStatistics& stats, const ButtonPressBlock& button,
+                             bool userBattedFirst, ScreenDrawList& list) {
+    AddCommonBackground(list);
+    const ICommonModuleDataBase* data = stats.commonData;
+    if (data == nullptr || stats.innings1 == nullptr) {
+        return;
+    }
+    AddTitleBanner(list, kBanner);
+    list.Text(kTitle.x, kTitle.y, kBodyFont, "MATCH SUMMARY");
+    list.Text(kCurrentLabel.x, kCurrentLabel.y, kBodyFont, "Current Match");
+    list.Text(kColonX, kCurrentLabel.y, kBodyFont, ":");
+    list.Text(kSummaryLabel.x, kSummaryLabel.y, kBodyFont, "Match Summary");
+    list.Text(kColonX, kSummaryLabel.y, kBodyFont, ":");
+    if (data->testSeriesMode != 0) {
+        AddSeries(list, *data);
+    } else {
+        list.Text(kTextX, kVenueY, kHeadingFont, "Test being played at %s.", VenueName(data->stadium));
+    }
+    const int p = data->battingTeam;
+    const int q = data->bowlingTeam;
+    const bool four = SecondSideBeganSecondInnings(stats, userBattedFirst);
+    const std::array<int, 4> sides = four ? std::array<int, 4>{q, p, q, p} : std::array<int, 4>{p, q, p, p};
+    const int lines = four ? 4 : 3;
+    for (int k = 0; k < lines; ++k) {
+        if (const InningData* innings = InningsNumber(stats, k + 1)) {
+            AddInningsLine(list, kInningsRows[static_cast<std::size_t>(k)],
+                           sides[static_cast<std::size_t>(k)], *innings, k + 1);
+        }
+    }
+    AddResult(list, stats, *data, userBattedFirst);
+    AddSummaryContinue(list, button);
+}
+
+void DayEndMatchSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state) {
+    ICommonModuleDataBase* data = stats.commonData;
+    if (data == nullptr) {
+        return;
+    }
+    const bool userBattedFirst = data->game != nullptr && data->game->userBattedFirst != 0;
+    if (state.summaryFirstFrame != 0) {
+        state.summaryFirstFrame = 0;
+        SettleTestResult(stats, userBattedFirst);
+    }
+    if (state.wholeSeriesShown != 0) {
+        RenderEntireSeriesDataIphone(stats, services, state);
+        return;
+    }
+    RecordSeriesTest(stats, *data, userBattedFirst);
+    AdvancePulseOf(services, kContinueButtonId);
+    ScreenDrawList list;
+    ComposeTestMatchSummary(stats, services.Button(), userBattedFirst, list);
+    state.continuePressed = 0;
+    PaintScreen(list, stats, services);
+}

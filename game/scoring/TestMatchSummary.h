@@ -1,0 +1,43 @@
+#pragma once
+// The summary at the end of a Test, the whole series' record after its fifth Test, and the
+// summaries of a Test's lunch, tea and close of play.
+
+#include "game/scoring/ScreenDrawList.h"
+
+class ICommonModuleDataBase;
+class MatchStatistics;
+struct ButtonPressBlock;
+struct SummaryScreenState;
+struct TestSeriesRecord;
+
+/// The first frame of the end-of-Test summary: once either side's second innings is over the
+/// result is settled on the aggregates (the side ahead wins, level is a draw); in the series the
+/// record counts the Test and its winner or the draw. `userBattedFirst` is the game's flag.
+void SettleTestResult(MatchStatistics& stats, bool userBattedFirst);
+/// Writes the result of the Test just finished into the series record (its entry Tests played - 1):
+/// a draw as 0, England's win as 1, Australia's as 3, with the margin in wickets or runs. Nothing
+/// outside the series, in pass-and-play or without a result.
+void RecordSeriesTest(const MatchStatistics& stats, ICommonModuleDataBase& data, bool userBattedFirst);
+/// The steps of the end-of-Test summary (small layout): the result and its margin, the venue, every
+/// innings' score and, in the series, the standing and the next Test; Continue.
+void ComposeTestMatchSummary(const MatchStatistics& stats, const ButtonPressBlock& button,
+                             bool userBattedFirst, ScreenDrawList& list);
+/// `CGamePlayModule::DayEndMatchSummery` in the small layout: the first-frame work once, the series
+/// record, then the summary, or the whole series' record once `state.wholeSeriesShown` is set.
+void DayEndMatchSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state);
+
+/// The steps of the whole series' record (small layout): the five Tests' results, the series
+/// score and a greeting. Negative margins in the record are made positive.
+void ComposeEntireSeriesData(TestSeriesRecord& record, std::int32_t userTeam, ScreenDrawList& list);
+/// `CGamePlayModule::RenderEntireSeriesDataIphone`: draws it and, when the Continue byte is set,
+/// clears it and the power-play flag.
+void RenderEntireSeriesDataIphone(MatchStatistics& stats, ScreenServices& services,
+                                  SummaryScreenState& state);
+
+/// The steps of a session summary (small layout) in match state `matchState` (33 lunch, 36 tea, 39 or
+/// 40 close of play): the Test, the day and the break, the side batting and the state of the match.
+void ComposeSessionSummary(const MatchStatistics& stats, const ButtonPressBlock& button,
+                           std::int32_t matchState, ScreenDrawList& list);
+/// `CGamePlayModule::RenderLunchSummeryIphone`.
+void RenderLunchSummeryIphone(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
+                              std::int32_t matchState);

@@ -1,0 +1,253 @@
+// The screens of a Test: between innings, at its end, for the whole series and at its breaks, read
+// against hand-worked matches.
+
+#include <string>
+
+#include "game/scoring/InningsOverScreens.h"
+#include "game/scoring/ScreenParts.h"
+#include "game/scoring/SummaryScreenState.h"
+#include "game/scoring/TestMatchSummary.h"
+#include "game/shell/TeamId.h"
+#include "tests/scorecards/ScreenFixture.h"
+
+namespace {
+
+class TestScreens : public ScreenTest {
+protected:
+    void SetUp() override {
+        data.overs = 9;
+        data.testMatch = 1;
+        data.limitedOvers = 0;
+        stats.InitialiseStats();
+    }
+    /// The innings totals and wickets, innings 1 to 4.
+    void Totals(std::array<std::uint32_t, 4> runs, std::array<std::uint32_t, 4> wickets) {
+        InningData* all[] = {stats.innings1.get(), stats.innings2.get(), stats.innings3.get(),
+                             stats.innings4.get()};
+        for (std::size_t i = 0; i < 4; ++i) {
+            all[i]->totalRuns = runs[i];
+            all[i]->wicketsDown = wickets[i];
+        }
+    }
+    ScreenDrawList InningsOver(bool userBattedFirst) {
+        ScreenDrawList list;
+        ComposeInningsOverTest(stats, services.button, userBattedFirst, list);
+        return list;
+    }
+    ScreenDrawList Summary(bool userBattedFirst) {
+        ScreenDrawList list;
+        ComposeTestMatchSummary(stats, services.button, userBattedFirst, list);
+        return list;
+    }
+    SummaryScreenState state;
+};
+
+TEST_F(TestScreens, InningsOverSumsUpTheMatchSoFar) {
+    // England (the user) batted first against Australia.
+    data.bowlingTeam = kTeamEngland;
+    data.battingTeam = kTeamAustralia;
+    stats.currentInning = 2;
+    ScreenDrawList first = InningsOver(true);
+    EXPECT_EQ(At(first, 165, 196), "AUSTRALIA trail by 0 runs.") << "the whole first innings, even 0";
+    Totals({245, 0, 0, 0}, {10, 0, 0, 0});
+    stats.innings1->declared = 1;
+    first = InningsOver(true);
+    EXPECT_EQ(At(first, 168, 83), "ENGLAND's 1st Inning - scored 245/10.");
+    EXPECT_EQ(At(first, 165, 179), "ENGLAND scored 245/10 and declared in 1st Inn.");
+    EXPECT_EQ(At(first, 165, 196), "AUSTRALIA trail by 245 runs.");
+
+    // After Australia's reply of 245 the sides are level; England bat again.
+    std::swap(data.battingTeam, data.bowlingTeam);
+    Totals({245, 245, 0, 0}, {10, 10, 0, 0});
+    stats.currentInning = 3;
+    const ScreenDrawList second = InningsOver(true);
+    EXPECT_EQ(At(second, 165, 179), "ENGLAND scored 245/10 and declared their 1st Inn.");
+    EXPECT_EQ(At(second, 165, 196), "AUSTRALIA scored 245/10 in their 1st Inn.");
+    EXPECT_EQ(At(second, 165, 213), "ENGLAND trail by 0 Runs.");
+
+    // England's second innings of 120: Australia need 245 + 120 - 245 + 1.
+    std::swap(data.battingTeam, data.bowlingTeam);
+    Totals({245, 245, 120, 0}, {10, 10, 6, 0});
+    stats.currentInning = 4;
+    const ScreenDrawList third = InningsOver(true);
+    EXPECT_EQ(At(third, 168, 83), "ENGLAND's 2nd Inning - scored 120/6.");
+    EXPECT_EQ(At(third, 165, 213), "ENGLAND scored 120/6 in their 2nd Inn.");
+    EXPECT_EQ(At(third, 165, 230), "ENGLAND needs 10 wickets to win.") << "the user's side bowls last";
+    const ScreenDrawList chasing = InningsOver(false);
+    EXPECT_EQ(At(chasing, 165, 230), "AUSTRALIA needs 121 runs to win.") << "the user's side bats last";
+}
+
+TEST_F(TestScreens, MatchSummarySettlesTheResultAndTheSeries) {
+    struct Case {
+        const char* name;
+        bool userBattedFirst;
+        std::array<std::uint32_t, 4> runs;
+        std::uint32_t fourthWickets;
+        bool secondSideBatAgain;
+        std::int32_t result;
+        const char* detail;
+        std::int16_t outcome, wonByWickets, margin;
+    };
+    // England are the user's side throughout.
+    const Case cases[] = {
+        {"chase passed, 4 down",
+         false,
+         {300, 250, 200, 251},
+         4,
+         true,
+         kResultUserWon,
+         "Day 5 - ENGLAND Won by 6 Wickets.",
+         1,
+         1,
+         6},
+        {"innings win batting second",
+         false,
+         {150, 400, 120, 0},
+         0,
+         false,
+         kResultUserWon,
+         "Day 5 - ENGLAND Won by an Inning and 130 Runs.",
+         1,
+         0,
+         130},
+        {"innings defeat batting first",
+         true,
+         {150, 400, 120, 0},
+         0,
+         false,
+         kResultUserLost,
+         "Day 5 - ENGLAND Lost by an Inning and 130 Runs.",
+         3,
+         0,
+         130},
+        {"level aggregates",
+         true,
+         {300, 250, 200, 250},
+         7,
+         true,
+         kResultLevel,
+         "<none>",
+         0,
+         SeriesTestResult::kTestNotPlayed,
+         SeriesTestResult::kTestNotPlayed},
+    };
+    for (const Case& c : cases) {
+        stats.InitialiseStats();
+        data.testSeriesMode = 1;
+        data.userTeam = kTeamEngland;
+        data.testSeriesRecord = TestSeriesRecord{};
+        Totals(c.runs, {10, 10, 10, c.fourthWickets});
+        stats.testMatchStats.currentDay = 5;
+        (c.userBattedFirst ? stats.opp2ndInningStarts : stats.user2ndInningStarts) =
+            c.secondSideBatAgain ? 1 : 0;
+        (c.userBattedFirst ? stats.opp2ndInningOver : stats.user2ndInningOver) = c.secondSideBatAgain ? 1 : 0;
+        (c.userBattedFirst ? stats.user2ndInningOver : stats.opp2ndInningOver) = 1;
+        SettleTestResult(stats, c.userBattedFirst);
+        EXPECT_EQ(stats.resultCode, c.result) << c.name;
+        EXPECT_EQ(data.testSeriesRecord.gamesPlayed, 1) << c.name;
+        RecordSeriesTest(stats, data, c.userBattedFirst);
+        const SeriesTestResult& entry = data.testSeriesRecord.results[0];
+        EXPECT_EQ(entry.outcome, c.outcome) << c.name;
+        EXPECT_EQ(entry.wonByWickets, c.wonByWickets) << c.name;
+        EXPECT_EQ(entry.margin, c.margin) << c.name;
+        const ScreenDrawList list = Summary(c.userBattedFirst);
+        EXPECT_EQ(At(list, 164, 190), c.detail) << c.name;
+        if (c.result == kResultLevel) {
+            EXPECT_EQ(At(list, 164, 69), "Day 5 - Match Ended as a Draw.");
+            EXPECT_EQ(data.testSeriesRecord.draws, 1);
+        } else {
+            EXPECT_EQ(At(list, 164, 69), c.result == kResultUserWon ? "Day 5 - England Won the Match."
+                                                                    : "Day 5 - Australia Won the Match.")
+                << c.name;
+        }
+    }
+}
+
+TEST_F(TestScreens, MatchSummaryShowsTheStandingAndTheNextTest) {
+    data.testSeriesMode = 1;
+    data.userTeam = kTeamEngland;
+    data.battingTeam = kTeamAustralia;
+    data.bowlingTeam = kTeamEngland;
+    data.testSeriesRecord.gamesPlayed = 1;
+    data.testSeriesRecord.englandWins = 1;
+    Totals({300, 100, 0, 0}, {10, 10, 0, 0});
+    stats.innings3->declared = 1;
+    stats.innings3->totalRuns = 50;
+    const ScreenDrawList list = Summary(true);
+    EXPECT_EQ(At(list, 164, 207), "England lead the series by 1 - 0.");
+    EXPECT_EQ(At(list, 169, 231), "England travel to Adelaide to play the");
+    EXPECT_EQ(At(list, 169, 248), "2nd test of the series.");
+    EXPECT_EQ(At(list, 164, 105), "1st Test being played at Brisbane.");
+    EXPECT_EQ(At(list, 164, 122), "AUSTRALIA scored 300/10 in their 1st Inn.") << "three innings: P first";
+    EXPECT_EQ(At(list, 164, 156), "AUSTRALIA scored 50/0 Declared their 2nd Inn.");
+    data.testSeriesRecord.gamesPlayed = 5;
+    EXPECT_FALSE(Shows(Summary(true), "Next Match")) << "after the fifth Test";
+}
+
+TEST_F(TestScreens, WholeSeriesGreetsTheUserAndMendsNegativeMargins) {
+    TestSeriesRecord record;
+    record.results[0] = {1, 0, -45};
+    record.results[1] = {0, 0, 0};
+    record.results[2] = {3, 1, 4};
+    struct Case {
+        std::int32_t userTeam, australia, england;
+        const char* greeting;
+        int greetingX;
+        const char* series;
+    };
+    const Case cases[] = {
+        {kTeamEngland, 2, 3, "Congratulations!", 195, "England won the series by 3 - 2."},
+        {kTeamEngland, 3, 1, "Try Again!", 202, "Australia won the series by 3 - 1."},
+        {kTeamAustralia, 2, 2, "Try Again!", 202, "Series level by 2 - 2."},
+        {kTeamAustralia, 3, 1, "Congratulations!", 195, "Australia lead the series by 3 - 1."},
+        {kTeamAustralia, 1, 3, "Try Again!", 202, "England won the series by 3 - 1."},
+    };
+    for (const Case& c : cases) {
+        record.australiaWins = c.australia;
+        record.englandWins = c.england;
+        ScreenDrawList list;
+        ComposeEntireSeriesData(record, c.userTeam, list);
+        EXPECT_EQ(At(list, c.greetingX, 175), c.greeting) << c.series;
+        EXPECT_EQ(At(list, 160, 228), c.series);
+        EXPECT_EQ(At(list, 205, 70), "England won by 45 Runs.");
+        EXPECT_EQ(At(list, 205, 90), "Match Draw.");
+        EXPECT_EQ(At(list, 205, 110), "Australia won by 4 Wickets.");
+        EXPECT_EQ(At(list, 205, 136), "----") << "never played";
+    }
+    EXPECT_EQ(record.results[0].margin, 45) << "the record keeps the mended margin";
+}
+
+TEST_F(TestScreens, SessionSummariesNameTheBreakAndTheStateOfTheMatch) {
+    data.battingTeam = kTeamIndia;
+    data.bowlingTeam = kTeamEngland;
+    data.userTeam = kTeamEngland;
+    data.stadium = 3;
+    Totals({87, 0, 0, 0}, {2, 0, 0, 0});
+    ScreenDrawList lunch;
+    ComposeSessionSummary(stats, services.button, 33, lunch);
+    EXPECT_EQ(At(lunch, 164, 69), "Test being played at DHAKA.");
+    EXPECT_EQ(At(lunch, 164, 86), "Day 1: At Lunch break.");
+    EXPECT_EQ(At(lunch, 164, 125), "INDIA are currently batting, 87/2.");
+    EXPECT_EQ(At(lunch, 164, 142), "INDIA are at 87/2 in their 1st Inn.");
+
+    stats.testMatchStats.currentDay = 3;
+    stats.currentInning = 2;
+    std::swap(data.battingTeam, data.bowlingTeam);
+    Totals({210, 210, 0, 0}, {10, 4, 0, 0});
+    ScreenDrawList close;
+    ComposeSessionSummary(stats, services.button, 40, close);
+    EXPECT_EQ(At(close, 164, 86), "End of Day 2 - Summary");
+    EXPECT_EQ(At(close, 164, 193), "ENGLAND trail by 0 Runs.");
+
+    stats.currentInning = 4;
+    Totals({210, 180, 150, 60}, {10, 10, 10, 3});
+    std::swap(data.battingTeam, data.bowlingTeam);  // India bat last; England bowl.
+    ScreenDrawList tea;
+    ComposeSessionSummary(stats, services.button, 36, tea);
+    EXPECT_EQ(At(tea, 164, 210), "ENGLAND needs 7 Wickets to win.");
+    std::swap(data.battingTeam, data.bowlingTeam);
+    ComposeSessionSummary(stats, services.button, 36, tea = ScreenDrawList{});
+    EXPECT_EQ(At(tea, 164, 210), "ENGLAND needs 121 Runs to win.") << "210 + 150 + 1 - 180 - 60";
+}
+
+}  // namespace
