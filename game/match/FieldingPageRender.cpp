@@ -13,6 +13,7 @@
 #include "game/match/GamePlayModule.h"
 #include "game/match/MatchPictures.h"
 #include "game/match/Stadium.h"
+#include "game/scenes/CharacterShadow.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/assets/PlayerFigures.h"
@@ -31,6 +32,15 @@ using match_pictures::kDetailFont;
 using match_pictures::kTitleFont;
 
 constexpr std::int32_t kBallInHandSettleMs = 30;
+
+// The bones the ground shadows lie under: a batsman's feet, a fielder's, the umpire's.
+struct ShadowBones {
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+};
+constexpr ShadowBones kBatsmanShadow{17, 20};
+constexpr ShadowBones kFielderShadow{20, 23};
+constexpr ShadowBones kUmpireShadow{28, 32};
 
 // The HUD of the small layout. Run is on the right and Cancel on the left, over the touch boxes the
 // running logic tests.
@@ -73,6 +83,13 @@ constexpr std::array<const char*, 3> kTipLines{
 
 }  // namespace
 
+void CGamePlayModule::DrawShadow(Renderer& renderer, const Puppet* figure, std::int32_t first,
+                                 std::int32_t second) {
+    if (characterShadow != nullptr && figure != nullptr) {
+        RenderCharacterShadow(renderer, *characterShadow, figure, first, second);
+    }
+}
+
 void CGamePlayModule::DrawRunningNonStriker(Renderer& renderer) {
     Puppet* nonStriker = NonStriker();
     if (nonStriker == nullptr) {
@@ -81,6 +98,7 @@ void CGamePlayModule::DrawRunningNonStriker(Renderer& renderer) {
     nonStriker->scale = {kFixedOne, kFixedOne, kFixedOne};
     nonStriker->SetCurrentFrameNumber(kAnimationVertex, player_figures::kKitFrameNormal);
     renderer.Render(nonStriker, true);
+    DrawShadow(renderer, nonStriker, kBatsmanShadow.first, kBatsmanShadow.second);
 }
 
 void CGamePlayModule::DrawFieldingSide(Renderer& renderer) {
@@ -104,6 +122,7 @@ void CGamePlayModule::DrawFieldingSide(Renderer& renderer) {
         renderer.frontFaceCulling = mirrored;
         renderer.Render(fielder, true);
         renderer.frontFaceCulling = false;
+        DrawShadow(renderer, fielder, kFielderShadow.first, kFielderShadow.second);
     }
 }
 
@@ -164,6 +183,7 @@ void CGamePlayModule::FieldingPageRender() {
     }
     DrawRunningNonStriker(renderer);
     DrawStriker(renderer);
+    DrawShadow(renderer, Striker(), kBatsmanShadow.first, kBatsmanShadow.second);
     if (stumps != nullptr) {
         renderer.Render(stumps.get(), true);
     }
@@ -172,6 +192,7 @@ void CGamePlayModule::FieldingPageRender() {
     if (umpire != nullptr) {
         umpire->scale = {kFixedOne, kFixedOne, kFixedOne};
         renderer.Render(umpire.get(), true);
+        DrawShadow(renderer, umpire.get(), kUmpireShadow.first, kUmpireShadow.second);
     }
 }
 

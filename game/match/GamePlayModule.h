@@ -530,6 +530,7 @@ private:
     void FinishNoBallCall();
     /// What follows a four or six whose scenes the settings skip.
     void SkipBoundaryScene();
+    void DrawShadow(Renderer& renderer, const Puppet* figure, std::int32_t first, std::int32_t second);
     void DrawRunningNonStriker(Renderer& renderer);
     void DrawFieldingSide(Renderer& renderer);
     [[nodiscard]] Model* BallInHandOf(std::size_t slot);
