@@ -22,6 +22,7 @@
 #include "game/scoring/ResultScreen.h"
 #include "game/scoring/Scorecards.h"
 #include "game/scoring/SummaryScreenState.h"
+#include "game/scoring/TestMatchSummary.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/ModuleFactory.h"
@@ -230,6 +231,70 @@ TEST_F(ScorecardScreens, PowerPlayPointsSummary) {
         RenderInningOverOneDayScreedIphone(*stats, s, state, false, data->battingTeam, data->bowlingTeam);
     });
     EXPECT_EQ(state.pointsTotal, PowerPlayTotal(*stats->innings1));
+}
+
+TEST_F(ScorecardScreens, TestMatchScreens) {
+    // The fourth Test of the series: England (the user) bat first against Australia.
+    data->testSeriesMode = 1;
+    data->seriesTestMatch = 1;
+    data->userTeam = kTeamEngland;
+    data->battingTeam = kTeamEngland;
+    data->bowlingTeam = kTeamAustralia;
+    data->testSeriesRecord.gamesPlayed = 3;
+    data->testSeriesRecord.englandWins = 2;
+    data->testSeriesRecord.australiaWins = 1;
+    data->testSeriesRecord.results[0] = {1, 0, 112};
+    data->testSeriesRecord.results[1] = {3, 1, 6};
+    data->testSeriesRecord.results[2] = {1, 1, 3};
+    NameInnings(*stats->innings1, kTeamEngland);
+    PlayOvers(12, 2);
+    stats->innings1->totalRuns = 352;
+    stats->innings1->declared = 1;
+    // Australia's reply; then the walk-off leaves England to bat.
+    stats->currentInnings = stats->innings2.get();
+    stats->numWicketDown = 0;
+    data->striker = 0;
+    data->nonStriker = 1;
+    std::swap(data->battingTeam, data->bowlingTeam);
+    NameInnings(*stats->innings2, kTeamAustralia);
+    PlayOvers(20, 7);
+    stats->innings2->totalRuns = 298;
+    stats->currentInning = 3;
+    std::swap(data->battingTeam, data->bowlingTeam);
+    stats->currentInnings = stats->innings3.get();
+    Shoot("test_innings_over.png", [&](ScreenServices& s) {
+        RenderInningOverScreenIphone(*stats, s, state, data->battingTeam, data->bowlingTeam);
+    });
+    stats->testMatchStats.currentDay = 4;
+    stats->innings3->totalRuns = 141;
+    stats->innings3->wicketsDown = 3;
+    data->battingTeam = kTeamEngland;
+    data->bowlingTeam = kTeamAustralia;
+    Shoot("test_session_tea.png", [&](ScreenServices& s) { RenderLunchSummeryIphone(*stats, s, state, 36); });
+
+    // England declare at 141 for 3 and bowl Australia out for 150: won by 45 runs.
+    stats->innings3->declared = 1;
+    stats->innings4->totalRuns = 150;
+    stats->innings4->wicketsDown = 10;
+    stats->currentInning = 4;
+    stats->opp2ndInningStarts = 1;
+    stats->opp2ndInningOver = 1;
+    stats->testMatchStats.currentDay = 5;
+    data->battingTeam = kTeamAustralia;
+    data->bowlingTeam = kTeamEngland;
+    Game& game = *data->game;
+    game.userBattedFirst = 1;
+    state.summaryFirstFrame = 1;
+    Shoot("test_match_summary.png", [&](ScreenServices& s) { DayEndMatchSummery(*stats, s, state); });
+    EXPECT_EQ(stats->resultCode, kResultUserWon);
+    EXPECT_EQ(data->testSeriesRecord.englandWins, 3);
+
+    data->testSeriesRecord.gamesPlayed = 5;
+    data->testSeriesRecord.australiaWins = 2;
+    data->testSeriesRecord.results[4] = {3, 0, -20};
+    state.wholeSeriesShown = 1;
+    Shoot("test_whole_series.png", [&](ScreenServices& s) { DayEndMatchSummery(*stats, s, state); });
+    EXPECT_EQ(data->testSeriesRecord.results[4].margin, 20);
 }
 
 }  // namespace
