@@ -90,6 +90,11 @@ void ApplyScorecard(const MatchResumeState& s, MatchStatistics& c) {
     c.oppLeading = s.oppLeading;
     c.oppTrailing = s.oppTrailing;
     c.oversInSession = s.oversInSession;
+    // The loading page built the session length from the overs of the set-up, which need not be the
+    // saved match's.
+    if (const std::int32_t sessionOvers = OversPerSession(s.overs); sessionOvers != 0) {
+        c.oversPerSession = sessionOvers;
+    }
     std::unique_ptr<InningData>* owned[kInningsRecords] = {&c.innings1, &c.innings2, &c.innings3,
                                                            &c.innings4};
     for (std::size_t k = 0; k < kInningsRecords; ++k) {

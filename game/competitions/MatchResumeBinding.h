@@ -32,7 +32,8 @@ struct LiveMatch {
                                        const HawkEye* hawkEye, const MatchModuleValues& module);
 
 /// Puts a restored snapshot back into the live match: the scorecard (its records but their player
-/// names, with the current innings pointed at `currentInning`), the sides, the cup's knock-out teams,
+/// names, with the current innings pointed at `currentInning` and a Test's session length taken from
+/// the saved overs per day), the sides, the cup's knock-out teams,
 /// the set-up and players of the moment (a current bowler of -1 becomes 0), the match sound, the
 /// user's side fielding (in the scorecard and `module.userSideBowls`), the last achievement, the
 /// achievements still to be won, the power-play points and the HawkEye record (reset, then its paths,

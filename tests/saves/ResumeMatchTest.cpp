@@ -285,6 +285,29 @@ TEST_F(ResumeMatch, AResumedMatchHasAchievementsOffTheDefaultNamesAndABowler) {
     EXPECT_EQ(live.module.fieldPresetIndex, 0) << "not applied";
 }
 
+TEST_F(ResumeMatch, AResumedTestKeepsItsOwnDayLengthWhateverTheSetUpSays) {
+    live.QuickMatch(true);
+    live.rig.data->overs = 15;
+    live.scorecard->InitialiseStats();
+    ASSERT_EQ(live.scorecard->oversPerSession, 5);
+    for (int ball = 0; ball < 6 * 7; ++ball) {
+        live.Bowl(ball % 5 == 0 ? 1 : 0);
+    }
+    const std::int32_t session = live.scorecard->currentSession;
+    const std::int32_t left = live.scorecard->remainingOversToday;
+    live.Save();
+
+    live.Restart();
+    live.QuickMatch(true);
+    live.rig.data->overs = 9;  // the set-up's Test of 9 overs a day, 3 a session
+    live.scorecard->InitialiseStats();
+    ASSERT_EQ(live.Restore(), ReadOutcome::kRestored);
+    EXPECT_EQ(live.rig.data->overs, 15);
+    EXPECT_EQ(live.scorecard->oversPerSession, 5);
+    EXPECT_EQ(live.scorecard->currentSession, session);
+    EXPECT_EQ(live.scorecard->remainingOversToday, left);
+}
+
 TEST_F(ResumeMatch, AMatchWithAResultEmptiesItsFileAndAnyOtherCodeSavesIt) {
     struct Case {
         std::int32_t result;
