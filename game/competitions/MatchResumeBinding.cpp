@@ -1,4 +1,7 @@
+// The HawkEye record owns its balls' models and its marker quad.
 #include "game/competitions/MatchResumeBinding.h"
+#include "commonSrc/render/Quad.h"
+#include "commonSrc/scene/Model.h"
 
 #include <algorithm>
 #include <optional>

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+// The HawkEye record owns its balls' models and its marker quad.
+#include "commonSrc/render/Quad.h"
+#include "commonSrc/scene/Model.h"
 #include "game/competitions/MatchResumeBinding.h"
 #include "game/scoring/MatchStatistics.h"
 #include "game/scoring/PlayerTables.h"
