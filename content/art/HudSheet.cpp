@@ -10,6 +10,7 @@
 #include "content/ContentSet.h"
 #include "content/art/Canvas.h"
 #include "content/art/GameArchives.h"
+#include "content/art/MatchHudParts.h"
 #include "content/art/MenuArt.h"
 #include "content/art/Palette.h"
 #include "content/art/PictureEntry.h"
@@ -55,6 +56,10 @@ bool AddHudSheet(ContentSet& content, std::string& error) {
     menu_art::DrawPlate(cr, hud_sprites::kTitleBanner, 10);
     DrawButtonFace(cr, hud_sprites::kContinueButton);
     DrawRowMark(cr, hud_sprites::kRowMark);
+    // The match pages' own parts.
+    if (!DrawMatchHudParts(cr, error)) {
+        return false;
+    }
     return AddPicture(content, archives::kCricket, pictures::kHudSheet.name, canvas, error);
 }
 
