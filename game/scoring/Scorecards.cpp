@@ -193,6 +193,40 @@ bool IsAtCrease(const ICommonModuleDataBase& data, std::size_t slot) {
     return static_cast<int>(slot) == data.striker || static_cast<int>(slot) == data.nonStriker;
 }
 
+void AddBowlerColumns(const MatchStatistics& stats, const CardLayout& layout, int x, int fallLabelY,
+                      ScreenDrawList& list) {
+    const ICommonModuleDataBase* data = stats.commonData;
+    const InningData& innings = *stats.currentInnings;
+    const int team = data->bowlingTeam;
+    const std::optional<std::size_t> current = data->CurrentBowlerIndex();
+    for (std::size_t j = 0; j < kBowlersPerSide; ++j) {
+        const int y = layout.firstRowY + layout.rowPitch * static_cast<int>(j);
+        const BowlerStats& bowler = innings.bowlerStats[j];
+        list.Text(x + layout.bowlerX, y, kBodyFont, "%s", BowlerName(team, j));
+        list.Text(x + layout.bowlerOversX, y, kBodyFont, "%u", bowler.overs);
+        list.Text(x + layout.bowlerPointX, y, kBodyFont, ".");
+        list.Text(x + layout.bowlerBallsX, y, kBodyFont, "%u", current == j ? bowler.ballsThisOver : 0U);
+        list.Text(x + layout.maidensX, y, kBodyFont, "%u", bowler.maidens);
+        list.Text(x + layout.bowlerRunsX, y, kBodyFont, "%u", bowler.runsConceded);
+        list.Text(x + layout.wicketsX, y, kBodyFont, "%u", bowler.wickets);
+    }
+    list.Text(x + layout.oversHeadingX, layout.headingY, kHeadingFont, "Overs");
+    list.Text(x + layout.maidensHeadingX, layout.headingY, kHeadingFont, "Maidens");
+    list.Text(x + layout.bowlerRunsHeadingX, layout.headingY, kHeadingFont, "Runs");
+    list.Text(x + layout.wicketsHeadingX, layout.headingY, kHeadingFont, "%s", layout.wicketsHeading);
+    list.Text(x + layout.fallLabel.x, fallLabelY, kBodyFont, "Fall of Wickets :");
+    const int fallen = std::min(std::max(stats.numWicketDown, 0), static_cast<int>(kWicketsPerInnings));
+    constexpr int kPerLine = 5;
+    for (int k = 0; k < fallen; ++k) {
+        const ScreenPoint at =
+            k < kPerLine
+                ? ScreenPoint{layout.fallFirst.x + layout.fallPitch * k, layout.fallFirst.y}
+                : ScreenPoint{layout.fallSecond.x + layout.fallPitch * (k - kPerLine), layout.fallSecond.y};
+        list.Text(x + at.x, at.y, kBodyFont, "%d/%d", k + 1,
+                  innings.fallOfWickets[static_cast<std::size_t>(k)]);
+    }
+}
+
 }  // namespace
 
 const char* HowOutText(std::int32_t howOut) {
@@ -264,33 +298,7 @@ void ComposeBowlingCard(const MatchStatistics& stats, const ButtonPressBlock& bu
     list.Text(x + layout.title.x, layout.title.y, kHeadingFont, "%s bowling", TeamName(team));
     AddButtons(list, button, layout, x, "Batting");
     AddFooter(list, stats, layout, x, innings.totalRuns >= 100 ? layout.wideTotalShift : 0);
-    const std::optional<std::size_t> current = data->CurrentBowlerIndex();
-    for (std::size_t j = 0; j < kBowlersPerSide; ++j) {
-        const int y = layout.firstRowY + layout.rowPitch * static_cast<int>(j);
-        const BowlerStats& bowler = innings.bowlerStats[j];
-        list.Text(x + layout.bowlerX, y, kBodyFont, "%s", BowlerName(team, j));
-        list.Text(x + layout.bowlerOversX, y, kBodyFont, "%u", bowler.overs);
-        list.Text(x + layout.bowlerPointX, y, kBodyFont, ".");
-        list.Text(x + layout.bowlerBallsX, y, kBodyFont, "%u", current == j ? bowler.ballsThisOver : 0U);
-        list.Text(x + layout.maidensX, y, kBodyFont, "%u", bowler.maidens);
-        list.Text(x + layout.bowlerRunsX, y, kBodyFont, "%u", bowler.runsConceded);
-        list.Text(x + layout.wicketsX, y, kBodyFont, "%u", bowler.wickets);
-    }
-    list.Text(x + layout.oversHeadingX, layout.headingY, kHeadingFont, "Overs");
-    list.Text(x + layout.maidensHeadingX, layout.headingY, kHeadingFont, "Maidens");
-    list.Text(x + layout.bowlerRunsHeadingX, layout.headingY, kHeadingFont, "Runs");
-    list.Text(x + layout.wicketsHeadingX, layout.headingY, kHeadingFont, "%s", layout.wicketsHeading);
-    list.Text(x + layout.fallLabel.x, layout.fallLabel.y, kBodyFont, "Fall of Wickets :");
-    const int fallen = std::min(std::max(stats.numWicketDown, 0), static_cast<int>(kWicketsPerInnings));
-    constexpr int kPerLine = 5;
-    for (int k = 0; k < fallen; ++k) {
-        const ScreenPoint at =
-            k < kPerLine
-                ? ScreenPoint{layout.fallFirst.x + layout.fallPitch * k, layout.fallFirst.y}
-                : ScreenPoint{layout.fallSecond.x + layout.fallPitch * (k - kPerLine), layout.fallSecond.y};
-        list.Text(x + at.x, at.y, kBodyFont, "%d/%d", k + 1,
-                  innings.fallOfWickets[static_cast<std::size_t>(k)]);
-    }
+    AddBowlerColumns(stats, layout, x, layout.fallLabel.y, list);
 }
 
 namespace {
@@ -328,4 +336,10 @@ void RenderBattingStats(MatchStatistics& stats, ScreenServices& services, int x)
 }
 void RenderBowlingStats(MatchStatistics& stats, ScreenServices& services, int x) {
     RenderCard(stats, services, x, CardLayoutId::kLarge, false);
+}
+
+void AddBowlerColumns(const MatchStatistics& stats, int fallLabelY, ScreenDrawList& list) {
+    if (stats.commonData != nullptr && stats.currentInnings != nullptr) {
+        AddBowlerColumns(stats, kSmallCard, 0, fallLabelY, list);
+    }
 }

@@ -21,6 +21,7 @@
 #include "game/scoring/PlayerTables.h"
 #include "game/scoring/ResultScreen.h"
 #include "game/scoring/Scorecards.h"
+#include "game/scoring/SelectionCards.h"
 #include "game/scoring/SummaryScreenState.h"
 #include "game/scoring/TestMatchSummary.h"
 #include "game/shell/CommonModuleDataBase.h"
@@ -186,6 +187,12 @@ TEST_F(ScorecardScreens, BattingAndBowlingCards) {
     Shoot("scorecard_batting_pressed.png",
           [&](ScreenServices& s) { RenderBattingStatsIphone(*stats, s, 0); });
     match->button.Rest(141, 70);
+    stats->isUserBowling = 1;
+    stats->newOver = 1;
+    Shoot("select_bowler.png", [&](ScreenServices& s) { RenderSelectionBowlingStatsIphone(*stats, s); });
+    stats->isUserBowling = 0;
+    stats->newBatsmanId = static_cast<std::int8_t>(data->striker);
+    Shoot("select_batsman.png", [&](ScreenServices& s) { RenderSelectionBattingStatsIphone(*stats, s); });
     Shoot("scorecard_sliding.png", [&](ScreenServices& s) {
         RenderBattingStatsIphone(*stats, s, -190);
         RenderBowlingStatsIphone(*stats, s, 290);
