@@ -18,7 +18,9 @@ public:
         ++cupSaves;
         requestedBeforeSave = switchPending;
     }
+    void SaveQuickMatchData() override { ++matchSaves; }
     int cupSaves = 0;
+    int matchSaves = 0;
     std::uint8_t requestedBeforeSave = 0;
 };
 
@@ -129,9 +131,17 @@ TEST_F(PausePage, QuittingATutorialKeepsItsRequestsUntilTheContentIsReleased) {
         // Until the release, which runs in the same frame's 2D pass, the match still knows it was a tutorial.
         EXPECT_EQ(Data().battingTutorialRequest + Data().bowlingTutorialRequest, 1);
         handler->RenderModuleHandler();
+        EXPECT_EQ(static_cast<CupMatch&>(Match()).matchSaves, 0) << "a tutorial is saved as no match";
         EXPECT_EQ(Data().battingTutorialRequest, 0);
         EXPECT_EQ(Data().bowlingTutorialRequest, 0);
     }
+    // Quitting a match saves it.
+    SetUp();
+    Match().pause.menuShown = 0;
+    Match().pause.quitConfirmShown = 1;
+    Tap(180, 228);
+    handler->RenderModuleHandler();
+    EXPECT_EQ(static_cast<CupMatch&>(Match()).matchSaves, 1);
 }
 
 TEST_F(PausePage, QuittingACupMatchSavesTheCupBeforeLeaving) {
