@@ -52,6 +52,15 @@ void RenderInningOverOneDayScreedIphone(MatchStatistics& stats, ScreenServices& 
                                         SummaryScreenState& state, bool switchPending, int battingTeam,
                                         int bowlingTeam);
 
+/// The steps of the large layout's points summary at `state.pointsTimer` ms: green and red backing
+/// boxes and rows revealed at 350, 1400 and 2800 ms, the total on a box that pulses over eleven
+/// frames (the pulse steps once a call), the header and the Continue label. Stores the total once
+/// shown.
+void ComposePointsSummaryLarge(const MatchStatistics& stats, SummaryScreenState& state, ScreenDrawList& list);
+/// `CGamePlayModule::RenderScoreLoopInningOver` (large layout), over the background the caller drew.
+void RenderScoreLoopInningOver(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
+                               bool switchPending);
+
 /// The steps of a Test's innings-over screen (small layout): both sides, the venue, the innings just
 /// ended with its best batsmen and bowlers, the match so far and what the next side needs.
 /// `userBattedFirst` is the game's flag.

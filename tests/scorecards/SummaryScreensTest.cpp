@@ -2,6 +2,7 @@
 // an innings' best players and the break screens' Continue touch, read against hand-worked figures.
 
 #include <string>
+#include <vector>
 
 #include "game/scoring/ContinueTouch.h"
 #include "game/scoring/InningsOverScreens.h"
@@ -212,6 +213,33 @@ TEST_F(InningsOver, PowerPlayFlagClearsOnceContinueIsConfirmed) {
     data.powerPlayMode = 1;
     RenderInningOverOneDayScreedIphone(stats, services, state, true, 4, 0);
     EXPECT_EQ(data.powerPlayMode, 0) << "a pending switch to the menus clears it too";
+}
+
+TEST_F(InningsOver, LargePointsSummaryPulsesItsTotalBoxOverElevenFrames) {
+    state.pulseRising = 1;
+    state.pulseFalling = 0;
+    state.pulseAlpha = 0;
+    state.pointsTimer = 2801;
+    std::vector<int> alphas;
+    for (int frame = 0; frame < 12; ++frame) {
+        ScreenDrawList list;
+        ComposePointsSummaryLarge(stats, state, list);
+        ASSERT_GT(list.size(), 4U);
+        alphas.push_back(list[4].rgba[3]);  // After the green and red boxes, twice each.
+        EXPECT_EQ(list[0].kind, ScreenOp::Kind::kBox);
+        EXPECT_TRUE(Shows(list, "       Total Score = 0"));
+    }
+    EXPECT_EQ(alphas, (std::vector<int>{10000, 20000, 30000, 40000, 50000, 50000, 40000, 30000, 20000, 10000,
+                                        0, 10000}));
+    state.pointsTimer = 1000;
+    ScreenDrawList early;
+    ComposePointsSummaryLarge(stats, state, early);
+    int boxes = 0;
+    for (const ScreenOp& op : early) {
+        boxes += op.kind == ScreenOp::Kind::kBox ? 1 : 0;
+    }
+    EXPECT_EQ(boxes, 2) << "only the green box, twice, before 1400 ms";
+    EXPECT_FALSE(Shows(early, "Number of wkt"));
 }
 
 TEST(ContinueTouch, APressInsideEndsTheScreenOnceThePulseHasRun) {
