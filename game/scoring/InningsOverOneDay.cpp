@@ -11,25 +11,25 @@
 
 namespace {
 
-constexpr ScreenPoint kFirstFlag{22, 4};
-constexpr ScreenPoint kSecondFlag{419, 4};
-constexpr ScreenPoint kFirstBanner{62, 4};
-constexpr ScreenPoint kSecondBanner{282, 4};
-constexpr ScreenPoint kFirstName{128, 16};
-constexpr ScreenPoint kSecondName{348, 17};
-constexpr ScreenPoint kFormat{50, 67};
-constexpr ScreenPoint kFirstScore{50, 87};
-constexpr ScreenPoint kRunRate{SmallX(11), SmallY(32)};
+constexpr PixelPoint kFirstFlag{22, 4};
+constexpr PixelPoint kSecondFlag{419, 4};
+constexpr PixelPoint kFirstBanner{62, 4};
+constexpr PixelPoint kSecondBanner{282, 4};
+constexpr PixelPoint kFirstName{128, 16};
+constexpr PixelPoint kSecondName{348, 17};
+constexpr PixelPoint kFormat{50, 67};
+constexpr PixelPoint kFirstScore{50, 87};
+constexpr PixelPoint kRunRate{SmallX(11), SmallY(32)};
 constexpr std::array<int, 3> kRows{134, 146, 158};
 constexpr int kBatsmanX = 60;
 constexpr int kBatsmanRunsX = 200;
 constexpr int kBowlerX = 260;
 constexpr int kBowlerFiguresX = 400;
-constexpr ScreenPoint kSecondScore{50, 200};
-constexpr ScreenPoint kRequiredRate{SmallX(11), SmallY(67)};
-constexpr ScreenPoint kTarget{36, 255};
-constexpr ScreenPoint kPointsBanner{53, 4};
-constexpr ScreenPoint kPointsTitle{70, 16};
+constexpr PixelPoint kSecondScore{50, 200};
+constexpr PixelPoint kRequiredRate{SmallX(11), SmallY(67)};
+constexpr PixelPoint kTarget{36, 255};
+constexpr PixelPoint kPointsBanner{53, 4};
+constexpr PixelPoint kPointsTitle{70, 16};
 
 // The points summary's rows: the row's height percentage, its label, and what it counts.
 enum class Tally : std::uint8_t {
@@ -118,7 +118,7 @@ void AddBothSides(ScreenDrawList& list, int left, int right) {
     list.CentredText(kSecondName.x, kSecondName.y, kHeadingFont, "%s", TeamName(right));
 }
 
-void AddRate(ScreenDrawList& list, ScreenPoint at, const char* label, std::int32_t hundredths) {
+void AddRate(ScreenDrawList& list, PixelPoint at, const char* label, std::int32_t hundredths) {
     list.Text(at.x, at.y, kBodyFont, "%s%d.%02d  ", label, hundredths / 100, hundredths % 100);
 }
 

@@ -12,16 +12,16 @@
 
 namespace {
 
-constexpr ScreenPoint kLeftFlag{22, 4};
-constexpr ScreenPoint kRightFlag{419, 4};
-constexpr ScreenPoint kLeftBanner{62, 4};
-constexpr ScreenPoint kRightBanner{282, 4};
-constexpr ScreenPoint kLeftName{128, 16};
-constexpr ScreenPoint kRightName{348, 17};
-constexpr ScreenPoint kVenue{167, 66};
-constexpr ScreenPoint kInnings{168, 83};
-constexpr ScreenPoint kInningsLabel{37, 66};
-constexpr ScreenPoint kMatchLabel{37, 177};
+constexpr PixelPoint kLeftFlag{22, 4};
+constexpr PixelPoint kRightFlag{419, 4};
+constexpr PixelPoint kLeftBanner{62, 4};
+constexpr PixelPoint kRightBanner{282, 4};
+constexpr PixelPoint kLeftName{128, 16};
+constexpr PixelPoint kRightName{348, 17};
+constexpr PixelPoint kVenue{167, 66};
+constexpr PixelPoint kInnings{168, 83};
+constexpr PixelPoint kInningsLabel{37, 66};
+constexpr PixelPoint kMatchLabel{37, 177};
 constexpr int kColonX = 151;
 constexpr std::array<int, 3> kRows{117, 132, 147};
 constexpr int kBatsmanX = 35;

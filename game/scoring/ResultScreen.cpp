@@ -12,23 +12,23 @@
 
 namespace {
 
-constexpr ScreenPoint kFirstFlag{22, 4};
-constexpr ScreenPoint kSecondFlag{419, 4};
-constexpr ScreenPoint kFirstBanner{62, 4};
-constexpr ScreenPoint kSecondBanner{282, 4};
-constexpr ScreenPoint kFirstName{128, 16};
-constexpr ScreenPoint kSecondName{348, 17};
-constexpr ScreenPoint kFormat{54, 61};
-constexpr ScreenPoint kFirstScore{54, 86};
-constexpr ScreenPoint kSecondScore{53, 170};
+constexpr PixelPoint kFirstFlag{22, 4};
+constexpr PixelPoint kSecondFlag{419, 4};
+constexpr PixelPoint kFirstBanner{62, 4};
+constexpr PixelPoint kSecondBanner{282, 4};
+constexpr PixelPoint kFirstName{128, 16};
+constexpr PixelPoint kSecondName{348, 17};
+constexpr PixelPoint kFormat{54, 61};
+constexpr PixelPoint kFirstScore{54, 86};
+constexpr PixelPoint kSecondScore{53, 170};
 constexpr std::array<int, 3> kFirstRows{105, 125, 145};
 constexpr std::array<int, 3> kSecondRows{190, 210, 230};
 constexpr int kBatsmanX = 55;
 constexpr int kBatsmanRunsX = 189;
 constexpr int kBowlerX = 265;
 constexpr int kBowlerFiguresX = 397;
-constexpr ScreenPoint kResult{51, 259};
-constexpr ScreenPoint kTied{54, 259};
+constexpr PixelPoint kResult{51, 259};
+constexpr PixelPoint kTied{54, 259};
 
 void AddBest(ScreenDrawList& list, const InningData& innings, int battingSide, int bowlingSide,
              const std::array<int, 3>& rows) {

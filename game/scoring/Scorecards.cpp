@@ -14,15 +14,15 @@ namespace {
 // Where each part of a card goes in one layout; every x is added to the card's offset.
 struct CardLayout {
     bool large;
-    ScreenPoint flag;
-    ScreenPoint title;
+    PixelPoint flag;
+    PixelPoint title;
     SpriteRect face;
-    ScreenPoint leftRest;
-    ScreenPoint leftCentre;
-    ScreenPoint rightRest;
-    ScreenPoint rightCentre;
-    ScreenPoint leftLabel;
-    ScreenPoint rightLabel;
+    PixelPoint leftRest;
+    PixelPoint leftCentre;
+    PixelPoint rightRest;
+    PixelPoint rightCentre;
+    PixelPoint leftLabel;
+    PixelPoint rightLabel;
     int footerY;
     int extrasX;
     int oversX;
@@ -52,9 +52,9 @@ struct CardLayout {
     int bowlerRunsHeadingX;
     int wicketsHeadingX;
     const char* wicketsHeading;
-    ScreenPoint fallLabel;
-    ScreenPoint fallFirst;
-    ScreenPoint fallSecond;
+    PixelPoint fallLabel;
+    PixelPoint fallFirst;
+    PixelPoint fallSecond;
     int fallPitch;
     int wideTotalShift;  // Pixels further left for a total of 100 or more (large bowling card).
 };
@@ -172,7 +172,7 @@ std::uint32_t CurrentBowlerBalls(const MatchStatistics& stats) {
 
 void AddButtons(ScreenDrawList& list, const ButtonPressBlock& button, const CardLayout& layout, int x,
                 const char* leftLabel) {
-    const auto at = [x](ScreenPoint p) { return ScreenPoint{x + p.x, p.y}; };
+    const auto at = [x](PixelPoint p) { return PixelPoint{x + p.x, p.y}; };
     AddCardButton(list, button, kLeftButtonId, at(layout.leftRest), at(layout.leftCentre), layout.face);
     list.Text(x + layout.leftLabel.x, layout.leftLabel.y, kBodyFont, "%s", leftLabel);
     AddCardButton(list, button, kContinueButtonId, at(layout.rightRest), at(layout.rightCentre), layout.face);
@@ -218,10 +218,10 @@ void AddBowlerColumns(const MatchStatistics& stats, const CardLayout& layout, in
     const int fallen = std::min(std::max(stats.numWicketDown, 0), static_cast<int>(kWicketsPerInnings));
     constexpr int kPerLine = 5;
     for (int k = 0; k < fallen; ++k) {
-        const ScreenPoint at =
+        const PixelPoint at =
             k < kPerLine
-                ? ScreenPoint{layout.fallFirst.x + layout.fallPitch * k, layout.fallFirst.y}
-                : ScreenPoint{layout.fallSecond.x + layout.fallPitch * (k - kPerLine), layout.fallSecond.y};
+                ? PixelPoint{layout.fallFirst.x + layout.fallPitch * k, layout.fallFirst.y}
+                : PixelPoint{layout.fallSecond.x + layout.fallPitch * (k - kPerLine), layout.fallSecond.y};
         list.Text(x + at.x, at.y, kBodyFont, "%d/%d", k + 1,
                   innings.fallOfWickets[static_cast<std::size_t>(k)]);
     }

@@ -19,17 +19,17 @@ constexpr SpriteRect kBackgroundSource{0, 0, kSmallScreenWidth, kSmallScreenHeig
 constexpr int kBackgroundWidth = kSmallScreenWidth + 2;
 constexpr int kBackgroundHeight = kSmallScreenHeight + 2;
 constexpr SpriteRect kOverlaySource{0, 0, 1024, 630};
-constexpr ScreenPoint kOverlayAt{7, 15};
+constexpr PixelPoint kOverlayAt{7, 15};
 constexpr int kBannerWidth = 132;
 constexpr int kBannerHeight = 36;
-constexpr ScreenPoint kContinueRest{352, 267};
+constexpr PixelPoint kContinueRest{352, 267};
 constexpr int kContinueRestWidth = 79;
 constexpr int kContinueRestHeight = 16;
-constexpr ScreenPoint kContinueCentre{392, 276};
-constexpr ScreenPoint kContinueLabel{368, 268};
+constexpr PixelPoint kContinueCentre{392, 276};
+constexpr PixelPoint kContinueLabel{368, 268};
 constexpr float kPercent = 100.0F;
 
-void AddScaledFace(ScreenDrawList& list, const ButtonPressBlock& button, ScreenPoint centre,
+void AddScaledFace(ScreenDrawList& list, const ButtonPressBlock& button, PixelPoint centre,
                    const SpriteRect& face) {
     const float s = button.scale / kPercent;
     const float w = static_cast<float>(face.width) * s;
@@ -53,12 +53,12 @@ void AddCardBackground(ScreenDrawList& list, int x, bool noBackground) {
     list.Place(ScreenImage::kCardPanel, x, 0);
 }
 
-void AddTitleBanner(ScreenDrawList& list, ScreenPoint at) {
+void AddTitleBanner(ScreenDrawList& list, PixelPoint at) {
     list.Blit(ScreenImage::kButtonSheet, at.x, at.y, hud_sprites::kTitleBanner, kBannerWidth, kBannerHeight);
 }
 
-void AddCardButton(ScreenDrawList& list, const ButtonPressBlock& button, std::int32_t id, ScreenPoint rest,
-                   ScreenPoint centre, const SpriteRect& face) {
+void AddCardButton(ScreenDrawList& list, const ButtonPressBlock& button, std::int32_t id, PixelPoint rest,
+                   PixelPoint centre, const SpriteRect& face) {
     if (button.selected != id) {
         list.Blit(ScreenImage::kButtonSheet, rest.x, rest.y, face, face.width, face.height);
         return;

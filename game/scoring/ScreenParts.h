@@ -25,7 +25,7 @@ inline constexpr int kReducedFlag = 0x8000;
 inline constexpr std::int32_t kLeftButtonId = 0;
 inline constexpr std::int32_t kContinueButtonId = 1;
 
-struct ScreenPoint {
+struct PixelPoint {
     int x = 0;
     int y = 0;
 };
@@ -37,11 +37,11 @@ void AddCommonBackground(ScreenDrawList& list);
 /// (`MatchStatistics::RenderScoreBoardBG`, small layout).
 void AddCardBackground(ScreenDrawList& list, int x, bool noBackground);
 /// A title banner with its top-left corner at `at`, drawn 132 x 36.
-void AddTitleBanner(ScreenDrawList& list, ScreenPoint at);
+void AddTitleBanner(ScreenDrawList& list, PixelPoint at);
 /// A card's button face: at natural size at `rest`, or, while it is the pressed button, scaled by
 /// the pulse about `centre` (sizes truncated).
-void AddCardButton(ScreenDrawList& list, const ButtonPressBlock& button, std::int32_t id, ScreenPoint rest,
-                   ScreenPoint centre, const SpriteRect& face);
+void AddCardButton(ScreenDrawList& list, const ButtonPressBlock& button, std::int32_t id, PixelPoint rest,
+                   PixelPoint centre, const SpriteRect& face);
 /// The summary screens' Continue: the face (79 x 16 at rest, scaled about (392, 276) while pressed)
 /// and its label.
 void AddSummaryContinue(ScreenDrawList& list, const ButtonPressBlock& button);

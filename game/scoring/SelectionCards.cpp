@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr ScreenPoint kFlag{22, 2};
-constexpr ScreenPoint kTitle{70, 16};
-constexpr ScreenPoint kContinueRest{340, 241};
-constexpr ScreenPoint kContinueCentre{389, 251};
-constexpr ScreenPoint kContinueLabel{366, 243};
+constexpr PixelPoint kFlag{22, 2};
+constexpr PixelPoint kTitle{70, 16};
+constexpr PixelPoint kContinueRest{340, 241};
+constexpr PixelPoint kContinueCentre{389, 251};
+constexpr PixelPoint kContinueLabel{366, 243};
 constexpr int kFooterY = 275;
 constexpr int kFirstRowY = 64;
 constexpr int kRowPitch = 15;
@@ -26,11 +26,11 @@ constexpr int kRunsHeadingX = 348;
 constexpr int kBallsHeadingX = SmallX(82) + 15;
 constexpr int kRunsX = SmallX(74);
 constexpr int kBallsX = SmallX(82) + 25;
-constexpr ScreenPoint kRowMarkAt{26, 65};
+constexpr PixelPoint kRowMarkAt{26, 65};
 constexpr int kRowMarkWidth = 412;
 constexpr int kRowMarkHeight = 12;
-constexpr ScreenPoint kFallLabel{46, 228};
-constexpr ScreenPoint kPrompt{44, 246};
+constexpr PixelPoint kFallLabel{46, 228};
+constexpr PixelPoint kPrompt{44, 246};
 // The computer's choice blinks twice before the page goes on at 2000 ms.
 constexpr std::int32_t kBlinks[2][2] = {{1001, 1149}, {1501, 1649}};
 constexpr std::int32_t kPromptShownMs = 500;

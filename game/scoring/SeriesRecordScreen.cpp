@@ -20,8 +20,8 @@ constexpr int kNotPlayedDrop = 6;  // "----" sits a little lower than a result.
 constexpr int kGreetingY = 175;
 constexpr int kCongratulationsX = 195;
 constexpr int kTryAgainX = 202;
-constexpr ScreenPoint kSeriesLine{160, 228};
-constexpr ScreenPoint kContinue{376, 256};
+constexpr PixelPoint kSeriesLine{160, 228};
+constexpr PixelPoint kContinue{376, 256};
 
 }  // namespace
 

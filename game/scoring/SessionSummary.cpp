@@ -19,10 +19,10 @@ enum BreakState : std::int32_t {
     kDayOverSummary = 40
 };
 
-constexpr ScreenPoint kBanner{62, 4};
-constexpr ScreenPoint kTitle{70, 16};
-constexpr ScreenPoint kCurrentLabel{48, 69};
-constexpr ScreenPoint kSummaryLabel{48, 125};
+constexpr PixelPoint kBanner{62, 4};
+constexpr PixelPoint kTitle{70, 16};
+constexpr PixelPoint kCurrentLabel{48, 69};
+constexpr PixelPoint kSummaryLabel{48, 125};
 constexpr int kColonX = 152;
 constexpr int kTextX = 164;
 constexpr int kVenueY = 69;

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr ScreenPoint kBanner{62, 4};
-constexpr ScreenPoint kTitle{70, 16};
-constexpr ScreenPoint kCurrentLabel{48, 69};
-constexpr ScreenPoint kSummaryLabel{48, 105};
+constexpr PixelPoint kBanner{62, 4};
+constexpr PixelPoint kTitle{70, 16};
+constexpr PixelPoint kCurrentLabel{48, 69};
+constexpr PixelPoint kSummaryLabel{48, 105};
 constexpr int kColonX = 152;
 constexpr int kTextX = 164;
 constexpr int kHeadlineY = 69;
@@ -26,10 +26,10 @@ constexpr std::array<int, 4> kInningsRows{122, 139, 156, 173};
 // The result's detail stands on the free row of the match-summary block.
 constexpr int kDetailY = 190;
 constexpr int kStandingY = 207;
-constexpr ScreenPoint kNextLabel{48, 231};
-constexpr ScreenPoint kNextColon{152, 226};
-constexpr ScreenPoint kNextCity{169, 231};
-constexpr ScreenPoint kNextOrdinal{169, 248};
+constexpr PixelPoint kNextLabel{48, 231};
+constexpr PixelPoint kNextColon{152, 226};
+constexpr PixelPoint kNextCity{169, 231};
+constexpr PixelPoint kNextOrdinal{169, 248};
 
 enum SeriesOutcome : std::int16_t { kSeriesDraw = 0, kEnglandWon = 1, kAustraliaWon = 3 };
 

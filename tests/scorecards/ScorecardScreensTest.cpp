@@ -21,6 +21,7 @@
 #include "game/scoring/PlayerTables.h"
 #include "game/scoring/ResultScreen.h"
 #include "game/scoring/Scorecards.h"
+#include "game/scoring/ScreenParts.h"
 #include "game/scoring/SelectionCards.h"
 #include "game/scoring/SummaryScreenState.h"
 #include "game/scoring/TestMatchSummary.h"
@@ -193,10 +194,16 @@ TEST_F(ScorecardScreens, BattingAndBowlingCards) {
     stats->isUserBowling = 0;
     stats->newBatsmanId = static_cast<std::int8_t>(data->striker);
     Shoot("select_batsman.png", [&](ScreenServices& s) { RenderSelectionBattingStatsIphone(*stats, s); });
+    // While the cards slide the game's updates are suspended and the slide draws the background.
+    data->game->updateSuspended = 1;
     Shoot("scorecard_sliding.png", [&](ScreenServices& s) {
+        ScreenDrawList background;
+        AddCommonBackground(background);
+        PaintScreen(background, *stats, s);
         RenderBattingStatsIphone(*stats, s, -190);
         RenderBowlingStatsIphone(*stats, s, 290);
     });
+    data->game->updateSuspended = 0;
 }
 
 TEST_F(ScorecardScreens, InningsOverAndResult) {
