@@ -15,9 +15,6 @@ namespace layout = main_menu_layout;
 constexpr float kConfirmSlideSeed = 60.0F;
 /// The outgoing screen of both slides: a prompt over the main menu.
 constexpr std::int32_t kFromPrompt = 99;
-/// `pressedButton` on the confirmation: 1 Yes, 0 No.
-constexpr std::int32_t kYesButton = 1;
-constexpr std::int32_t kNoButton = 0;
 
 }  // namespace
 
@@ -40,17 +37,10 @@ void CMenu::OpenLinkConfirm(bool store) {
 void CMenu::HandleLinkConfirmTouches() {
     const Game& game = *GameObject();
     const layout::ConfirmBoxes& boxes = LargeLayout() ? layout::kLargeConfirm : layout::kSmallConfirm;
-    const prompt_layout::PromptButtonSize size =
-        LargeLayout() ? prompt_layout::kLargePromptButton : prompt_layout::kSmallPromptButton;
     const int x = X();
     const int y = Y();
     if (game.touchPhase == kTouchPhaseDown && game.touchPressed != 0) {
-        const bool yes = boxes.yes.Holds(x, y);
-        if (yes || boxes.no.Holds(x, y)) {
-            bounce.pressedButton = yes ? kYesButton : kNoButton;
-            bounce.Start(size.width, size.height);
-            commonData->sharedValues[SharedValue::kButtonAnimTime] = 0;
-        }
+        PressPromptButton(boxes.yes, boxes.no, x, y);
     } else if (game.touchPhase == kTouchPhaseUp && game.touchReleased != 0) {
         if (boxes.yes.Holds(x, y)) {
             mainMenu.confirmYes = 1;

@@ -35,6 +35,7 @@ class Game;
 class InputManager;
 struct MenuHudLayout;
 struct PromptLayout;
+struct TouchBox;
 struct SlideDraw;
 struct SlideRow;
 struct NamePageLayout;
@@ -431,6 +432,9 @@ private:
     void RenderSavedMatchPrompt();
     /// Draws a two-button prompt shifted right by `x`, advancing the pressed button's bounce.
     void DrawPrompt(const PromptLayout& layout, int x);
+    /// A press at (x, y) on a two-button prompt: inside `left` or `right` that button starts its
+    /// bounce, and the bounce clock starts again.
+    void PressPromptButton(const TouchBox& left, const TouchBox& right, int x, int y);
 
     // Navigation (MenuNavigation.cpp, MainMenuChoices.cpp).
     /// What the page's continue does before the decision; false stops the dispatch.

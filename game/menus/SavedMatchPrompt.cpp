@@ -20,9 +20,6 @@ constexpr unsigned kLayoutHighDensity = 2;
 constexpr std::int32_t kFromPrompt = 99;
 /// The slide from the prompt towards a new match's team selection.
 constexpr std::int32_t kSlideFromPrompt = 3;
-/// `pressedButton` on the prompt: 1 RESUME, 0 NEW.
-constexpr std::int32_t kResumeButton = 1;
-constexpr std::int32_t kNewButton = 0;
 /// The large layout's back box starts at this percent of the screen height.
 constexpr std::int32_t kLargeBackBoxTop = 87;
 
@@ -83,12 +80,7 @@ void CMenu::UpdateResumeGameScreen() {
     const int y = Y();
 
     if (game.touchPhase == kTouchPhaseDown && game.touchPressed != 0) {
-        const bool resume = boxes.resume.Holds(x, y);
-        if (resume || boxes.newMatch.Holds(x, y)) {
-            bounce.pressedButton = resume ? kResumeButton : kNewButton;
-            bounce.Start(size.width, size.height);
-            data.sharedValues[SharedValue::kButtonAnimTime] = 0;
-        }
+        PressPromptButton(boxes.resume, boxes.newMatch, x, y);
     } else if (game.touchPhase == kTouchPhaseUp && game.touchReleased != 0) {
         if (boxes.resume.Holds(x, y)) {
             if (data.soundOn != 0 && data.gameSound != nullptr) {

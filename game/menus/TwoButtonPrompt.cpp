@@ -28,6 +28,20 @@ void CMenu::RenderButtonAnimation() {
                      commonData->sharedValues[SharedValue::kButtonAnimTime]);
 }
 
+void CMenu::PressPromptButton(const TouchBox& left, const TouchBox& right, int x, int y) {
+    const bool onLeft = left.Holds(x, y);
+    if (!onLeft && !right.Holds(x, y)) {
+        return;
+    }
+    const prompt_layout::PromptButtonSize size =
+        LargeLayout() ? prompt_layout::kLargePromptButton : prompt_layout::kSmallPromptButton;
+    bounce.pressedButton = onLeft ? kLeftButton : kRightButton;
+    bounce.Start(size.width, size.height);
+    if (commonData != nullptr) {
+        commonData->sharedValues[SharedValue::kButtonAnimTime] = 0;
+    }
+}
+
 void CMenu::DrawPrompt(const PromptLayout& layout, int x) {
     const PromptFrame& frame = layout.frame;
     if (layout.advancesFirst && bounce.buttonAnimRunning != 0) {

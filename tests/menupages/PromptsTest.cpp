@@ -40,6 +40,8 @@ TEST_F(Prompts, BackingOutOfThePromptDropsAnAnswerSoTheNextPromptStillAsks) {
     OpenSavedMatchPrompt();
     Down(kResumeX, kPromptButtonY);
     Ticks(1);
+    EXPECT_EQ(Menu().bounce.pressedButton, 1) << "RESUME is the left button";
+    EXPECT_EQ(Menu().bounce.buttonAnimWidth, 76);
     Up(kResumeX, kPromptButtonY);
     Ticks(1);
     ASSERT_EQ(Menu().prompt.dialogLeftChosen, 1);

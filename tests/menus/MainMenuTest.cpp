@@ -267,6 +267,9 @@ TEST_F(MainMenuTest, TheLinkConfirmationKeepsAYesReleasedDuringItsBounce) {
     Ticks(1);
     Down(86, 270);
     Ticks(1);
+    EXPECT_EQ(Menu().bounce.pressedButton, 1) << "Yes is the left button";
+    EXPECT_EQ(Menu().bounce.buttonAnimWidth, 76);
+    EXPECT_EQ(Menu().bounce.buttonAnimHeight, 29);
     Up(86, 270);
     Ticks(1);
     ASSERT_EQ(Menu().bounce.buttonAnimRunning, 1) << "released while the Yes button still bounces";
@@ -286,7 +289,9 @@ TEST_F(MainMenuTest, TheLinkConfirmationClosesOnNo) {
         FinishSlide();
         Ticks(1);
         Down(400, 270);
-        Ticks(waitForBounce ? 20 : 1);
+        Ticks(1);
+        EXPECT_EQ(Menu().bounce.pressedButton, 0) << "No is the right button";
+        Ticks(waitForBounce ? 19 : 0);
         Up(400, 270);
         Ticks(1);
         EXPECT_FALSE(Menu().mainMenu.LinkConfirmOpen());
