@@ -26,9 +26,11 @@ void ComposeTestMatchSummary(const MatchStatistics& stats, const ButtonPressBloc
 /// record, then the summary, or the whole series' record once `state.wholeSeriesShown` is set.
 void DayEndMatchSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state);
 
-/// The steps of the whole series' record (small layout): the five Tests' results, the series
-/// score and a greeting. Negative margins in the record are made positive.
-void ComposeEntireSeriesData(TestSeriesRecord& record, std::int32_t userTeam, ScreenDrawList& list);
+/// The steps of the whole series' record, in the small or the large layout: the five Tests' results,
+/// the series score and a greeting (the large layout also draws the Continue face). Negative margins
+/// in the record are made positive.
+void ComposeEntireSeriesData(TestSeriesRecord& record, std::int32_t userTeam, bool largeLayout,
+                             ScreenDrawList& list);
 /// `CGamePlayModule::RenderEntireSeriesDataIphone`: draws it and, when the Continue byte is set,
 /// clears it and the power-play flag.
 void RenderEntireSeriesDataIphone(MatchStatistics& stats, ScreenServices& services,

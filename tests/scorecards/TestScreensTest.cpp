@@ -206,7 +206,7 @@ TEST_F(TestScreens, WholeSeriesGreetsTheUserAndMendsNegativeMargins) {
         record.australiaWins = c.australia;
         record.englandWins = c.england;
         ScreenDrawList list;
-        ComposeEntireSeriesData(record, c.userTeam, list);
+        ComposeEntireSeriesData(record, c.userTeam, false, list);
         EXPECT_EQ(At(list, c.greetingX, 175), c.greeting) << c.series;
         EXPECT_EQ(At(list, 160, 228), c.series);
         EXPECT_EQ(At(list, 205, 70), "England won by 45 Runs.");
@@ -215,6 +215,15 @@ TEST_F(TestScreens, WholeSeriesGreetsTheUserAndMendsNegativeMargins) {
         EXPECT_EQ(At(list, 205, 136), "----") << "never played";
     }
     EXPECT_EQ(record.results[0].margin, 45) << "the record keeps the mended margin";
+
+    // The large layout has its own places, its own word for Australia's lead and a Continue face.
+    ScreenDrawList large;
+    ComposeEntireSeriesData(record, kTeamAustralia, true, large);
+    EXPECT_EQ(At(large, 360, 500), "Australia won the series by 3 - 1.");
+    EXPECT_EQ(At(large, 418, 368), "Congratulations!");
+    EXPECT_EQ(At(large, 250, 190 + 35 * 2), "Australia won by 4 Wickets.");
+    EXPECT_EQ(At(large, 230, 190 + 35 * 4), "----");
+    EXPECT_EQ(At(large, 833, 641), "Continue");
 }
 
 TEST_F(TestScreens, SessionSummariesNameTheBreakAndTheStateOfTheMatch) {
