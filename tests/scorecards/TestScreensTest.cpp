@@ -217,6 +217,8 @@ TEST_F(TestScreens, WholeSeriesGreetsTheUserAndMendsNegativeMargins) {
     EXPECT_EQ(record.results[0].margin, 45) << "the record keeps the mended margin";
 
     // The large layout has its own places, its own word for Australia's lead and a Continue face.
+    record.australiaWins = 3;
+    record.englandWins = 1;
     ScreenDrawList large;
     ComposeEntireSeriesData(record, kTeamAustralia, true, large);
     EXPECT_EQ(At(large, 360, 500), "Australia won the series by 3 - 1.");
