@@ -49,28 +49,29 @@ void ClearForFreshChoice(ICommonModuleDataBase& data) {
     data.resumeFlag2 = 0;
 }
 
-void ApplyQuickMatchFlags(ICommonModuleDataBase& data) {
+void SetQuickMatchFormat(ICommonModuleDataBase& data) {
+    data.testSeriesMode = 0;
+    data.quickMatch = 1;
+    data.seriesTestMatch = 0;
     if (data.limitedOvers == 0) {
-        data.testSeriesMode = 0;
-        data.quickMatch = 1;
         data.isLimitedOversMatch = 0;
         data.testMatch = 1;
-        data.seriesTestMatch = 0;
-    } else {
-        if (data.cupMode != 0) {
-            return;
-        }
-        data.testMatch = 0;
-        data.isLimitedOversMatch = 1;
-        data.seriesTestMatch = 0;
-        data.testSeriesMode = 0;
-        data.quickMatch = 1;
-        data.oneDayMode = 0;
-        data.twenty20Mode = 0;
-        data.powerPlayMode = 0;
-        data.cupMode = 0;
-        ClearCupStages(data);
+        return;
     }
+    data.testMatch = 0;
+    data.isLimitedOversMatch = 1;
+    data.oneDayMode = 0;
+    data.twenty20Mode = 0;
+    data.powerPlayMode = 0;
+    data.cupMode = 0;
+    ClearCupStages(data);
+}
+
+void ApplyQuickMatchFlags(ICommonModuleDataBase& data) {
+    if (data.limitedOvers != 0 && data.cupMode != 0) {
+        return;
+    }
+    SetQuickMatchFormat(data);
     if (data.passAndPlay != 0) {
         data.quickMatch = 0;
         DefaultPlayerNames(data);

@@ -17,6 +17,10 @@ void ClearCupStages(ICommonModuleDataBase& data);
 /// into the next one, which would otherwise run as the old mode and overwrite the wrong save.
 void ClearForFreshChoice(ICommonModuleDataBase& data);
 
+/// The flags of a quick match of the chosen format: a Test (`limitedOvers` 0), or a one-innings
+/// limited-overs match, which also leaves every other mode and the cup's stages.
+void SetQuickMatchFormat(ICommonModuleDataBase& data);
+
 /// The quick-match flags for the chosen format (`limitedOvers` 0 is a Test), unless the cup is the
 /// chosen mode; then, in pass-and-play, no quick match and default player names.
 void ApplyQuickMatchFlags(ICommonModuleDataBase& data);

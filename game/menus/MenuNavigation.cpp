@@ -153,26 +153,14 @@ bool CMenu::ContinueOnPage(std::uint8_t& target) {
 
 bool CMenu::ContinueOnMatchDescription(std::uint8_t& target) {
     ICommonModuleDataBase& data = *commonData;
-    if (data.limitedOvers == 0) {
-        data.testSeriesMode = 0;
-        data.quickMatch = data.passAndPlay != 0 ? 0 : 1;
-        data.isLimitedOversMatch = 0;
-        data.seriesTestMatch = 0;
-        data.testMatch = 1;
-    } else {
+    if (data.limitedOvers != 0) {
         data.battingTeam = kTeamAustralia;
         data.bowlingTeam = kTeamIndia;
         data.userTeam = kTeamAustralia;
-        data.quickMatch = data.passAndPlay != 0 ? 0 : 1;
-        data.isLimitedOversMatch = 1;
-        data.testMatch = 0;
-        data.seriesTestMatch = 0;
-        data.testSeriesMode = 0;
-        data.oneDayMode = 0;
-        data.twenty20Mode = 0;
-        data.powerPlayMode = 0;
-        data.cupMode = 0;
-        ClearCupStages(data);
+    }
+    SetQuickMatchFormat(data);
+    if (data.passAndPlay != 0) {
+        data.quickMatch = 0;
     }
     if (prompt.dialogLeftChosen != 0) {
         prompt.dialogLeftChosen = 0;

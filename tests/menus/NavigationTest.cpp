@@ -182,6 +182,22 @@ TEST_F(NavigationTest, TheMatchDescriptionSetsTheFormatUp) {
         EXPECT_EQ(Data().cupFinal, 0);
         EXPECT_EQ(Menu().requestedModule, 1);
     }
+    // A Test in pass-and-play stays a pass-and-play match and leaves the teams and the cup alone.
+    OnPage(kPageMatchDescription);
+    Data().passAndPlay = 1;
+    Data().limitedOvers = 0;
+    Data().battingTeam = 7;
+    Data().cupFinal = 1;
+    Data().isLimitedOversMatch = 1;
+    Continue(kTargetMatch);
+    EXPECT_EQ(Data().quickMatch, 0);
+    EXPECT_EQ(Data().passAndPlay, 1);
+    EXPECT_EQ(Data().testMatch, 1);
+    EXPECT_EQ(Data().isLimitedOversMatch, 0);
+    EXPECT_EQ(Data().battingTeam, 7);
+    EXPECT_EQ(Data().cupFinal, 1);
+    Data().cupFinal = 0;
+
     // A saved Test waits for the page's own prompt.
     Put("testmatchdata.txt", "teamscore 1\r\n@");
     Menu().switchPending = 0;
