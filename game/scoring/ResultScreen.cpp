@@ -29,6 +29,7 @@ constexpr int kBowlerX = 265;
 constexpr int kBowlerFiguresX = 397;
 constexpr PixelPoint kResult{51, 259};
 constexpr PixelPoint kTied{54, 259};
+constexpr PixelPoint kLargeVs{503, 104};
 
 void AddBest(ScreenDrawList& list, const InningData& innings, int battingSide, int bowlingSide,
              const std::array<int, 3>& rows) {
@@ -110,6 +111,17 @@ void RenderWinLoseScreenIphone(MatchStatistics& stats, ScreenServices& services,
     AdvancePulseOf(services, kContinueButtonId);
     ScreenDrawList list;
     ComposeWinLoseScreen(stats, services.Button(), userSideBowls, state, list);
+    state.continuePressed = 0;
+    PaintScreen(list, stats, services);
+}
+
+void RenderWinLoseScreenIpad(MatchStatistics& stats, ScreenServices& services, bool userSideBowls,
+                             SummaryScreenState& state) {
+    AdvancePulseOf(services, kContinueButtonId);
+    ScreenDrawList list;
+    ComposeWinLoseScreen(stats, services.Button(), userSideBowls, state, list);
+    ScaleToLargeLayout(list);
+    list.Text(kLargeVs.x, kLargeVs.y, kHeadingFont, "VS");
     state.continuePressed = 0;
     PaintScreen(list, stats, services);
 }

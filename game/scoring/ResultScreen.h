@@ -19,3 +19,6 @@ void ComposeWinLoseScreen(const MatchStatistics& stats, const ButtonPressBlock& 
 /// pulse advances first) and clears the Continue byte.
 void RenderWinLoseScreenIphone(MatchStatistics& stats, ScreenServices& services, bool userSideBowls,
                                SummaryScreenState& state);
+/// The large layout's twin: the same screen at the large screen's scale, with "VS" between the names.
+void RenderWinLoseScreenIpad(MatchStatistics& stats, ScreenServices& services, bool userSideBowls,
+                             SummaryScreenState& state);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "game/shell/assets/SpriteRect.h"
@@ -66,6 +67,8 @@ public:
     [[nodiscard]] const ScreenOp* begin() const { return ops_.data(); }
     [[nodiscard]] const ScreenOp* end() const { return ops_.data() + count_; }
     [[nodiscard]] std::size_t overflow() const { return overflow_; }
+    /// The recorded steps, for a pass that moves them (such as the large layout's scaling).
+    [[nodiscard]] std::span<ScreenOp> Steps() { return {ops_.data(), count_}; }
 
     /// The first text step that reads `text`; null when there is none.
     [[nodiscard]] const ScreenOp* FindText(std::string_view text) const;

@@ -206,3 +206,40 @@ void AddTestVenue(ScreenDrawList& list, const ICommonModuleDataBase& data, int x
         list.Text(x, y, font, "Test being played at %s.", VenueName(data.stadium));
     }
 }
+
+void ScaleToLargeLayout(ScreenDrawList& list) {
+    constexpr int kLargeWidth = 1024;
+    constexpr int kLargeHeight = 768;
+    const auto x = [](int v) { return v * kLargeWidth / kSmallScreenWidth; };
+    const auto y = [](int v) { return v * kLargeHeight / kSmallScreenHeight; };
+    for (ScreenOp& op : list.Steps()) {
+        if (op.kind == ScreenOp::Kind::kBlit && op.image == ScreenImage::kBackground) {
+            op.x = 0;
+            op.y = 0;
+            op.source = SpriteRect{0, 0, kLargeWidth, kLargeHeight};
+            op.w = kLargeWidth;
+            op.h = kLargeHeight + 1;
+            continue;
+        }
+        if (op.kind == ScreenOp::Kind::kBlit && op.image == ScreenImage::kOverlay) {
+            op.x = 43;
+            op.y = 111;
+            continue;
+        }
+        if (op.kind == ScreenOp::Kind::kBlit && op.image == ScreenImage::kButtonSheet) {
+            if (op.source == hud_sprites::kTitleBanner) {
+                op.source = hud_sprites::large::kTitleBanner;
+            } else if (op.source == hud_sprites::kContinueButton) {
+                op.source = hud_sprites::large::kContinueButtonCard;
+            } else if (op.source == hud_sprites::kRowMark) {
+                op.source = hud_sprites::large::kRowBar;
+            }
+        }
+        op.x = x(op.x);
+        op.y = y(op.y);
+        if (op.kind == ScreenOp::Kind::kBlit || op.kind == ScreenOp::Kind::kBox) {
+            op.w = x(op.w);
+            op.h = y(op.h);
+        }
+    }
+}

@@ -46,6 +46,11 @@ void AddCardButton(ScreenDrawList& list, const ButtonPressBlock& button, std::in
 /// and its label.
 void AddSummaryContinue(ScreenDrawList& list, const ButtonPressBlock& button);
 
+/// Carries a small-layout screen across to the large layout (1024 x 768) where a screen's large
+/// twin has no places of its own: every position and drawn size is scaled, the background and the
+/// translucent layer take the large layout's places and the button sheet's parts their large cuts.
+void ScaleToLargeLayout(ScreenDrawList& list);
+
 /// Advances the press pulse when button `id` is pressed and its pulse runs, as a button does before
 /// it draws its face.
 void AdvancePulseOf(ScreenServices& services, std::int32_t id);

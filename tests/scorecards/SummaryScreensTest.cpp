@@ -11,6 +11,7 @@
 #include "game/scoring/ScreenParts.h"
 #include "game/scoring/SummaryScreenState.h"
 #include "game/shell/Game.h"
+#include "game/shell/assets/SpriteRects.h"
 #include "tests/scorecards/ScreenFixture.h"
 
 namespace {
@@ -102,6 +103,22 @@ TEST_F(Result, ShowsBothInningsWithTheirBestPlayers) {
     EXPECT_EQ(services.flags[0], (std::array<int, 4>{22, 4, 9, kReducedFlag}))
         << "the side that batted first";
     EXPECT_EQ(services.flags[1], (std::array<int, 4>{419, 4, 4, kReducedFlag}));
+}
+
+TEST_F(Result, LargeLayoutCarriesTheScreenAcrossToItsOwnParts) {
+    Chase(180, 181, 4, kResultUserWon);
+    ScreenDrawList list = Draw(false);
+    ScaleToLargeLayout(list);
+    EXPECT_EQ(list[0].source, (SpriteRect{0, 0, 1024, 768}));
+    EXPECT_EQ(list[0].h, 769);
+    EXPECT_EQ(list[1].x, 43) << "the translucent layer's large place";
+    EXPECT_EQ(At(list, 54 * 1024 / 480, 61 * 768 / 320), "20 overs match at NEW DELHI");
+    int banners = 0;
+    for (const ScreenOp& op : list) {
+        banners += op.source == hud_sprites::large::kTitleBanner ? 1 : 0;
+        EXPECT_NE(op.source, hud_sprites::kContinueButton) << "no small cut is left";
+    }
+    EXPECT_EQ(banners, 2);
 }
 
 TEST_F(Result, RankingKeepsTheOrderTheExchangesLeave) {
