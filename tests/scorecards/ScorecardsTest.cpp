@@ -4,6 +4,7 @@
 
 #include "game/scoring/PlayerTables.h"
 #include "game/scoring/ScreenParts.h"
+#include "game/scoring/SelectionCards.h"
 #include "game/shell/assets/SpriteRects.h"
 #include "tests/scorecards/ScreenFixture.h"
 
@@ -128,6 +129,14 @@ TEST_F(Cards, TenWicketsShowEveryFigureAndASecondFallOfWicketsLine) {
     EXPECT_EQ(At(bowling, 312, 229), "5/55");
     EXPECT_EQ(At(bowling, 130, 244), "6/66");
     EXPECT_EQ(At(bowling, 290, 244), "10/110");
+    EXPECT_EQ(bowling.overflow(), 0U) << "the fullest card fits its list";
+    ScreenDrawList choice;
+    stats.isUserBowling = 1;
+    stats.oversBowled = 3;
+    stats.selectionTimer = 1100;
+    ComposeBowlerSelection(stats, services.button, choice);
+    EXPECT_EQ(choice.overflow(), 0U);
+    EXPECT_EQ(At(choice, 290, 244), "10/110");
 }
 
 TEST_F(Cards, ASlidingCardMovesEveryPartWithIt) {
