@@ -71,6 +71,8 @@ constexpr PointsRow kPointsRows[] = {
     {80, "       Total Score = ", Tally::kTotal, 0, kTotalReveal},
 };
 constexpr int kRowLift = 10;
+constexpr std::int32_t kBlinkCycle = 21;
+constexpr std::int32_t kBlinkHidden = 11;
 constexpr int kLabelX = SmallX(13) - 5;
 constexpr int kSeparatorX = SmallX(43) - 5;
 constexpr int kCountX = SmallX(47) - 5;
@@ -78,6 +80,16 @@ constexpr int kEachX = SmallX(52) - 5;
 constexpr int kProductX = SmallX(64) - 5;
 constexpr int kTimesX = kEachX - 9;
 constexpr int kEqualsX = kProductX - 12;
+
+}  // namespace
+
+const PointsWording kSmallPointsWording{
+    "Number of Wkts", "       Points Earned = ", "       Points Deducted = ", "       Total Score = ", true};
+const PointsWording kLargePointsWording{
+    "Number of wkt", "                            Points Earned = ",
+    "                          Points Deducted = ", "                             Total Score = ", true};
+
+namespace {
 
 std::int32_t Value(const PointsTally& t, Tally what) {
     switch (what) {
@@ -158,7 +170,8 @@ std::int32_t RunRateHundredths(std::int32_t runs, std::int32_t balls) {
 }
 
 void ComposeInningsOverOneDay(const MatchStatistics& stats, const ButtonPressBlock& button,
-                              ScreenDrawList& list) {
+                              ScreenDrawList& list, bool largeWording) {
+    const char* of = largeWording ? "of" : "off";
     AddCommonBackground(list);
     const ICommonModuleDataBase* data = stats.commonData;
     if (data == nullptr || stats.innings1 == nullptr || stats.innings2 == nullptr) {
@@ -171,8 +184,8 @@ void ComposeInningsOverOneDay(const MatchStatistics& stats, const ButtonPressBlo
     const InningData& second = *stats.innings2;
     AddBothSides(list, setters, chasers);
     list.Text(kFormat.x, kFormat.y, kBodyFont, "%d overs match at %s", data->overs, VenueName(data->stadium));
-    list.Text(kFirstScore.x, kFirstScore.y, kBodyFont, "%s %u/%u off %u.%d overs", TeamName(setters),
-              first.totalRuns, first.wicketsDown, first.oversPlayed, stats.ballsBowled);
+    list.Text(kFirstScore.x, kFirstScore.y, kBodyFont, "%s %u/%u %s %u.%d overs", TeamName(setters),
+              first.totalRuns, first.wicketsDown, of, first.oversPlayed, stats.ballsBowled);
     const std::int32_t balls = stats.ballsBowled + 6 * static_cast<std::int32_t>(first.oversPlayed);
     AddRate(list, kRunRate, "R\\R ", RunRateHundredths(static_cast<std::int32_t>(first.totalRuns), balls));
     const auto batsmen = BestBatsmen(first);
@@ -184,8 +197,8 @@ void ComposeInningsOverOneDay(const MatchStatistics& stats, const ButtonPressBlo
         list.Text(kBowlerX, kRows[r], kBodyFont, "%s   ", BowlerName(chasers, bowlers[r]));
         list.Text(kBowlerFiguresX, kRows[r], kBodyFont, "%u/%u", bowler.runsConceded, bowler.wickets);
     }
-    list.Text(kSecondScore.x, kSecondScore.y, kBodyFont, "%s %u/%u off %u.%d overs", TeamName(chasers),
-              second.totalRuns, second.wicketsDown, second.oversPlayed, stats.ballsBowled);
+    list.Text(kSecondScore.x, kSecondScore.y, kBodyFont, "%s %u/%u %s %u.%d overs", TeamName(chasers),
+              second.totalRuns, second.wicketsDown, of, second.oversPlayed, stats.ballsBowled);
     AddRate(
         list, kRequiredRate, "Required R\\R ",
         RunRateHundredths(stats.targetScore, stats.ballsBowled + 6 * static_cast<std::int32_t>(data->overs)));
@@ -195,7 +208,8 @@ void ComposeInningsOverOneDay(const MatchStatistics& stats, const ButtonPressBlo
 }
 
 void ComposePointsSummarySmall(const MatchStatistics& stats, const ButtonPressBlock& button,
-                               SummaryScreenState& state, ScreenDrawList& list) {
+                               SummaryScreenState& state, ScreenDrawList& list,
+                               const PointsWording& wording) {
     AddCommonBackground(list);
     if (stats.innings1 != nullptr) {
         const PointsTally tally = TallyPoints(*stats.innings1);
@@ -205,10 +219,19 @@ void ComposePointsSummarySmall(const MatchStatistics& stats, const ButtonPressBl
             }
             const int y = SmallY(row.percent) - kRowLift;
             const std::int32_t value = Value(tally, row.what);
+            const char* label = row.what == Tally::kWickets    ? wording.wickets
+                                : row.what == Tally::kEarned   ? wording.earned
+                                : row.what == Tally::kDeducted ? wording.deducted
+                                : row.what == Tally::kTotal    ? wording.total
+                                                               : row.label;
+            if (row.what == Tally::kTotal && !wording.totalShown) {
+                state.pointsTotal = tally.total;
+                continue;
+            }
             if (row.each == 0) {
-                list.Text(kLabelX, y, kBodyFont, "%s%d", row.label, value);
+                list.Text(kLabelX, y, kBodyFont, "%s%d", label, value);
             } else {
-                list.Text(kLabelX, y, kBodyFont, "%s", row.label);
+                list.Text(kLabelX, y, kBodyFont, "%s", label);
                 // The separator's three signs stand on their own: this font's blanks are narrower
                 // than a figure, so one text spaced with blanks would run into the numbers.
                 list.Text(kSeparatorX, y, kBodyFont, "=");
@@ -248,10 +271,47 @@ void RenderInningOverOneDayScreedIphone(MatchStatistics& stats, ScreenServices& 
             state.continuePressed = 0;
             data->powerPlayMode = 0;
         }
-        ComposePointsSummarySmall(stats, services.Button(), state, list);
+        ComposePointsSummarySmall(stats, services.Button(), state, list, kSmallPointsWording);
     } else {
         ComposeInningsOverOneDay(stats, services.Button(), list);
         state.continuePressed = 0;
     }
+    PaintScreen(list, stats, services);
+}
+
+void RenderInningOverOneDayScreedIpad(MatchStatistics& stats, ScreenServices& services,
+                                      SummaryScreenState& state, bool switchPending, int battingTeam,
+                                      int bowlingTeam) {
+    ICommonModuleDataBase* data = stats.commonData;
+    if (data == nullptr) {
+        return;
+    }
+    data->battingTeam = static_cast<std::uint8_t>(battingTeam);
+    data->bowlingTeam = static_cast<std::uint8_t>(bowlingTeam);
+    AdvancePulseOf(services, kContinueButtonId);
+    ScreenDrawList list;
+    if (data->powerPlayMode == 1) {
+        if (switchPending) {
+            data->powerPlayMode = 0;
+        }
+        state.pointsTimer += FrameMs(data);
+        if (state.continuePressed != 0) {
+            state.continuePressed = 0;
+            data->powerPlayMode = 0;
+        }
+        // Once shown, the total blinks: hidden for eleven frames, drawn for ten.
+        PointsWording wording = kLargePointsWording;
+        if (state.pointsTimer > kTotalReveal) {
+            data->pointsSummaryFrames =
+                data->pointsSummaryFrames >= kBlinkCycle - 1 ? 0 : data->pointsSummaryFrames + 1;
+            data->pointsSummaryBlink = data->pointsSummaryFrames >= kBlinkHidden ? 1 : 0;
+            wording.totalShown = data->pointsSummaryBlink != 0;
+        }
+        ComposePointsSummarySmall(stats, services.Button(), state, list, wording);
+    } else {
+        ComposeInningsOverOneDay(stats, services.Button(), list, true);
+        state.continuePressed = 0;
+    }
+    ScaleToLargeLayout(list);
     PaintScreen(list, stats, services);
 }

@@ -36,13 +36,26 @@ struct PointsTally {
 /// The steps of the limited-overs innings-over screen (small layout): both sides (the side that
 /// batted first is the bowling team now), the format and venue, the first innings' score, run rate,
 /// best batsmen and bowlers, the chasers' score, the required rate and the target, and Continue.
+/// `largeWording` reads "of" for "off" in the two score lines, as the large layout does.
 void ComposeInningsOverOneDay(const MatchStatistics& stats, const ButtonPressBlock& button,
-                              ScreenDrawList& list);
+                              ScreenDrawList& list, bool largeWording = false);
+/// The points summary's labels that differ between the layouts, and whether the total row shows
+/// this frame (the large layout's total blinks).
+struct PointsWording {
+    const char* wickets;
+    const char* earned;
+    const char* deducted;
+    const char* total;
+    bool totalShown;
+};
+extern const PointsWording kSmallPointsWording;
+extern const PointsWording kLargePointsWording;
 /// The steps of the small layout's power-play points summary at `state.pointsTimer` ms: rows 0 to 7
 /// after 349 ms, 8 to 10 after 1400 ms, the total after 2800 ms (stored in `state.pointsTotal` on
 /// every frame that shows it).
 void ComposePointsSummarySmall(const MatchStatistics& stats, const ButtonPressBlock& button,
-                               SummaryScreenState& state, ScreenDrawList& list);
+                               SummaryScreenState& state, ScreenDrawList& list,
+                               const PointsWording& wording = kSmallPointsWording);
 /// The innings-over screen of a limited-overs match (`RenderInningOverOneDayScreedIphone`): stores
 /// the two team ids into the common data, then draws the screen, or the points summary in a
 /// power-play match (advancing its timer, clearing the power-play flag once the switch to the menus
@@ -60,6 +73,12 @@ void ComposePointsSummaryLarge(const MatchStatistics& stats, SummaryScreenState&
 /// `CGamePlayModule::RenderScoreLoopInningOver` (large layout), over the background the caller drew.
 void RenderScoreLoopInningOver(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
                                bool switchPending);
+
+/// The large layout's twin, at the large screen's scale with its own wording; its points total
+/// blinks on a 21-frame cycle kept in the common data.
+void RenderInningOverOneDayScreedIpad(MatchStatistics& stats, ScreenServices& services,
+                                      SummaryScreenState& state, bool switchPending, int battingTeam,
+                                      int bowlingTeam);
 
 /// The steps of a Test's innings-over screen (small layout): both sides, the venue, the innings just
 /// ended with its best batsmen and bowlers, the match so far and what the next side needs.

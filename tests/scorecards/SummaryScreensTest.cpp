@@ -221,6 +221,22 @@ TEST_F(InningsOver, PointsCountsDoNotWrapInALongInnings) {
     EXPECT_EQ(tally.total, PowerPlayTotal(*stats.innings1)) << "the score bar's total agrees";
 }
 
+TEST_F(InningsOver, LargeLayoutReadsOfAndBlinksItsPointsTotal) {
+    data.battingTeam = 3;
+    data.bowlingTeam = 0;
+    ScreenDrawList list;
+    ComposeInningsOverOneDay(stats, services.button, list, true);
+    EXPECT_TRUE(Shows(list, "AUSTRALIA 0/0 of 0.0 overs"));
+    data.powerPlayMode = 1;
+    state.pointsTimer = 3000;
+    int shown = 0;
+    for (int frame = 0; frame < 21; ++frame) {
+        RenderInningOverOneDayScreedIpad(stats, services, state, false, 3, 0);
+        shown += data.pointsSummaryBlink;
+    }
+    EXPECT_EQ(shown, 10) << "drawn for ten frames of twenty-one";
+}
+
 TEST_F(InningsOver, PowerPlayFlagClearsOnceContinueIsConfirmed) {
     data.powerPlayMode = 1;
     state.continuePressed = 1;
