@@ -83,8 +83,12 @@ void RenderInningOverOneDayScreedIpad(MatchStatistics& stats, ScreenServices& se
 /// The steps of a Test's innings-over screen (small layout): both sides, the venue, the innings just
 /// ended with its best batsmen and bowlers, the match so far and what the next side needs.
 /// `userBattedFirst` is the game's flag.
+/// `large` gives the large layout's title, fonts, "Inning"/"Innings" wording and roster names.
 void ComposeInningsOverTest(const MatchStatistics& stats, const ButtonPressBlock& button,
-                            bool userBattedFirst, ScreenDrawList& list);
+                            bool userBattedFirst, ScreenDrawList& list, bool large = false);
 /// The innings-over screen of a Test (`RenderInningOverScreenIphone`): stores the team ids, draws.
+/// The large twin draws the power-play points summary instead while the power-play flag is set.
 void RenderInningOverScreenIphone(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
                                   int battingTeam, int bowlingTeam);
+void RenderInningOverScreenIpad(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
+                                int battingTeam, int bowlingTeam, bool switchPending);

@@ -29,15 +29,16 @@ constexpr int kBatsmanRunsX = 159;
 constexpr int kBowlerX = 239;
 constexpr int kBowlerFiguresX = 360;
 constexpr int kLineX = 165;
+constexpr int kVsX = 240;
 constexpr std::array<int, 4> kLines{179, 196, 213, 230};
 
-void AddFirstInnings(ScreenDrawList& list, int y, int side, const InningData& innings) {
+void AddFirstInnings(ScreenDrawList& list, int y, int side, const InningData& innings, const char* inn) {
     if (innings.declared != 0) {
-        list.Text(kLineX, y, kBodyFont, "%s scored %u/%u and declared their 1st Inn.", TeamName(side),
-                  innings.totalRuns, innings.wicketsDown);
+        list.Text(kLineX, y, kBodyFont, "%s scored %u/%u and declared their 1st %s", TeamName(side),
+                  innings.totalRuns, innings.wicketsDown, inn);
     } else {
-        list.Text(kLineX, y, kBodyFont, "%s scored %u/%u in their 1st Inn.", TeamName(side),
-                  innings.totalRuns, innings.wicketsDown);
+        list.Text(kLineX, y, kBodyFont, "%s scored %u/%u in their 1st %s", TeamName(side), innings.totalRuns,
+                  innings.wicketsDown, inn);
     }
 }
 
@@ -52,8 +53,11 @@ void AddLeadOrTrail(ScreenDrawList& list, int y, int side, std::int32_t lead) {
 }  // namespace
 
 void ComposeInningsOverTest(const MatchStatistics& stats, const ButtonPressBlock& button,
-                            bool userBattedFirst, ScreenDrawList& list) {
+                            bool userBattedFirst, ScreenDrawList& list, bool large) {
     AddCommonBackground(list);
+    const char* inn = large ? "Innings." : "Inn.";
+    const char* firstInning = large ? "Inning." : "Inn.";
+    const std::uint8_t lineFont = large ? kHeadingFont : kBodyFont;
     const ICommonModuleDataBase* data = stats.commonData;
     const std::int32_t next = stats.currentInning;
     const InningData* ended = InningsNumber(stats, next - 1);
@@ -70,10 +74,15 @@ void ComposeInningsOverTest(const MatchStatistics& stats, const ButtonPressBlock
     list.Flag(kRightFlag.x, kRightFlag.y, m, kReducedFlag);
     AddTitleBanner(list, kLeftBanner);
     AddTitleBanner(list, kRightBanner);
-    list.CentredText(kLeftName.x, kLeftName.y, kHeadingFont, "%s VS ", TeamName(n));
+    if (large) {
+        list.CentredText(kLeftName.x, kLeftName.y, kHeadingFont, "%s", TeamName(n));
+        list.CentredText(kVsX, kLeftName.y, kSecondBodyFont, "VS");
+    } else {
+        list.CentredText(kLeftName.x, kLeftName.y, kHeadingFont, "%s VS ", TeamName(n));
+    }
     list.CentredText(kRightName.x, kRightName.y, kHeadingFont, "%s", TeamName(m));
-    AddTestVenue(list, *data, kVenue.x, kVenue.y, kBodyFont);
-    list.Text(kInnings.x, kInnings.y, kBodyFont,
+    AddTestVenue(list, *data, kVenue.x, kVenue.y, lineFont);
+    list.Text(kInnings.x, kInnings.y, lineFont,
               next == 4 ? "%s's 2nd Inning - scored %u/%u." : "%s's 1st Inning - scored %u/%u.", TeamName(n),
               ended->totalRuns, ended->wicketsDown);
 
@@ -82,7 +91,9 @@ void ComposeInningsOverTest(const MatchStatistics& stats, const ButtonPressBlock
     const auto batsmen = BestBatsmen(*ended);
     const auto bowlers = BestBowlers(*ended);
     for (std::size_t r = 0; r < kRows.size(); ++r) {
-        list.Text(kBatsmanX, kRows[r], kBodyFont, "%s   ", BatsmanName(*ended, n, batsmen[r]));
+        // The large layout names the batsmen from the side's roster.
+        list.Text(kBatsmanX, kRows[r], kBodyFont, "%s   ",
+                  large ? BatsmanName(InningData{}, n, batsmen[r]) : BatsmanName(*ended, n, batsmen[r]));
         list.Text(kBatsmanRunsX, kRows[r], kBodyFont, "%u", ended->batsmanStats[batsmen[r]].runs);
         const BowlerStats& bowler = ended->bowlerStats[bowlers[r]];
         list.Text(kBowlerX, kRows[r], kBodyFont, "%s   ", BowlerName(m, bowlers[r]));
@@ -96,26 +107,26 @@ void ComposeInningsOverTest(const MatchStatistics& stats, const ButtonPressBlock
     const std::int32_t t3 = TotalOf(i3);
     if (next == 2) {
         if (i1->declared != 0) {
-            list.Text(kLineX, kLines[0], kBodyFont, "%s scored %u/%u and declared in 1st Inn.", TeamName(n),
-                      i1->totalRuns, i1->wicketsDown);
+            list.Text(kLineX, kLines[0], kBodyFont, "%s scored %u/%u and declared in 1st %s", TeamName(n),
+                      i1->totalRuns, i1->wicketsDown, firstInning);
         } else {
-            list.Text(kLineX, kLines[0], kBodyFont, "%s scored %u/%u in 1st Inn.", TeamName(n), i1->totalRuns,
-                      i1->wicketsDown);
+            list.Text(kLineX, kLines[0], kBodyFont, "%s scored %u/%u in 1st %s", TeamName(n), i1->totalRuns,
+                      i1->wicketsDown, firstInning);
         }
         list.Text(kLineX, kLines[1], kBodyFont, "%s trail by %d runs.", TeamName(m), std::abs(t1));
     } else if (next == 3) {
-        AddFirstInnings(list, kLines[0], m, *i1);
-        AddFirstInnings(list, kLines[1], n, *i2);
+        AddFirstInnings(list, kLines[0], m, *i1, inn);
+        AddFirstInnings(list, kLines[1], n, *i2, inn);
         AddLeadOrTrail(list, kLines[2], m, t1 + t3 - t2);
     } else if (next == 4) {
-        AddFirstInnings(list, kLines[0], n, *i1);
-        AddFirstInnings(list, kLines[1], m, *i2);
+        AddFirstInnings(list, kLines[0], n, *i1, inn);
+        AddFirstInnings(list, kLines[1], m, *i2, inn);
         if (i3->declared != 0) {
-            list.Text(kLineX, kLines[2], kBodyFont, "%s scored %u/%u and declared their 2nd Inn.",
-                      TeamName(n), i3->totalRuns, i3->wicketsDown);
+            list.Text(kLineX, kLines[2], kBodyFont, "%s scored %u/%u and declared their 2nd %s", TeamName(n),
+                      i3->totalRuns, i3->wicketsDown, inn);
         } else {
-            list.Text(kLineX, kLines[2], kBodyFont, "%s scored %u/%u in their 2nd Inn.", TeamName(n),
-                      i3->totalRuns, i3->wicketsDown);
+            list.Text(kLineX, kLines[2], kBodyFont, "%s scored %u/%u in their 2nd %s", TeamName(n),
+                      i3->totalRuns, i3->wicketsDown, inn);
         }
         const InningData* i4 = stats.innings4.get();
         // The target line speaks for the user's side: runs when it bats last, wickets when it bowls.
@@ -143,6 +154,30 @@ void RenderInningOverScreenIphone(MatchStatistics& stats, ScreenServices& servic
     ScreenDrawList list;
     const bool userBattedFirst = data->game != nullptr && data->game->userBattedFirst != 0;
     ComposeInningsOverTest(stats, services.Button(), userBattedFirst, list);
+    state.continuePressed = 0;
+    PaintScreen(list, stats, services);
+}
+
+void RenderInningOverScreenIpad(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
+                                int battingTeam, int bowlingTeam, bool switchPending) {
+    ICommonModuleDataBase* data = stats.commonData;
+    if (data == nullptr) {
+        return;
+    }
+    data->battingTeam = static_cast<std::uint8_t>(battingTeam);
+    data->bowlingTeam = static_cast<std::uint8_t>(bowlingTeam);
+    AdvancePulseOf(services, kContinueButtonId);
+    ScreenDrawList list;
+    if (data->powerPlayMode != 0) {
+        AddCommonBackground(list);
+        ScaleToLargeLayout(list);
+        PaintScreen(list, stats, services);
+        RenderScoreLoopInningOver(stats, services, state, switchPending);
+        return;
+    }
+    const bool userBattedFirst = data->game != nullptr && data->game->userBattedFirst != 0;
+    ComposeInningsOverTest(stats, services.Button(), userBattedFirst, list, true);
+    ScaleToLargeLayout(list);
     state.continuePressed = 0;
     PaintScreen(list, stats, services);
 }

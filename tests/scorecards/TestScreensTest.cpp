@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/scoring/InningsOverScreens.h"
+#include "game/scoring/PlayerTables.h"
 #include "game/scoring/ScreenParts.h"
 #include "game/scoring/SummaryScreenState.h"
 #include "game/scoring/TestMatchSummary.h"
@@ -75,6 +76,22 @@ TEST_F(TestScreens, InningsOverSumsUpTheMatchSoFar) {
     EXPECT_EQ(At(third, 165, 230), "ENGLAND needs 10 wickets to win.") << "the user's side bowls last";
     const ScreenDrawList chasing = InningsOver(false);
     EXPECT_EQ(At(chasing, 165, 230), "AUSTRALIA needs 121 runs to win.") << "the user's side bats last";
+}
+
+TEST_F(TestScreens, LargeInningsOverSpeaksOfInningsAndNamesTheRoster) {
+    data.bowlingTeam = kTeamEngland;
+    data.battingTeam = kTeamAustralia;
+    stats.currentInning = 3;
+    Totals({245, 200, 0, 0}, {10, 10, 0, 0});
+    stats.innings1->declared = 1;
+    stats.innings2->playerNames[10] = "SOMEONE";
+    ScreenDrawList list;
+    ComposeInningsOverTest(stats, services.button, true, list, true);
+    EXPECT_TRUE(Shows(list, "AUSTRALIA scored 245/10 and declared their 1st Innings."));
+    EXPECT_TRUE(Shows(list, "ENGLAND scored 200/10 in their 1st Innings."));
+    EXPECT_TRUE(Shows(list, std::string(RosterNameTable[kTeamEngland][10]) + "   "))
+        << "roster, not the innings' names";
+    EXPECT_TRUE(Shows(list, "VS"));
 }
 
 TEST_F(TestScreens, MatchSummarySettlesTheResultAndTheSeries) {
