@@ -21,6 +21,7 @@ enum BreakState : std::int32_t {
 
 constexpr PixelPoint kBanner{62, 4};
 constexpr PixelPoint kTitle{70, 16};
+constexpr int kBannerCentre = 66;  // Half the banner's drawn width.
 constexpr PixelPoint kCurrentLabel{48, 69};
 constexpr PixelPoint kSummaryLabel{48, 125};
 constexpr int kColonX = 152;
@@ -30,17 +31,18 @@ constexpr int kBreakY = 86;
 constexpr int kBattingY = 125;
 constexpr std::array<int, 5> kRows{142, 159, 176, 193, 210};
 
-void AddScored(ScreenDrawList& list, int y, int side, const InningData& innings, bool second) {
+void AddScored(ScreenDrawList& list, int y, int side, const InningData& innings, bool second,
+               const char* inn) {
     const char* name = TeamName(side);
     if (innings.declared != 0) {
         list.Text(kTextX, y, kHeadingFont,
-                  second ? "%s scored %u/%u and declared their 2nd Inn."
-                         : "%s scored %u/%u and declared their 1st Inn.",
-                  name, innings.totalRuns, innings.wicketsDown);
+                  second ? "%s scored %u/%u and declared their 2nd %s"
+                         : "%s scored %u/%u and declared their 1st %s",
+                  name, innings.totalRuns, innings.wicketsDown, inn);
     } else {
         list.Text(kTextX, y, kHeadingFont,
-                  second ? "%s scored %u/%u in their 2nd Inn." : "%s scored %u/%u in their 1st Inn.", name,
-                  innings.totalRuns, innings.wicketsDown);
+                  second ? "%s scored %u/%u in their 2nd %s" : "%s scored %u/%u in their 1st %s", name,
+                  innings.totalRuns, innings.wicketsDown, inn);
     }
 }
 
@@ -55,10 +57,18 @@ void AddLead(ScreenDrawList& list, int y, int side, std::int32_t lead) {
 }  // namespace
 
 void ComposeSessionSummary(const MatchStatistics& stats, const ButtonPressBlock& button,
-                           std::int32_t matchState, ScreenDrawList& list) {
+                           std::int32_t matchState, ScreenDrawList& list, bool large) {
+    // The large layout writes the innings out: "Inning." for one in progress, "Innings." otherwise.
+    const char* inn = large ? "Innings." : "Inn.";
+    const char* inning = large ? "Inning." : "Inn.";
+    const char* innings = large ? "Innings." : "Inn.";
     AddCommonBackground(list);
     AddTitleBanner(list, kBanner);
-    list.Text(kTitle.x, kTitle.y, kHeadingFont, "Session Summary");
+    if (large) {
+        list.CentredText(kBanner.x + kBannerCentre, kTitle.y, kHeadingFont, "Session Summary");
+    } else {
+        list.Text(kTitle.x, kTitle.y, kHeadingFont, "Session Summary");
+    }
     const ICommonModuleDataBase* data = stats.commonData;
     const InningData* i1 = stats.innings1.get();
     const InningData* i2 = stats.innings2.get();
@@ -94,26 +104,26 @@ void ComposeSessionSummary(const MatchStatistics& stats, const ButtonPressBlock&
     const std::int32_t t4 = TotalOf(i4);
     switch (stats.currentInning) {
         case 1:
-            list.Text(kTextX, kRows[0], kHeadingFont, "%s are at %u/%u in their 1st Inn.", TeamName(p),
-                      i1->totalRuns, i1->wicketsDown);
+            list.Text(kTextX, kRows[0], kHeadingFont, "%s are at %u/%u in their 1st %s", TeamName(p),
+                      i1->totalRuns, i1->wicketsDown, inning);
             break;
         case 2:
-            AddScored(list, kRows[1], q, *i1, false);
-            list.Text(kTextX, kRows[2], kHeadingFont, "%s are %u/%u in their 1st Inn.", TeamName(p),
-                      i2->totalRuns, i2->wicketsDown);
+            AddScored(list, kRows[1], q, *i1, false, inn);
+            list.Text(kTextX, kRows[2], kHeadingFont, "%s are %u/%u in their 1st %s", TeamName(p),
+                      i2->totalRuns, i2->wicketsDown, inning);
             AddLead(list, kRows[3], p, t2 - t1);
             break;
         case 3:
-            AddScored(list, kRows[1], p, *i1, false);
-            AddScored(list, kRows[2], q, *i2, false);
-            list.Text(kTextX, kRows[3], kHeadingFont, "%s are %u/%u in their 2nd Inn.", TeamName(p),
-                      i3->totalRuns, i3->wicketsDown);
+            AddScored(list, kRows[1], p, *i1, false, inn);
+            AddScored(list, kRows[2], q, *i2, false, inn);
+            list.Text(kTextX, kRows[3], kHeadingFont, "%s are %u/%u in their 2nd %s", TeamName(p),
+                      i3->totalRuns, i3->wicketsDown, innings);
             AddLead(list, kRows[4], p, t1 + t3 - t2);
             break;
         case 4:
-            AddScored(list, kRows[1], q, *i1, false);
-            AddScored(list, kRows[2], p, *i2, false);
-            AddScored(list, kRows[3], q, *i3, true);
+            AddScored(list, kRows[1], q, *i1, false, inn);
+            AddScored(list, kRows[2], p, *i2, false, inn);
+            AddScored(list, kRows[3], q, *i3, true, inn);
             if (p == data->userTeam) {
                 list.Text(kTextX, kRows[4], kHeadingFont, "%s needs %d Runs to win.", TeamName(p),
                           std::abs(t1 + t3 + 1 - t2 - t4));
@@ -134,6 +144,16 @@ void RenderLunchSummeryIphone(MatchStatistics& stats, ScreenServices& services, 
     AdvancePulseOf(services, kContinueButtonId);
     ScreenDrawList list;
     ComposeSessionSummary(stats, services.Button(), matchState, list);
+    state.continuePressed = 0;
+    PaintScreen(list, stats, services);
+}
+
+void RenderLunchSummeryIpad(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
+                            std::int32_t matchState) {
+    AdvancePulseOf(services, kContinueButtonId);
+    ScreenDrawList list;
+    ComposeSessionSummary(stats, services.Button(), matchState, list, true);
+    ScaleToLargeLayout(list);
     state.continuePressed = 0;
     PaintScreen(list, stats, services);
 }

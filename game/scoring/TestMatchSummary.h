@@ -39,7 +39,10 @@ void RenderEntireSeriesDataIphone(MatchStatistics& stats, ScreenServices& servic
 /// The steps of a session summary (small layout) in match state `matchState` (33 lunch, 36 tea, 39 or
 /// 40 close of play): the Test, the day and the break, the side batting and the state of the match.
 void ComposeSessionSummary(const MatchStatistics& stats, const ButtonPressBlock& button,
-                           std::int32_t matchState, ScreenDrawList& list);
-/// `CGamePlayModule::RenderLunchSummeryIphone`.
+                           std::int32_t matchState, ScreenDrawList& list, bool large = false);
+/// `CGamePlayModule::RenderLunchSummeryIphone` and its large twin (`large` of the composition: the
+/// title centred on its banner and the innings written out).
 void RenderLunchSummeryIphone(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
                               std::int32_t matchState);
+void RenderLunchSummeryIpad(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
+                            std::int32_t matchState);

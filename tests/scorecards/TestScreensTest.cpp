@@ -257,6 +257,11 @@ TEST_F(TestScreens, SessionSummariesNameTheBreakAndTheStateOfTheMatch) {
     EXPECT_EQ(At(lunch, 164, 86), "Day 1: At Lunch break.");
     EXPECT_EQ(At(lunch, 164, 125), "INDIA are currently batting, 87/2.");
     EXPECT_EQ(At(lunch, 164, 142), "INDIA are at 87/2 in their 1st Inn.");
+    ScreenDrawList largeLunch;
+    ComposeSessionSummary(stats, services.button, 33, largeLunch, true);
+    EXPECT_EQ(At(largeLunch, 164, 142), "INDIA are at 87/2 in their 1st Inning.");
+    ASSERT_NE(largeLunch.FindText("Session Summary"), nullptr);
+    EXPECT_TRUE(largeLunch.FindText("Session Summary")->centred) << "centred on its banner";
 
     stats.testMatchStats.currentDay = 3;
     stats.currentInning = 2;
@@ -266,6 +271,9 @@ TEST_F(TestScreens, SessionSummariesNameTheBreakAndTheStateOfTheMatch) {
     ComposeSessionSummary(stats, services.button, 40, close);
     EXPECT_EQ(At(close, 164, 86), "End of Day 2 - Summary");
     EXPECT_EQ(At(close, 164, 193), "ENGLAND trail by 0 Runs.");
+    ScreenDrawList largeClose;
+    ComposeSessionSummary(stats, services.button, 40, largeClose, true);
+    EXPECT_EQ(At(largeClose, 164, 159), "INDIA scored 210/10 in their 1st Innings.");
 
     stats.currentInning = 4;
     Totals({210, 180, 150, 60}, {10, 10, 10, 3});
