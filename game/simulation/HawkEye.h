@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "commonSrc/math/Vector3.h"
+#include "commonSrc/scene/Model.h"
 #include "game/simulation/ProjectilePhysics.h"
 
 class CricketAISimulation;
 class Engine;
-class Model;
 class Quad;
 
 /// The ribbon that draws the track behind a recorded ball. The match module's trail implements it.
