@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "commonSrc/core/Engine.h"
 #include "game/scoring/MatchStatistics.h"
 #include "game/scoring/ScreenParts.h"
 #include "game/scoring/SummaryScreenState.h"
@@ -30,6 +31,11 @@ constexpr PixelPoint kNextLabel{48, 231};
 constexpr PixelPoint kNextColon{152, 226};
 constexpr PixelPoint kNextCity{169, 231};
 constexpr PixelPoint kNextOrdinal{169, 248};
+
+// The engine reports 0 for the large layout; this platform always reports the small one.
+bool LargeLayout(const ICommonModuleDataBase* data) {
+    return data != nullptr && data->engine != nullptr && data->engine->GetDeviceId() == 0;
+}
 
 enum SeriesOutcome : std::int16_t { kSeriesDraw = 0, kEnglandWon = 1, kAustraliaWon = 3 };
 
@@ -65,7 +71,8 @@ Margin MarginOf(const MatchStatistics& stats, bool userBattedFirst, bool userWon
     return stats.opp2ndInningStarts != 0 ? Margin::kWickets : Margin::kInnings;
 }
 
-void AddInningsLine(ScreenDrawList& list, int y, int side, const InningData& innings, int number) {
+void AddInningsLine(ScreenDrawList& list, int y, int side, const InningData& innings, int number,
+                    bool large) {
     const char* name = TeamName(side);
     const bool declared = innings.declared != 0 && number < 4;
     if (number <= 2) {
@@ -75,7 +82,9 @@ void AddInningsLine(ScreenDrawList& list, int y, int side, const InningData& inn
             name, innings.totalRuns, innings.wicketsDown);
     } else {
         list.Text(kTextX, y, kHeadingFont,
-                  declared ? "%s scored %u/%u Declared their 2nd Inn." : "%s scored %u/%u in their 2nd Inn.",
+                  !declared ? "%s scored %u/%u in their 2nd Inn."
+                  : large   ? "%s scored %u/%u and Declared their 2nd Inn."
+                            : "%s scored %u/%u Declared their 2nd Inn.",
                   name, innings.totalRuns, innings.wicketsDown);
     }
 }
@@ -124,7 +133,7 @@ void AddResult(ScreenDrawList& list, const MatchStatistics& stats, const ICommon
     }
 }
 
-void AddSeries(ScreenDrawList& list, const ICommonModuleDataBase& data) {
+void AddSeries(ScreenDrawList& list, const ICommonModuleDataBase& data, bool large) {
     const TestSeriesRecord& record = data.testSeriesRecord;
     const std::int32_t a = record.australiaWins;
     const std::int32_t e = record.englandWins;
@@ -140,8 +149,14 @@ void AddSeries(ScreenDrawList& list, const ICommonModuleDataBase& data) {
         const SeriesTestName& next = SeriesTest(played);
         list.Text(kNextLabel.x, kNextLabel.y, kBodyFont, "Next Match");
         list.Text(kNextColon.x, kNextColon.y, kBodyFont, ":");
-        list.Text(kNextCity.x, kNextCity.y, kHeadingFont, "England travel to %s to play the", next.city);
-        list.Text(kNextOrdinal.x, kNextOrdinal.y, kHeadingFont, "%s test of the series.", next.ordinal);
+        if (large) {
+            list.Text(kNextCity.x, kNextCity.y, kHeadingFont,
+                      "England travel to %s to play the %s test match", next.city, next.ordinal);
+            list.Text(kNextOrdinal.x, kNextOrdinal.y, kHeadingFont, "of the series.");
+        } else {
+            list.Text(kNextCity.x, kNextCity.y, kHeadingFont, "England travel to %s to play the", next.city);
+            list.Text(kNextOrdinal.x, kNextOrdinal.y, kHeadingFont, "%s test of the series.", next.ordinal);
+        }
     }
     const SeriesTestName& finished = SeriesTest(played - 1);
     list.Text(kTextX, kVenueY, kHeadingFont, "%s Test being played at %s.", finished.ordinal, finished.city);
@@ -197,7 +212,7 @@ void RecordSeriesTest(const MatchStatistics& stats, ICommonModuleDataBase& data,
 }
 
 void ComposeTestMatchSummary(const MatchStatistics& stats, const ButtonPressBlock& button,
-                             bool userBattedFirst, ScreenDrawList& list) {
+                             bool userBattedFirst, ScreenDrawList& list, bool large) {
     AddCommonBackground(list);
     const ICommonModuleDataBase* data = stats.commonData;
     if (data == nullptr || stats.innings1 == nullptr) {
@@ -210,7 +225,7 @@ void ComposeTestMatchSummary(const MatchStatistics& stats, const ButtonPressBloc
     list.Text(kSummaryLabel.x, kSummaryLabel.y, kBodyFont, "Match Summary");
     list.Text(kColonX, kSummaryLabel.y, kBodyFont, ":");
     if (data->testSeriesMode != 0) {
-        AddSeries(list, *data);
+        AddSeries(list, *data, large);
     } else {
         list.Text(kTextX, kVenueY, kHeadingFont, "Test being played at %s.", VenueName(data->stadium));
     }
@@ -222,7 +237,7 @@ void ComposeTestMatchSummary(const MatchStatistics& stats, const ButtonPressBloc
     for (int k = 0; k < lines; ++k) {
         if (const InningData* innings = InningsNumber(stats, k + 1)) {
             AddInningsLine(list, kInningsRows[static_cast<std::size_t>(k)],
-                           sides[static_cast<std::size_t>(k)], *innings, k + 1);
+                           sides[static_cast<std::size_t>(k)], *innings, k + 1, large);
         }
     }
     AddResult(list, stats, *data, userBattedFirst);
@@ -239,14 +254,31 @@ void DayEndMatchSummery(MatchStatistics& stats, ScreenServices& services, Summar
         state.summaryFirstFrame = 0;
         SettleTestResult(stats, userBattedFirst);
     }
+    const bool large = LargeLayout(data);
     if (state.wholeSeriesShown != 0) {
-        RenderEntireSeriesDataIphone(stats, services, state);
+        if (large) {
+            RenderEntireSeriesDataIpad(stats, services, state);
+        } else {
+            RenderEntireSeriesDataIphone(stats, services, state);
+        }
         return;
     }
     RecordSeriesTest(stats, *data, userBattedFirst);
     AdvancePulseOf(services, kContinueButtonId);
     ScreenDrawList list;
-    ComposeTestMatchSummary(stats, services.Button(), userBattedFirst, list);
+    ComposeTestMatchSummary(stats, services.Button(), userBattedFirst, list, large);
+    if (large) {
+        ScaleToLargeLayout(list);
+    }
     state.continuePressed = 0;
     PaintScreen(list, stats, services);
+}
+
+void RenderLunchBreakSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
+                             std::int32_t matchState) {
+    if (LargeLayout(stats.commonData)) {
+        RenderLunchSummeryIpad(stats, services, state, matchState);
+    } else {
+        RenderLunchSummeryIphone(stats, services, state, matchState);
+    }
 }

@@ -20,10 +20,12 @@ void SettleTestResult(MatchStatistics& stats, bool userBattedFirst);
 void RecordSeriesTest(const MatchStatistics& stats, ICommonModuleDataBase& data, bool userBattedFirst);
 /// The steps of the end-of-Test summary (small layout): the result and its margin, the venue, every
 /// innings' score and, in the series, the standing and the next Test; Continue.
+/// `large` gives the large layout's wording of the next Test and of a declared third innings.
 void ComposeTestMatchSummary(const MatchStatistics& stats, const ButtonPressBlock& button,
-                             bool userBattedFirst, ScreenDrawList& list);
-/// `CGamePlayModule::DayEndMatchSummery` in the small layout: the first-frame work once, the series
-/// record, then the summary, or the whole series' record once `state.wholeSeriesShown` is set.
+                             bool userBattedFirst, ScreenDrawList& list, bool large = false);
+/// `CGamePlayModule::DayEndMatchSummery`: the first-frame work once, the series record, then the
+/// summary, or the whole series' record once `state.wholeSeriesShown` is set; in the layout the
+/// engine reports (the large one at the large screen's scale).
 void DayEndMatchSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state);
 
 /// The steps of the whole series' record, in the small or the large layout: the five Tests' results,
@@ -35,6 +37,7 @@ void ComposeEntireSeriesData(TestSeriesRecord& record, std::int32_t userTeam, bo
 /// clears it and the power-play flag.
 void RenderEntireSeriesDataIphone(MatchStatistics& stats, ScreenServices& services,
                                   SummaryScreenState& state);
+void RenderEntireSeriesDataIpad(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state);
 
 /// The steps of a session summary (small layout) in match state `matchState` (33 lunch, 36 tea, 39 or
 /// 40 close of play): the Test, the day and the break, the side batting and the state of the match.
@@ -46,3 +49,6 @@ void RenderLunchSummeryIphone(MatchStatistics& stats, ScreenServices& services, 
                               std::int32_t matchState);
 void RenderLunchSummeryIpad(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
                             std::int32_t matchState);
+/// `CGamePlayModule::RenderLunchBreakSummery`: the session summary in the layout the engine reports.
+void RenderLunchBreakSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
+                             std::int32_t matchState);

@@ -197,6 +197,11 @@ TEST_F(TestScreens, MatchSummaryShowsTheStandingAndTheNextTest) {
     EXPECT_EQ(At(list, 164, 105), "1st Test being played at Brisbane.");
     EXPECT_EQ(At(list, 164, 122), "AUSTRALIA scored 300/10 in their 1st Inn.") << "three innings: P first";
     EXPECT_EQ(At(list, 164, 156), "AUSTRALIA scored 50/0 Declared their 2nd Inn.");
+    ScreenDrawList large;
+    ComposeTestMatchSummary(stats, services.button, true, large, true);
+    EXPECT_EQ(At(large, 169, 231), "England travel to Adelaide to play the 2nd test match");
+    EXPECT_EQ(At(large, 169, 248), "of the series.");
+    EXPECT_EQ(At(large, 164, 156), "AUSTRALIA scored 50/0 and Declared their 2nd Inn.");
     data.testSeriesRecord.gamesPlayed = 5;
     EXPECT_FALSE(Shows(Summary(true), "Next Match")) << "after the fifth Test";
 }
