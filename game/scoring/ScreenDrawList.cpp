@@ -95,6 +95,12 @@ void ScreenDrawList::Box(int x1, int y1, int x2, int y2, std::array<std::int32_t
     }
 }
 
+void ScreenDrawList::Append(const ScreenOp& op) {
+    if (ScreenOp* next = Next()) {
+        *next = op;
+    }
+}
+
 const ScreenOp* ScreenDrawList::FindText(std::string_view text) const {
     for (const ScreenOp& op : *this) {
         if (op.kind == ScreenOp::Kind::kText && op.Text() == text) {

@@ -61,6 +61,8 @@ public:
     void Place(ScreenImage image, int x, int y);
     void Flag(int x, int y, int team, int mode);
     void Box(int x1, int y1, int x2, int y2, std::array<std::int32_t, 4> rgba);
+    /// A step as another list recorded it.
+    void Append(const ScreenOp& op);
 
     [[nodiscard]] std::size_t size() const { return count_; }
     [[nodiscard]] const ScreenOp& operator[](std::size_t i) const { return ops_[i]; }

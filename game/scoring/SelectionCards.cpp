@@ -2,6 +2,8 @@
 
 #include "game/scoring/SelectionCards.h"
 
+#include <cstdio>
+
 #include "game/scoring/MatchStatistics.h"
 #include "game/scoring/Scorecards.h"
 #include "game/scoring/ScreenParts.h"
@@ -175,6 +177,125 @@ void RenderSelectionBowlingStatsIphone(MatchStatistics& stats, ScreenServices& s
     }
     ScreenDrawList list;
     ComposeBowlerSelection(stats, services.Button(), list);
+    if (stats.isUserBowling != 0 && stats.selectionCardTimer > kPromptCycleMs) {
+        stats.selectionCardTimer = 0;
+    }
+    stats.cardResetAll = 0;
+    PaintScreen(list, stats, services);
+}
+
+namespace {
+
+// The large cards' row bars, drawn 864 x 36 under a row.
+constexpr int kLargeBarX = 80;
+constexpr int kLargeFirstRowY = 151;
+constexpr int kLargeRowPitch = 36;
+constexpr int kLargeBarWidth = 864;
+constexpr int kLargeBarHeight = 36;
+
+void AddLargeBar(ScreenDrawList& list, std::int32_t row) {
+    list.Blit(ScreenImage::kButtonSheet, kLargeBarX, kLargeFirstRowY + kLargeRowPitch * row,
+              hud_sprites::large::kRowBar, kLargeBarWidth, kLargeBarHeight);
+}
+
+/// The small card carried across to the large screen, with `marks` laid over the panel before
+/// anything else is drawn.
+void CarryAcross(ScreenDrawList& small, const ScreenDrawList& marks, ScreenDrawList& list) {
+    ScaleToLargeLayout(small);
+    std::size_t i = 0;
+    for (; i < small.size() &&
+           (small[i].image == ScreenImage::kBackground || small[i].kind == ScreenOp::Kind::kPlace);
+         ++i) {
+        list.Append(small[i]);
+    }
+    for (const ScreenOp& op : marks) {
+        list.Append(op);
+    }
+    for (; i < small.size(); ++i) {
+        list.Append(small[i]);
+    }
+}
+
+}  // namespace
+
+void ComposeBatsmanSelectionLarge(const MatchStatistics& stats, const ButtonPressBlock& button,
+                                  ScreenDrawList& list) {
+    ScreenDrawList small;
+    ComposeBatsmanSelection(stats, button, small);
+    ScreenDrawList marks;
+    const ICommonModuleDataBase* data = stats.commonData;
+    if (data != nullptr && stats.currentInnings != nullptr) {
+        for (std::size_t i = 0; i < kBattingSlots; ++i) {
+            const auto row = static_cast<std::int32_t>(i);
+            const bool atCrease =
+                (row == data->striker || row == data->nonStriker) && row != stats.newBatsmanId;
+            if (stats.currentInnings->batsmanStats[i].howOut != OutType::kNone) {
+                AddLargeBar(marks, row);
+            } else if (atCrease) {
+                AddLargeBar(marks, row);
+                AddLargeBar(marks, row);
+            }
+        }
+        if (stats.isUserBowling == 0) {
+            AddLargeBar(marks, stats.selectedRow);
+            AddLargeBar(marks, stats.selectedRow);
+        } else {
+            AddLargeBar(marks, stats.newBatsmanId);
+            if (Blinking(stats.selectionTimer)) {
+                AddLargeBar(marks, stats.newBatsmanId);
+            }
+        }
+    }
+    CarryAcross(small, marks, list);
+}
+
+void ComposeBowlerSelectionLarge(const MatchStatistics& stats, const ButtonPressBlock& button,
+                                 ScreenDrawList& list) {
+    ScreenDrawList small;
+    ComposeBowlerSelection(stats, button, small);
+    // The small card's bars become the large bars, on the large rows.
+    ScreenDrawList marks;
+    ScreenDrawList rest;
+    for (const ScreenOp& op : small) {
+        if (op.kind == ScreenOp::Kind::kBlit && op.source == hud_sprites::kRowMark) {
+            AddLargeBar(marks, (op.y - kRowMarkAt.y) / kRowPitch);
+        } else {
+            rest.Append(op);
+        }
+    }
+    for (ScreenOp& op : rest.Steps()) {
+        if (op.kind == ScreenOp::Kind::kText && op.Text() == "Wkt") {
+            std::snprintf(op.text.data(), op.text.size(), "Wicket");
+        }
+    }
+    CarryAcross(rest, marks, list);
+}
+
+void RenderSelectionBattingStats(MatchStatistics& stats, ScreenServices& services) {
+    // The large batsman card's timer runs whoever chooses.
+    stats.selectionTimer += FrameMs(stats.commonData);
+    AdvancePulseOf(services, kContinueButtonId);
+    ScreenDrawList list;
+    ComposeBatsmanSelectionLarge(stats, services.Button(), list);
+    stats.cardResetAll = 0;
+    PaintScreen(list, stats, services);
+}
+
+void RenderSelectionBowlingStats(MatchStatistics& stats, ScreenServices& services) {
+    if (stats.isUserBowling == 1 && stats.newOver != 0) {
+        stats.newOver = 0;
+        stats.selectedRow = DefaultBowlerRow(stats);
+    }
+    const std::int32_t frame = FrameMs(stats.commonData);
+    if (stats.isUserBowling != 1) {
+        stats.selectionTimer += frame;
+    }
+    AdvancePulseOf(services, kContinueButtonId);
+    if (stats.isUserBowling != 0) {
+        stats.selectionCardTimer += frame;
+    }
+    ScreenDrawList list;
+    ComposeBowlerSelectionLarge(stats, services.Button(), list);
     if (stats.isUserBowling != 0 && stats.selectionCardTimer > kPromptCycleMs) {
         stats.selectionCardTimer = 0;
     }

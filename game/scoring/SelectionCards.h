@@ -29,3 +29,13 @@ void ComposeBowlerSelection(const MatchStatistics& stats, const ButtonPressBlock
 /// end; both advance the selection timers by the frame time and clear `cardResetAll`.
 void RenderSelectionBattingStatsIphone(MatchStatistics& stats, ScreenServices& services);
 void RenderSelectionBowlingStatsIphone(MatchStatistics& stats, ScreenServices& services);
+
+/// The large layout's cards: the small cards carried across to the large screen, with the large
+/// bars (the batsman card marks the dismissed, the two at the crease and the choice) and the
+/// bowler card's "Wicket" heading.
+void ComposeBatsmanSelectionLarge(const MatchStatistics& stats, const ButtonPressBlock& button,
+                                  ScreenDrawList& list);
+void ComposeBowlerSelectionLarge(const MatchStatistics& stats, const ButtonPressBlock& button,
+                                 ScreenDrawList& list);
+void RenderSelectionBattingStats(MatchStatistics& stats, ScreenServices& services);
+void RenderSelectionBowlingStats(MatchStatistics& stats, ScreenServices& services);

@@ -97,4 +97,36 @@ TEST_F(Selection, BatsmanCardShowsTheOpenedPositionEmpty) {
     EXPECT_EQ(At(list, 50, 243), "<none>") << "a single button";
 }
 
+TEST_F(Selection, LargeCardsBarTheDismissedTheCreaseAndTheChoice) {
+    InningData& innings = *stats.currentInnings;
+    Batted(innings, 0, 12, 9, OutType::kBowled);
+    data.striker = 2;
+    data.nonStriker = 1;
+    stats.newBatsmanId = 2;
+    stats.selectedRow = 4;
+    ScreenDrawList list;
+    ComposeBatsmanSelectionLarge(stats, services.button, list);
+    std::vector<int> rows;
+    for (const ScreenOp& op : list) {
+        if (op.kind == ScreenOp::Kind::kBlit && op.source == hud_sprites::large::kRowBar) {
+            rows.push_back((op.y - 151) / 36);
+        }
+    }
+    EXPECT_EQ(rows, (std::vector<int>{0, 1, 1, 4, 4})) << "out once, at the crease twice, the choice twice";
+
+    data.currentBowler = 3;
+    stats.oversBowled = 1;
+    stats.selectedRow = 5;
+    ScreenDrawList bowler;
+    ComposeBowlerSelectionLarge(stats, services.button, bowler);
+    EXPECT_TRUE(Shows(bowler, "Wicket"));
+    EXPECT_FALSE(Shows(bowler, "Wkt"));
+    int bars = 0;
+    for (const ScreenOp& op : bowler) {
+        bars += op.source == hud_sprites::large::kRowBar ? 1 : 0;
+        EXPECT_NE(op.source, hud_sprites::kRowMark);
+    }
+    EXPECT_EQ(bars, 2);
+}
+
 }  // namespace
