@@ -109,36 +109,41 @@ inline void MultiplyInto(Matrix& out, const Matrix& a, const Matrix& b) {
 }
 
 /// An affine transform ready for many points: its 3×3 part halved once, its translation as it is.
+/// Laid out as four columns of four 64-bit lanes so that a vector unit can take a column at a
+/// time: lane r of columns 0..2 is entry (r, c) halved, column 3 is the translation, and lane 3 of
+/// every column is 0. Every lane holds a value that fits 32 bits.
 struct PointTransform {
-    std::array<std::int64_t, 9> halved{};  ///< Column order: entry (r, c) at 3c + r.
-    std::array<Fixed, 3> translation{};
+    std::array<std::array<std::int64_t, 4>, 4> columns{};
 
     PointTransform() = default;
     explicit PointTransform(const Matrix& m) { Set(m); }
 
     void Set(const Matrix& m) {
-        for (int c = 0; c < 3; ++c) {
-            for (int r = 0; r < 3; ++r)
-                halved[static_cast<std::size_t>(3 * c + r)] = m[4 * c + r] >> 1;
+        for (std::size_t c = 0; c < 3; ++c) {
+            for (std::size_t r = 0; r < 3; ++r)
+                columns[c][r] = m[static_cast<int>(4 * c + r)] >> 1;
         }
-        translation = {m[12], m[13], m[14]};
+        columns[3] = {m[12], m[13], m[14], 0};
     }
 
     /// A point halved once for the products of several transforms.
     struct Halved {
-        std::int64_t x = 0;
-        std::int64_t y = 0;
-        std::int64_t z = 0;
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        std::int32_t z = 0;
         explicit Halved(const Vector3& p) : x(p.x >> 1), y(p.y >> 1), z(p.z >> 1) {}
     };
 
     /// m × (p, 1), as Matrix::PostMultiply(const Vector3&) computes it.
     [[nodiscard]] Vector3 Apply(const Vector3& p) const { return Apply(Halved(p)); }
     [[nodiscard]] Vector3 Apply(const Halved& p) const {
-        const auto product = [](std::int64_t h, std::int64_t v) { return static_cast<Fixed>((h * v) >> 14); };
+        // Both factors fit 32 bits: a 32-bit phone makes one widening multiply of each product.
+        const auto product = [](std::int64_t h, std::int32_t v) {
+            return static_cast<Fixed>((std::int64_t{static_cast<std::int32_t>(h)} * v) >> 14);
+        };
         const auto row = [&](std::size_t r) {
-            return WrapAdd(WrapAdd(product(halved[r], p.x), product(halved[3 + r], p.y)),
-                           WrapAdd(product(halved[6 + r], p.z), translation[r]));
+            return WrapAdd(WrapAdd(product(columns[0][r], p.x), product(columns[1][r], p.y)),
+                           WrapAdd(product(columns[2][r], p.z), static_cast<Fixed>(columns[3][r])));
         };
         return {row(0), row(1), row(2)};
     }

@@ -11,6 +11,7 @@
 #include "commonSrc/animation/AffineMath.h"
 #include "commonSrc/animation/AnimationController.h"
 #include "commonSrc/animation/BoneAnimationTrack.h"
+#include "commonSrc/animation/PairSkinning.h"
 #include "commonSrc/math/Matrix.h"
 
 class Bone;
@@ -70,16 +71,14 @@ private:
     /// Skins from the mesh's two-bone skin table.
     void SkinPairs(const MeshAnimationState& state);
 
-    static constexpr std::uint16_t kNoPair = 0xFFFF;
+    static constexpr std::uint16_t kNoPair = SkinnedBone::kNoPairKey;
     /// Makes the transform of the part on `second` of the vertices whose first bone is `first`.
     void FillPair(std::span<Bone* const> bones, std::size_t first, std::size_t second);
 
-    /// The transform of a first bone's vertices' part on one second bone, made each pass from the
-    /// second bone's pose and the rest-to-rest matrix kept from the last pass. A pair's transform
-    /// does not depend on which pairs were met before it.
-    struct PairTransform {
-        std::uint16_t key = 0;  ///< The second bone this pass's transform is for.
-        PointTransform transform;
+    /// Per first bone: the rest-to-rest matrix of its last pair, with the rests it was made from. A
+    /// pair's transform, made each pass from the second bone's pose and this, does not depend on
+    /// which pairs were met before it.
+    struct PairRest {
         std::uint16_t restsOf = kNoPair;  ///< The second bone `restToRest` was made for.
         Matrix firstRest;
         Matrix secondRest;
@@ -87,12 +86,8 @@ private:
     };
     /// Per bone of the mesh being skinned, reset every pass: whether the mesh has it, its pose ready
     /// for many points, and, as a first bone, the last pair met.
-    struct SkinBone {
-        bool present = false;
-        PointTransform pose;
-        PairTransform pair;
-    };
-    std::vector<SkinBone> skinBones_;
+    std::vector<SkinnedBone> skinBones_;
+    std::vector<PairRest> pairRests_;
     /// Per track: the last rest transform worked out, with the parent rest and first keys it came from.
     struct RestCache {
         bool valid = false;

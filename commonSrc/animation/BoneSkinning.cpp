@@ -46,10 +46,6 @@ Vector3 Weighted(const Vector3& v, Fixed weight) {
     return {FixedMul(v.x, weight), FixedMul(v.y, weight), FixedMul(v.z, weight)};
 }
 
-inline Vector3 Sum(const Vector3& a, const Vector3& b) {
-    return {WrapAdd(a.x, b.x), WrapAdd(a.y, b.y), WrapAdd(a.z, b.z)};
-}
-
 }  // namespace
 
 std::int32_t BoneAnimationController::CalculateInitialState(Mesh* /*mesh*/, MeshAnimationState* state) {
@@ -111,7 +107,7 @@ void BoneAnimationController::FillPair(std::span<Bone* const> bones, std::size_t
     // bone's rest space into that bone's pose: B.local × (inverse(B.rest) × A.rest). The bracket
     // depends on the rest transforms alone, which come from the clip's first keys, so it is kept
     // while they stay the same.
-    PairTransform& slot = skinBones_[first].pair;
+    PairRest& slot = pairRests_[first];
     const Matrix& firstRest = bones[first]->restTransform;
     const Matrix& secondRest = bones[second]->restTransform;
     if (slot.restsOf != second || !SameEntries(slot.firstRest, firstRest) ||
@@ -125,49 +121,33 @@ void BoneAnimationController::FillPair(std::span<Bone* const> bones, std::size_t
     }
     Matrix pair;
     MultiplyInto(pair, bones[second]->localMatrix, slot.restToRest);
-    slot.key = static_cast<std::uint16_t>(second);
-    slot.transform.Set(pair);
+    SkinnedBone& skin = skinBones_[first];
+    skin.pairKey = static_cast<std::uint16_t>(second);
+    skin.pair.Set(pair);
 }
 
 void BoneAnimationController::SkinPairs(const MeshAnimationState& state) {
     const std::span<Bone* const> bones = state.bones;
     if (skinBones_.size() < bones.size()) skinBones_.resize(bones.size());
+    if (pairRests_.size() < bones.size()) pairRests_.resize(bones.size());
     for (std::size_t b = 0; b < bones.size(); ++b) {
-        SkinBone& skin = skinBones_[b];
+        SkinnedBone& skin = skinBones_[b];
         skin.present = bones[b] != nullptr;
-        skin.pair.key = kNoPair;
+        skin.pairKey = kNoPair;
         if (skin.present) skin.pose.Set(bones[b]->localMatrix);
     }
-    const std::size_t boneCount = bones.size();
     VertexBuffer& out = *state.renderBuffer;
     const VertexBuffer& source = *state.sourceBuffer;
     const std::size_t count =
         std::min({state.skinTable.size(), out.positions.size(), source.positions.size()});
-    // Plain pointers: writes through the output could otherwise be taken to move the tables.
-    SkinBone* const skins = skinBones_.data();
-    const SkinVertex* const table = state.skinTable.data();
-    const Vector3* const from = source.positions.data();
-    Vector3* const to = out.positions.data();
-    // A vertex naming a bone the mesh lacks keeps its loaded position.
-    const auto usable = [&](std::size_t b) { return b < boneCount && skins[b].present; };
-    for (std::size_t v = 0; v < count; ++v) {
-        const SkinVertex pair = table[v];
-        const bool hasSecond = pair.secondBone != kNoSecondBone;
-        if (!usable(pair.firstBone) || (hasSecond && !usable(pair.secondBone))) {
-            to[v] = from[v];
-            continue;
-        }
-        const PointTransform::Halved p(from[v]);
-        const Fixed weight = pair.firstWeight;
-        SkinBone& first = skins[pair.firstBone];
-        Vector3 result = Weighted(first.pose.Apply(p), weight);
-        if (hasSecond) {
-            // Each first bone keeps the pair it met last: a bone's vertices nearly always share a
-            // partner. A pair's transform is the same whenever it is made.
-            if (first.pair.key != pair.secondBone) FillPair(bones, pair.firstBone, pair.secondBone);
-            result = Sum(result, Weighted(first.pair.transform.Apply(p), kFullSkinWeight - weight));
-        }
-        to[v] = result;
+    const PairSkinJob job{skinBones_.data(), bones.size(), state.skinTable.data(), source.positions.data(),
+                          out.positions.data()};
+    // Each first bone keeps the pair it met last: a bone's vertices nearly always share a partner.
+    // The loop stops at a vertex whose pair is not ready, and goes on once it is made.
+    std::size_t v = 0;
+    while ((v = SkinPairRun(job, v, count)) < count) {
+        const SkinVertex& skin = state.skinTable[v];
+        FillPair(bones, skin.firstBone, skin.secondBone);
     }
 }
 

@@ -1,0 +1,134 @@
+#include "commonSrc/animation/PairSkinning.h"
+
+#include <cstring>
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#define ORV_PAIR_SKINNING_AVX2 1
+#include <immintrin.h>
+#endif
+
+namespace {
+
+Vector3 Weighted(const Vector3& v, Fixed weight) {
+    return {FixedMul(v.x, weight), FixedMul(v.y, weight), FixedMul(v.z, weight)};
+}
+
+Vector3 Sum(const Vector3& a, const Vector3& b) {
+    return {WrapAdd(a.x, b.x), WrapAdd(a.y, b.y), WrapAdd(a.z, b.z)};
+}
+
+struct PortableVertex {
+    static Vector3 One(const PointTransform& pose, const Vector3& from, Fixed weight) {
+        return Weighted(pose.Apply(PointTransform::Halved(from)), weight);
+    }
+    static Vector3 Two(const PointTransform& pose, const PointTransform& pair, const Vector3& from,
+                       Fixed weight) {
+        const PointTransform::Halved p(from);
+        return Sum(Weighted(pose.Apply(p), weight), Weighted(pair.Apply(p), kFullSkinWeight - weight));
+    }
+};
+
+// The loop shared by every path; `Vertex` does the arithmetic of one vertex.
+template <typename Vertex>
+inline std::size_t Run(const PairSkinJob& job, std::size_t begin, std::size_t end) {
+    const SkinnedBone* const bones = job.bones;
+    const std::size_t boneCount = job.boneCount;
+    const auto usable = [&](std::size_t b) { return b < boneCount && bones[b].present; };
+    for (std::size_t v = begin; v < end; ++v) {
+        const SkinVertex skin = job.table[v];
+        const bool hasSecond = skin.secondBone != kNoSecondBone;
+        if (!usable(skin.firstBone) || (hasSecond && !usable(skin.secondBone))) {
+            job.to[v] = job.from[v];
+            continue;
+        }
+        const SkinnedBone& first = bones[skin.firstBone];
+        const Fixed weight = skin.firstWeight;
+        if (!hasSecond) {
+            job.to[v] = Vertex::One(first.pose, job.from[v], weight);
+        } else {
+            if (first.pairKey != skin.secondBone) return v;
+            job.to[v] = Vertex::Two(first.pose, first.pair, job.from[v], weight);
+        }
+    }
+    return end;
+}
+
+#ifdef ORV_PAIR_SKINNING_AVX2
+
+// One vertex at a time, a transform's three rows in the lanes of one register. FixedMul and
+// the row sums in 64-bit lanes: pmuldq multiplies the signed low halves; the result keeps only
+// bits 14..45 of each product, which a logical shift gives as well as an arithmetic one, and
+// 32-bit sums wrap alike in the low halves of 64-bit ones.
+struct Avx2Vertex {
+    __attribute__((target("avx2"))) static __m256i Column(const PointTransform& t, std::size_t c) {
+        __m256i lanes;
+        std::memcpy(&lanes, t.columns[c].data(), sizeof lanes);
+        return lanes;
+    }
+    // Rows of t × (p, 1) in the low halves of lanes 0..2.
+    __attribute__((target("avx2"))) static __m256i Apply(const PointTransform& t, __m256i x, __m256i y,
+                                                         __m256i z) {
+        const __m256i px = _mm256_srli_epi64(_mm256_mul_epi32(Column(t, 0), x), 14);
+        const __m256i py = _mm256_srli_epi64(_mm256_mul_epi32(Column(t, 1), y), 14);
+        const __m256i pz = _mm256_srli_epi64(_mm256_mul_epi32(Column(t, 2), z), 14);
+        return _mm256_add_epi64(_mm256_add_epi64(px, py), _mm256_add_epi64(pz, Column(t, 3)));
+    }
+    // FixedMul of each lane's low half by a weight already halved.
+    __attribute__((target("avx2"))) static __m256i Weigh(__m256i rows, Fixed halfWeight) {
+        return _mm256_srli_epi64(_mm256_mul_epi32(_mm256_srai_epi32(rows, 1), _mm256_set1_epi32(halfWeight)),
+                                 14);
+    }
+    __attribute__((target("avx2"))) static Vector3 Store(__m256i rows) {
+        const __m256i packed = _mm256_permutevar8x32_epi32(rows, _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0));
+        std::int32_t lanes[4];
+        std::memcpy(lanes, &packed, sizeof lanes);
+        return {lanes[0], lanes[1], lanes[2]};
+    }
+    __attribute__((target("avx2"))) static Vector3 One(const PointTransform& pose, const Vector3& from,
+                                                       Fixed weight) {
+        const PointTransform::Halved p(from);
+        const __m256i rows =
+            Apply(pose, _mm256_set1_epi32(p.x), _mm256_set1_epi32(p.y), _mm256_set1_epi32(p.z));
+        return Store(Weigh(rows, weight >> 1));
+    }
+    __attribute__((target("avx2"))) static Vector3 Two(const PointTransform& pose, const PointTransform& pair,
+                                                       const Vector3& from, Fixed weight) {
+        const PointTransform::Halved p(from);
+        const __m256i x = _mm256_set1_epi32(p.x);
+        const __m256i y = _mm256_set1_epi32(p.y);
+        const __m256i z = _mm256_set1_epi32(p.z);
+        const __m256i own = Weigh(Apply(pose, x, y, z), weight >> 1);
+        const __m256i shared = Weigh(Apply(pair, x, y, z), (kFullSkinWeight - weight) >> 1);
+        return Store(_mm256_add_epi64(own, shared));
+    }
+};
+
+__attribute__((target("avx2"))) std::size_t RunAvx2(const PairSkinJob& job, std::size_t begin,
+                                                    std::size_t end) {
+    return Run<Avx2Vertex>(job, begin, end);
+}
+
+using RunFunction = std::size_t (*)(const PairSkinJob&, std::size_t, std::size_t);
+
+RunFunction Chosen() {
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return RunAvx2;
+    return SkinPairRunPortable;
+}
+
+#endif
+
+}  // namespace
+
+std::size_t SkinPairRunPortable(const PairSkinJob& job, std::size_t begin, std::size_t end) {
+    return Run<PortableVertex>(job, begin, end);
+}
+
+std::size_t SkinPairRun(const PairSkinJob& job, std::size_t begin, std::size_t end) {
+#ifdef ORV_PAIR_SKINNING_AVX2
+    static const RunFunction run = Chosen();
+    return run(job, begin, end);
+#else
+    return SkinPairRunPortable(job, begin, end);
+#endif
+}
