@@ -230,6 +230,7 @@ TEST_F(ScorecardScreens, InningsOverAndResult) {
     stats->innings2->totalRuns = static_cast<std::uint32_t>(stats->targetScore + 3);
     stats->resultCode = kResultUserWon;
     Shoot("result_won.png", [&](ScreenServices& s) { RenderWinLoseScreenIphone(*stats, s, false, state); });
+    stats->innings2->totalRuns = stats->innings1->totalRuns;
     stats->resultCode = kResultLevel;
     Shoot("result_tied.png", [&](ScreenServices& s) { RenderWinLoseScreenIphone(*stats, s, false, state); });
 }
