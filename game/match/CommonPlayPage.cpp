@@ -6,6 +6,7 @@
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/Stadium.h"
+#include "game/scoring/MatchStatistics.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/GameSound.h"
@@ -65,9 +66,15 @@ void CGamePlayModule::ResetReplay() {
     }
 }
 
-bool CGamePlayModule::SwitchStates() {
-    // The Test breaks are flags of the scorecard; a match without one takes none.
-    return false;
+bool CGamePlayModule::EndOfOverReached() const {
+    if (replayActive != 0 || matchStats == nullptr || matchStats->overComplete == 0 ||
+        delivery.strikerOut != 0 || delivery.endOfOverViewEnabled == 0) {
+        return false;
+    }
+    if (matchStats->oversBowled == commonData->overs) {
+        return false;
+    }
+    return !(matchStats->IsTest() && matchStats->inningsOver == 1);
 }
 
 void CGamePlayModule::CheckWide() {
@@ -298,7 +305,22 @@ void CGamePlayModule::CommonPlayPageUpdate() {
             return;
         }
     }
-    if (SwitchStates()) {
+    if (CheckForWinLose() || CheckForInningsOver() || SwitchStates()) {
+        if (commonData->cameraManager != nullptr) {
+            commonData->cameraManager->matchState = currentState;
+            commonData->cameraManager->Update();
+        }
+        return;
+    }
+    if (EndOfOverReached()) {
+        if (commonData->cutScenesSkipped != 0) {
+            CutSceneOff(kSkipEndOfOver);
+            return;
+        }
+        SetNewState(STATE_OVER_HAWKEYE, 0);
+        if (hawkEye != nullptr) {
+            hawkEye->SetHawkEyeState(true);
+        }
         if (commonData->cameraManager != nullptr) {
             commonData->cameraManager->matchState = currentState;
             commonData->cameraManager->Update();

@@ -11,6 +11,7 @@
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/Stadium.h"
+#include "game/scenes/BattingRegions.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/simulation/AIWicketkeeping.h"
@@ -30,6 +31,8 @@ constexpr Fixed kNonStrikerZ = -807328;
 constexpr std::int32_t kBallInHandSettleMs = 30;
 constexpr std::int32_t kKitFrameNormal = player_figures::kKitFrameNormal;
 constexpr std::int32_t kKitFrameMirrored = player_figures::kKitFrameMirrored;
+// The umpire's shadows lie under his feet.
+constexpr std::array<std::int32_t, 2> kUmpireShadowBones{28, 32};
 
 bool InView(const Engine& engine, const Puppet& figure) {
     if (engine.currentCamera == nullptr) {
@@ -137,6 +140,8 @@ void CGamePlayModule::DrawFielders(Renderer& renderer) {
         renderer.frontFaceCulling = isBowler && leftArm;
         renderer.Render(fielder, true);
         renderer.frontFaceCulling = false;
+        DrawShadow(renderer, fielder, player_figures::kFielderShadowBones[0],
+                   player_figures::kFielderShadowBones[1]);
     }
 }
 
@@ -161,6 +166,16 @@ void CGamePlayModule::DrawBallsInHand(Renderer& renderer) {
             renderer.Render(ball, true);
         }
     }
+}
+
+void CGamePlayModule::RenderBattingAIQuads() {
+    if (batting == nullptr || batting->puppet == nullptr || bowling == nullptr) {
+        return;
+    }
+    ClassifyBattingRegion(battingRegions, batting->puppet->translation, batting->leftHanded, bowling->aim.x,
+                          bowling->aim.z);
+    delivery.battingMatrixRow = battingRegions.row;
+    delivery.battingMatrixColumn = battingRegions.column;
 }
 
 void CGamePlayModule::CommonPlayPageRender() {
@@ -205,6 +220,12 @@ void CGamePlayModule::CommonPlayPageRender() {
     if (umpire != nullptr) {
         renderer.Render(umpire.get(), false);
     }
+    DrawShadow(renderer, Striker(), player_figures::kBatsmanShadowBones[0],
+               player_figures::kBatsmanShadowBones[1]);
+    DrawShadow(renderer, NonStriker(), player_figures::kBatsmanShadowBones[0],
+               player_figures::kBatsmanShadowBones[1]);
+    DrawShadow(renderer, umpire.get(), kUmpireShadowBones[0], kUmpireShadowBones[1]);
+    RenderBattingAIQuads();
     if (Puppet* bowler = bowling != nullptr ? bowling->puppet : nullptr) {
         bowler->SetAnimationMode(1);
     }

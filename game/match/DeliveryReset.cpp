@@ -8,6 +8,8 @@
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/DeliveryOutcome.h"
 #include "game/match/GamePlayModule.h"
+#include "game/match/ScreenEffects.h"
+#include "game/scoring/MatchStatistics.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/assets/MatchModels.h"
@@ -59,13 +61,56 @@ void CGamePlayModule::UpdateRun() {
     facts.striker = commonData != nullptr ? commonData->striker : 0;
     lastDelivery = ScoreDelivery(facts);
     outType = lastDelivery.outType;
-    // The scorecard takes the delivery here when the match keeps one.
+    ScoreOnCard();
 
     // The free hit moves on only with a delivery that was scored.
     if (aiFielding != nullptr && commonData != nullptr) {
         StepFreeHit(freeHit, delivery.freeHitStep, delivery.freeHitBallCounts, noBall,
                     commonData->totalBallsBowled);
         aiFielding->freeHit = freeHit;
+    }
+}
+
+void CGamePlayModule::ScoreOnCard() {
+    if (matchStats == nullptr) {
+        return;
+    }
+    const std::int32_t dismissed = lastDelivery.dismissedBatsman >= 0
+                                       ? lastDelivery.dismissedBatsman
+                                       : (commonData != nullptr ? commonData->striker : 0);
+    matchStats->dismissedBatsman = static_cast<std::uint8_t>(dismissed);
+    matchStats->UpdateDataAfterEveryBall(lastDelivery.runs, static_cast<OutType>(lastDelivery.outType),
+                                         lastDelivery.noBall, lastDelivery.wide);
+    // A new Test innings starts the scorecard's copy afresh.
+    matchStats->isUserBowling = userSideBowling;
+    if (matchStats->strikeChanged != 0) {
+        matchStats->strikeChanged = 0;
+        RebindBatsmen();
+    }
+}
+
+void CGamePlayModule::RebindBatsmen() {
+    if (batting == nullptr || commonData == nullptr) {
+        return;
+    }
+    const auto slotOf = [](std::int32_t slot) {
+        return slot >= 0 && static_cast<std::size_t>(slot) < kSidePlayers ? static_cast<std::size_t>(slot)
+                                                                          : 0;
+    };
+    for (PlayerController& holder : battingPlayers) {
+        if (holder.controller == batting) {
+            holder.controller = nullptr;
+        }
+    }
+    PlayerController& striker = battingPlayers[slotOf(commonData->striker)];
+    striker.controller = batting;
+    batting->SetPuppetPointer(striker.player);
+    if (striker.player != nullptr) {
+        striker.player->forward = Vector3{0, 0, -kFixedOne};
+    }
+    batting->nonStriker = battingPlayers[slotOf(commonData->nonStriker)].player;
+    if (batting->nonStriker != nullptr) {
+        batting->nonStriker->forward = Vector3{0, 0, kFixedOne};
     }
 }
 
@@ -103,6 +148,12 @@ void CGamePlayModule::ResetAllData() {
     UpdateRun();
     if (ballPhysics != nullptr) {
         ballPhysics->Reset();
+    }
+    if (vfx != nullptr) {
+        vfx->Reset();
+    }
+    if (vfxSmall != nullptr) {
+        vfxSmall->Reset();
     }
     if (commonData != nullptr && commonData->cameraManager != nullptr) {
         commonData->cameraManager->groundShot = 0;

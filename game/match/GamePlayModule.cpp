@@ -17,6 +17,7 @@
 #include "game/match/ScreenEffects.h"
 #include "game/match/Stadium.h"
 #include "game/match/UserQuad.h"
+#include "game/scoring/MatchStatistics.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/ChangeModuleParams.h"
 #include "game/shell/CharacterTextureManager.h"
@@ -107,7 +108,14 @@ const std::array<CGamePlayModule::Page, kMatchPageSlots>& CGamePlayModule::PageT
         pages[kPageUmpire] = {&CGamePlayModule::UmpirePageUpdate, &CGamePlayModule::UmpirePageRender,
                               &CGamePlayModule::UmpirePageRender2d};
         pages[kPageCommonPlay] = {&CGamePlayModule::CommonPlayPageUpdate,
-                                  &CGamePlayModule::CommonPlayPageRender, nullptr};
+                                  &CGamePlayModule::CommonPlayPageRender,
+                                  &CGamePlayModule::CommonPlayPageRender2d};
+        pages[kPageCutSceneAnim] = {&CGamePlayModule::CutSceneAnimPageUpdate,
+                                    &CGamePlayModule::CutSceneAnimPageRender,
+                                    &CGamePlayModule::CutSceneAnimPageRender2d};
+        pages[kPageScoreBoard] = {&CGamePlayModule::ScoreBoardPageUpdate,
+                                  &CGamePlayModule::ScoreBoardPageRender,
+                                  &CGamePlayModule::ScoreBoardPageRender2d};
         return pages;
     }();
     return table;

@@ -14,11 +14,15 @@
 #include "game/match/DeliveryState.h"
 #include "game/match/FieldingPageState.h"
 #include "game/match/InfoBars.h"
+#include "game/match/MatchSceneScorecard.h"
 #include "game/match/MatchSimulationLink.h"
 #include "game/match/MatchState.h"
 #include "game/match/PausePageState.h"
 #include "game/match/TossState.h"
 #include "game/match/WicketScene.h"
+#include "game/scenes/BattingRegions.h"
+#include "game/scenes/CutScenePage.h"
+#include "game/scoring/MatchRules.h"
 #include "game/shell/MatchModule.h"
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/simulation/BatsmenRunning.h"
@@ -37,6 +41,7 @@ class CharacterTextureManager;
 class Controller;
 class CricketAISimulation;
 class HawkEye;
+class MatchStatistics;
 class Model;
 class Puppet;
 class Quad;
@@ -173,14 +178,26 @@ public:
     /// decisions that end the delivery.
     void CommonPlayPageUpdate();
     void CommonPlayPageRender();
+    /// The in-play HUD: the controllers' own drawing, the information bars, the score bar and the
+    /// pause button.
+    void CommonPlayPageRender2d();
     /// The region of the batting matrix the delivery falls in (0 none, 1 to 12), kept in `delivery`.
     std::int32_t GetBattingMatrixRegion();
+    /// Classifies the bowler's aim in the striker's batting matrix, for the next frame's region.
+    void RenderBattingAIQuads();
     /// While a replay runs, slows the frame time to 0.7 of itself for the rest of the frame.
     void UpdateCinematicReplayCameraStates();
     /// Ends the replay when the settings switch replays off.
     void ResetReplay();
     /// The Test breaks; whether one was requested.
     bool SwitchStates();
+    /// The scorecard's result and innings rules on the frame after a delivery was scored; whether
+    /// the rule decided (a limited-overs result, or the end of a limited-overs innings).
+    bool CheckForWinLose();
+    bool CheckForInningsOver();
+    /// The over just ended with the innings going on: the HawkEye view of the over, or the bowler's
+    /// choice when the scenes are skipped, comes next.
+    [[nodiscard]] bool EndOfOverReached() const;
     /// Judges a ball in the wide window against the striker's reach.
     void CheckWide();
 
@@ -201,10 +218,24 @@ public:
     // Scoring a delivery and preparing the next (DeliveryReset.cpp).
     /// Scores the finished delivery once, then moves the free hit on.
     void UpdateRun();
+    /// Hands the scored delivery to the scorecard and re-binds the batsmen when they changed ends.
+    void ScoreOnCard();
+    /// The batting controller plays the striker now at the crease, beside the non-striker.
+    void RebindBatsmen();
     /// The per-delivery reset, run as the next delivery is requested: scores the last one first.
     void ResetAllData();
     /// How fast the fielders' throws travel after this shot.
     void SetThrowSpeed();
+
+    // The cut-scene page (game/scenes) and the scoreboard page (ScoreboardPage.cpp).
+    void CutSceneAnimPageUpdate() { cutScenes.Update(); }
+    void CutSceneAnimPageRender() { cutScenes.Render(); }
+    void CutSceneAnimPageRender2d() { cutScenes.Render2d(); }
+    void ScoreBoardPageUpdate();
+    void ScoreBoardPageRender();
+    void ScoreBoardPageRender2d();
+    /// The bowling controller plays the fielder who bowls the next over.
+    void BindCurrentBowler();
 
     // The umpire's signal page (UmpirePage.cpp).
     void UmpirePageUpdate();
@@ -295,17 +326,18 @@ public:
 
     // What the scorecard supplies to these pages; without one the bars show their panels only and
     // a declaration moves nothing but the innings markers.
-    [[nodiscard]] virtual std::optional<BarFigures> CurrentBarFigures() const { return std::nullopt; }
-    [[nodiscard]] virtual FieldingNames FieldingSideNames() const { return {}; }
+    // (MatchScorecard.cpp)
+    [[nodiscard]] virtual std::optional<BarFigures> CurrentBarFigures() const;
+    [[nodiscard]] virtual FieldingNames FieldingSideNames() const;
     virtual void RenderCommonPopUpBackground() {}
     /// Marks the current innings declared, its end and the change of innings.
-    virtual void DeclareCurrentInnings() {}
+    virtual void DeclareCurrentInnings();
     /// Makes innings `number` (2 to 4) current and sets it up.
-    virtual void StartDeclaredInningsSuccessor(std::int32_t /*number*/) {}
+    virtual void StartDeclaredInningsSuccessor(std::int32_t number);
     /// Whether declaring the third innings has ended the match.
-    [[nodiscard]] virtual bool DeclarationEndsMatch() { return false; }
+    [[nodiscard]] virtual bool DeclarationEndsMatch();
     /// Decides the match after the fourth innings is declared.
-    virtual void DecideDeclaredMatch() {}
+    virtual void DecideDeclaredMatch();
     /// Writes the cup's progress as a cup match is left.
     virtual void SaveTournamentData() {}
 
@@ -439,8 +471,22 @@ public:
     /// Texts of the tutorial pages; the first is emptied at every initialisation.
     std::array<std::string, 5> tutorialTexts;
 
-    // ---- The loading page ----
-    std::uint8_t resumePending = 1;
+    // ---- The scorecard and the cut scenes ----
+    /// The scorecard of the match: made as the content loads, deleted as it is released.
+    std::unique_ptr<MatchStatistics> matchStats;
+    /// The cut scenes' view of `matchStats`.
+    MatchSceneScorecard sceneScorecard{*this};
+    CutScenePage cutScenes{*this};
+    /// The bands of the striker's batting matrix as the last 3D pass classified them.
+    BattingRegionState battingRegions;
+    /// Room for the fielding side's names that `FieldingSideNames` lends out.
+    struct FieldingNameViews {
+        std::array<std::string_view, kSidePlayers> players{};
+        std::array<std::string_view, kSidePlayers - 1> bowlers{};
+    };
+    mutable FieldingNameViews fieldingNameViews;
+
+    // ---- The loading page (its resume flag is the shell's `resumePending`) ----
     std::uint8_t scoreLoopTipsPending = 1;
     /// The match module's own copy of the tutorial file's two flags.
     std::uint8_t battingTutorialPending = 0;
@@ -456,6 +502,14 @@ public:
 
 private:
     [[nodiscard]] bool LargeLayout() const;
+    // The scorecard's rules (MatchScorecard.cpp).
+    [[nodiscard]] RuleContext Rules() const;
+    /// The toss's innings markers are the match's; the scorecard's copies follow them around each
+    /// rule that reads or moves them.
+    void MarkersToScorecard();
+    void MarkersFromScorecard();
+    /// Does what the rule left to the match, in the rules' order; the rule's answer.
+    bool ApplyRule(const RuleDecision& decision);
     /// The opening scenes, or the state after them when the settings skip them.
     void StartNewMatch();
     /// Restores the saved match and loads its players, once per entry; whether it did.
@@ -536,6 +590,11 @@ private:
     [[nodiscard]] Model* BallInHandOf(std::size_t slot);
     void DrawBallInPlay(Renderer& renderer);
     void DrawReplayBannerAndSkip();
+    // The play HUD's steps (CommonPlayHud.cpp).
+    void DrawInfoBar();
+    /// In state 2, or while the run-up is asked for; never as a Test innings ends.
+    [[nodiscard]] bool PauseButtonOffered() const;
+    void DrawPauseButton();
     /// Steps the shared blink clock for a blinking button; whether the button shows this frame.
     bool BlinkShows(bool blinking);
     [[nodiscard]] bool RunButtonBlinks() const;

@@ -11,6 +11,7 @@
 #include "commonSrc/scene/Model.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/MatchClipSets.h"
+#include "game/match/ScreenEffects.h"
 #include "game/match/Stadium.h"
 #include "game/match/UserQuad.h"
 #include "game/shell/CommonModuleDataBase.h"
@@ -232,7 +233,17 @@ int CGamePlayModule::LoadGamePlayCommonData() {
             }
             break;
         case 1:
-            // The screen effects and the ribbon trail join the match with their pages.
+            // One layout's effects are made; the large one's selects the effects archive itself.
+            if (LargeLayout()) {
+                if (vfx == nullptr) {
+                    vfx = std::make_unique<VFX>();
+                    vfx->Init(engine, commonData);
+                    SelectArchive(kMainArchive);
+                }
+            } else if (vfxSmall == nullptr) {
+                vfxSmall = std::make_unique<VFX_IPHONE>();
+                vfxSmall->Init(engine, commonData);
+            }
             break;
         case 2:
             LoadBallModels();

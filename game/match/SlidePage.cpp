@@ -4,7 +4,10 @@
 #include "commonSrc/render/C2DImage.h"
 #include "commonSrc/render/Renderer.h"
 #include "game/match/GamePlayModule.h"
+#include "game/match/MatchScreenServices.h"
 #include "game/match/ScoreboardSlide.h"
+#include "game/scoring/MatchStatistics.h"
+#include "game/scoring/Scorecards.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/ImageManager.h"
@@ -38,6 +41,17 @@ void CGamePlayModule::SlidePage(float /*unused*/) {
         AdvanceSlide(direction, game->slideOutX, slideKind, engine->renderer->GetScreenWidth(),
                      large ? kLargeWidth : kSmallWidth);
     // The cards are the scorecard's; a match without one slides its background alone.
+    if (matchStats != nullptr) {
+        MatchScreenServices screens(*this);
+        if (frame.battingCardX.has_value()) {
+            large ? RenderBattingStats(*matchStats, screens, *frame.battingCardX)
+                  : RenderBattingStatsIphone(*matchStats, screens, *frame.battingCardX);
+        }
+        if (frame.bowlingCardX.has_value()) {
+            large ? RenderBowlingStats(*matchStats, screens, *frame.bowlingCardX)
+                  : RenderBowlingStatsIphone(*matchStats, screens, *frame.bowlingCardX);
+        }
+    }
     if (frame.ended) {
         game->slideLeft = 0;
         game->slideOutX = 0;

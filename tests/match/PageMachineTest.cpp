@@ -36,7 +36,7 @@ TEST_F(PageMachine, AStateRequestedDuringAnUpdateIsAppliedAtTheNextOne) {
     EXPECT_EQ(Match().currentState, STATE_INTRO);
     Frames(1);
     EXPECT_EQ(Match().currentState, STATE_TOSS);
-    EXPECT_EQ(Match().stateFirstEntry[STATE_TOSS], 1) << "no toss page yet to clear it";
+    EXPECT_EQ(Match().stateFirstEntry[STATE_TOSS], 0) << "the cut-scene page takes the toss's entry";
 }
 
 TEST_F(PageMachine, StateRequestsKeepTheirParameterAndTheLastWins) {
@@ -58,7 +58,11 @@ TEST_F(PageMachine, StateRequestsKeepTheirParameterAndTheLastWins) {
 TEST_F(PageMachine, AStateOutsideTheTableIsRefused) {
     Start();
     LoadMatch();
+    // A state whose page does nothing, so that only the refused requests could move it.
+    Match().SetNewState(STATE_RESERVED_43, 0);
+    Frames(1);
     const std::int32_t before = Match().currentState;
+    ASSERT_EQ(before, STATE_RESERVED_43);
     Match().SetNewState(44, 0);
     Match().SetNewState(-1, 0);
     Frames(1);

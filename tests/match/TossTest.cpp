@@ -35,6 +35,9 @@ protected:
         Match().toss.rightFlagTeam = kAustralia;
         Match().currentState = STATE_TOSS;
         Match().requestedState = STATE_TOSS;
+        Match().statePending = 0;
+        // The fly-over's end left its Skip press on button 0; these screens start with no press.
+        Match().button.Rest(Match().button.width, Match().button.height);
         // The toss umpire's clip is not in the test content: without his figure the result comes at once.
         umpireFigure = std::move(Match().tossPlayers[kTossUmpire]);
     }
