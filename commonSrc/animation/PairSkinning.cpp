@@ -1,6 +1,7 @@
 #include "commonSrc/animation/PairSkinning.h"
 
 #include <cstring>
+#include <type_traits>
 
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 #define ORV_PAIR_SKINNING_AVX2 1
@@ -8,6 +9,9 @@
 #endif
 
 namespace {
+
+static_assert(sizeof(Vector3) == 3 * sizeof(Fixed) && std::is_trivially_copyable_v<Vector3>,
+              "the vector path stores a vertex as three packed 32-bit lanes");
 
 Vector3 Weighted(const Vector3& v, Fixed weight) {
     return {FixedMul(v.x, weight), FixedMul(v.y, weight), FixedMul(v.z, weight)};
@@ -18,13 +22,14 @@ Vector3 Sum(const Vector3& a, const Vector3& b) {
 }
 
 struct PortableVertex {
-    static Vector3 One(const PointTransform& pose, const Vector3& from, Fixed weight) {
-        return Weighted(pose.Apply(PointTransform::Halved(from)), weight);
+    static void One(const PointTransform& pose, const Vector3& from, Fixed weight, Vector3& to,
+                    bool /*spill*/) {
+        to = Weighted(pose.Apply(PointTransform::Halved(from)), weight);
     }
-    static Vector3 Two(const PointTransform& pose, const PointTransform& pair, const Vector3& from,
-                       Fixed weight) {
+    static void Two(const PointTransform& pose, const PointTransform& pair, const Vector3& from, Fixed weight,
+                    Vector3& to, bool /*spill*/) {
         const PointTransform::Halved p(from);
-        return Sum(Weighted(pose.Apply(p), weight), Weighted(pair.Apply(p), kFullSkinWeight - weight));
+        to = Sum(Weighted(pose.Apply(p), weight), Weighted(pair.Apply(p), kFullSkinWeight - weight));
     }
 };
 
@@ -43,11 +48,13 @@ inline std::size_t Run(const PairSkinJob& job, std::size_t begin, std::size_t en
         }
         const SkinnedBone& first = bones[skin.firstBone];
         const Fixed weight = skin.firstWeight;
+        // A store may run onto the next vertex of the range, which is written after this one.
+        const bool spill = v + 1 < end;
         if (!hasSecond) {
-            job.to[v] = Vertex::One(first.pose, job.from[v], weight);
+            Vertex::One(first.pose, job.from[v], weight, job.to[v], spill);
         } else {
             if (first.pairKey != skin.secondBone) return v;
-            job.to[v] = Vertex::Two(first.pose, first.pair, job.from[v], weight);
+            Vertex::Two(first.pose, first.pair, job.from[v], weight, job.to[v], spill);
         }
     }
     return end;
@@ -78,33 +85,43 @@ struct Avx2Vertex {
         return _mm256_srli_epi64(_mm256_mul_epi32(_mm256_srai_epi32(rows, 1), _mm256_set1_epi32(halfWeight)),
                                  14);
     }
-    __attribute__((target("avx2"))) static Vector3 Store(__m256i rows) {
-        const __m256i packed = _mm256_permutevar8x32_epi32(rows, _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0));
-        std::int32_t lanes[4];
-        std::memcpy(lanes, &packed, sizeof lanes);
-        return {lanes[0], lanes[1], lanes[2]};
+    // The low halves of lanes 0..2 into `to`. With `spill` a 16-byte store, whose last 4 bytes land
+    // on the next vertex's x, which the loop writes after this one.
+    __attribute__((target("avx2"))) static void Store(__m256i rows, Vector3& to, bool spill) {
+        const __m128i packed = _mm256_castsi256_si128(
+            _mm256_permutevar8x32_epi32(rows, _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0)));
+        if (spill) {
+            _mm_storeu_si128(reinterpret_cast<__m128i_u*>(&to), packed);
+        } else {
+            std::int32_t lanes[4];
+            std::memcpy(lanes, &packed, sizeof lanes);
+            to = {lanes[0], lanes[1], lanes[2]};
+        }
     }
-    __attribute__((target("avx2"))) static Vector3 One(const PointTransform& pose, const Vector3& from,
-                                                       Fixed weight) {
-        const PointTransform::Halved p(from);
-        const __m256i rows =
-            Apply(pose, _mm256_set1_epi32(p.x), _mm256_set1_epi32(p.y), _mm256_set1_epi32(p.z));
-        return Store(Weigh(rows, weight >> 1));
+    // A coordinate halved in every 32-bit lane, as PointTransform::Halved does it.
+    __attribute__((target("avx2"))) static __m256i HalvedLanes(Fixed coordinate) {
+        return _mm256_srai_epi32(_mm256_set1_epi32(coordinate), 1);
     }
-    __attribute__((target("avx2"))) static Vector3 Two(const PointTransform& pose, const PointTransform& pair,
-                                                       const Vector3& from, Fixed weight) {
-        const PointTransform::Halved p(from);
-        const __m256i x = _mm256_set1_epi32(p.x);
-        const __m256i y = _mm256_set1_epi32(p.y);
-        const __m256i z = _mm256_set1_epi32(p.z);
+    __attribute__((target("avx2"))) static void One(const PointTransform& pose, const Vector3& from,
+                                                    Fixed weight, Vector3& to, bool spill) {
+        const __m256i rows = Apply(pose, HalvedLanes(from.x), HalvedLanes(from.y), HalvedLanes(from.z));
+        Store(Weigh(rows, weight >> 1), to, spill);
+    }
+    __attribute__((target("avx2"))) static void Two(const PointTransform& pose, const PointTransform& pair,
+                                                    const Vector3& from, Fixed weight, Vector3& to,
+                                                    bool spill) {
+        const __m256i x = HalvedLanes(from.x);
+        const __m256i y = HalvedLanes(from.y);
+        const __m256i z = HalvedLanes(from.z);
         const __m256i own = Weigh(Apply(pose, x, y, z), weight >> 1);
         const __m256i shared = Weigh(Apply(pair, x, y, z), (kFullSkinWeight - weight) >> 1);
-        return Store(_mm256_add_epi64(own, shared));
+        Store(_mm256_add_epi64(own, shared), to, spill);
     }
 };
 
-__attribute__((target("avx2"))) std::size_t RunAvx2(const PairSkinJob& job, std::size_t begin,
-                                                    std::size_t end) {
+// Flattened: the loop inlines the vertex arithmetic only inside a function built for AVX2.
+__attribute__((target("avx2"), flatten)) std::size_t RunAvx2(const PairSkinJob& job, std::size_t begin,
+                                                             std::size_t end) {
     return Run<Avx2Vertex>(job, begin, end);
 }
 
