@@ -1,6 +1,7 @@
 #include "game/match/MatchSimulationLink.h"
 
 #include "game/match/GamePlayModule.h"
+#include "game/scoring/PlayerTables.h"
 #include "game/shell/CommonModuleDataBase.h"
 
 Engine* MatchSimulationLink::engine() { return match_.engine; }
@@ -16,6 +17,11 @@ void MatchSimulationLink::SetNewState(std::int32_t state, std::int32_t param) {
 }
 
 std::int32_t MatchSimulationLink::OutType() const { return match_.outType; }
+
+bool MatchSimulationLink::StrikerLeftHanded() const {
+    const ICommonModuleDataBase* data = match_.commonData;
+    return data != nullptr && IsLeftHanded(data->battingTeam, data->striker);
+}
 
 bool MatchSimulationLink::ReplayActive() const { return match_.replayActive != 0; }
 

@@ -23,8 +23,8 @@ public:
     [[nodiscard]] bool ReplayActive() const override;
     /// The user's side fields and the match is no pass-and-play.
     [[nodiscard]] bool UserSideBowls() const override;
-    /// The match keeps no player table yet: every batsman bats right-handed.
-    [[nodiscard]] bool StrikerLeftHanded() const override { return false; }
+    /// From the players' properties of the batting side; right-handed without common data.
+    [[nodiscard]] bool StrikerLeftHanded() const override;
     [[nodiscard]] Fixed LookAtPosNew(Fixed x0, Fixed z0, Fixed x1, Fixed z1) const override;
     [[nodiscard]] ButtonPressBlock& pressBlock() override;
     [[nodiscard]] bool HandOverMessageShowing() const override;
