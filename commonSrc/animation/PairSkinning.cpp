@@ -36,14 +36,18 @@ struct PortableVertex {
 // The loop shared by every path; `Vertex` does the arithmetic of one vertex.
 template <typename Vertex>
 inline std::size_t Run(const PairSkinJob& job, std::size_t begin, std::size_t end) {
+    // Plain pointers: writes through `to` could otherwise be taken to move the job's own.
     const SkinnedBone* const bones = job.bones;
     const std::size_t boneCount = job.boneCount;
+    const SkinVertex* const table = job.table;
+    const Vector3* const from = job.from;
+    Vector3* const to = job.to;
     const auto usable = [&](std::size_t b) { return b < boneCount && bones[b].present; };
     for (std::size_t v = begin; v < end; ++v) {
-        const SkinVertex skin = job.table[v];
+        const SkinVertex skin = table[v];
         const bool hasSecond = skin.secondBone != kNoSecondBone;
         if (!usable(skin.firstBone) || (hasSecond && !usable(skin.secondBone))) {
-            job.to[v] = job.from[v];
+            to[v] = from[v];
             continue;
         }
         const SkinnedBone& first = bones[skin.firstBone];
@@ -51,10 +55,10 @@ inline std::size_t Run(const PairSkinJob& job, std::size_t begin, std::size_t en
         // A store may run onto the next vertex of the range, which is written after this one.
         const bool spill = v + 1 < end;
         if (!hasSecond) {
-            Vertex::One(first.pose, job.from[v], weight, job.to[v], spill);
+            Vertex::One(first.pose, from[v], weight, to[v], spill);
         } else {
             if (first.pairKey != skin.secondBone) return v;
-            Vertex::Two(first.pose, first.pair, job.from[v], weight, job.to[v], spill);
+            Vertex::Two(first.pose, first.pair, from[v], weight, to[v], spill);
         }
     }
     return end;

@@ -33,8 +33,8 @@ struct PairSkinJob {
 /// or the first part alone for a one-bone vertex; a vertex naming a bone past `boneCount` or not
 /// present keeps its loaded position. Stops at the first two-bone vertex whose first bone's pair
 /// transform is for another second bone and gives its index (the caller makes that pair and
-/// carries on from there), else gives `end`. Uses the widest vector unit the processor has;
-/// every path gives the same bits.
+/// carries on from there), else gives `end`; until then that vertex's x may hold scratch. Uses the widest
+/// vector unit the processor has; every path gives the same bits.
 std::size_t SkinPairRun(const PairSkinJob& job, std::size_t begin, std::size_t end);
 /// The same without vector units, for checking the vector paths.
 std::size_t SkinPairRunPortable(const PairSkinJob& job, std::size_t begin, std::size_t end);
