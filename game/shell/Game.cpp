@@ -57,6 +57,9 @@ constexpr std::array<std::uint32_t, 9> kSwipeControlKeys{kKeyUpLeft,    kKeyUpRi
 
 constexpr std::uint32_t kMsPerSecond = 1000;
 
+/// The clear colour of the start-up frames, which every later frame keeps: black, transparent.
+void SetStartUpBackground(Renderer& renderer) { renderer.SetBackgroundColour(0, 0, 0, 0); }
+
 void OpenInBrowser(const char* address) {
     if (HostInterface* host = CurrentHost()) {
         host->openLinkInBrowser(address);
@@ -239,7 +242,8 @@ void Game::RenderTitleFrame() {
     if (renderer == nullptr) {
         return;
     }
-    renderer->SetBackgroundColour(0, 0, 0, 0);
+    SetStartUpBackground(*renderer);
+    drewTitleFrame_ = true;
     renderer->BeginFrame();
     renderer->Begin2D();
     if (titleImage != nullptr) {
@@ -252,6 +256,12 @@ void Game::RenderTitleFrame() {
 void Game::RenderBootScreen() {
     if (renderer == nullptr) {
         return;
+    }
+    // A game created again in this process skips the title frames (`launchCounter` is
+    // process-wide), and its fresh renderer clears to white; the pages without a picture of their
+    // own rely on the black ground the title frames set.
+    if (!drewTitleFrame_) {
+        SetStartUpBackground(*renderer);
     }
     renderer->BeginFrame();
     renderer->Begin2D();

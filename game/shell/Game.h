@@ -153,6 +153,9 @@ private:
     void OnTouchMoved(std::int32_t x, std::int32_t y);
     /// A new image of the engine's 2D image manager loaded from `name`, or null without the manager.
     std::unique_ptr<C2DImage> LoadImage(const char* name);
+
+    /// This game drew a title frame, which set the clear colour its pages rely on.
+    bool drewTitleFrame_ = false;
 };
 
 /// A quad-drawing service of other platforms, which does nothing here.

@@ -180,4 +180,26 @@ TEST_F(MenuScreens, BackingOutOfThePromptShowsTheMenuAgain) {
     EXPECT_EQ(TheGame().allowExit, 1);
 }
 
+TEST_F(MenuScreens, AGameCreatedAgainInTheProcessShowsItsPagesOnBlack) {
+    // The sound question draws no picture of its own: its ground is the clear colour. The second
+    // game skips the title frames, which are drawn once per process.
+    const auto groundOfTheSoundQuestion = [&](const char* shot) {
+        Start();
+        Menu().pages.Request(kPageSoundQuestion);
+        rig->Frame(3);
+        EXPECT_EQ(Menu().pages.currentPage, kPageSoundQuestion);
+        ASSERT_TRUE(rig->Screenshot(ShotPath(shot)));
+        const RgbImage frame = rig->Capture();
+        for (const ScreenPoint point : {ScreenPoint{40, 280}, ScreenPoint{240, 200}, ScreenPoint{440, 40}}) {
+            const RgbImage::Rgb pixel = frame.At(rig->SurfaceX(point.x), rig->SurfaceY(point.y));
+            EXPECT_EQ(pixel, (RgbImage::Rgb{0, 0, 0})) << shot << " at " << point.x << ", " << point.y;
+        }
+        rig->Free();
+        rig.reset();
+    };
+    groundOfTheSoundQuestion("menu_sound_question_first_game.png");
+    EXPECT_GE(launchCounter, kTitleFrames);
+    groundOfTheSoundQuestion("menu_sound_question_second_game.png");
+}
+
 }  // namespace
