@@ -39,6 +39,8 @@ void ContentSet::AddToArchive(std::string_view archive, ArchiveEntry entry) {
     Archive(archive).entries.push_back(std::move(entry));
 }
 
+void ContentSet::AddArchive(std::string_view archive) { Archive(archive); }
+
 void ContentSet::AddLooseFile(std::string name, std::vector<std::uint8_t> bytes) {
     looseFiles_.push_back(LooseFile{std::move(name), std::move(bytes)});
 }

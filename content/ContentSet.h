@@ -19,6 +19,8 @@ public:
                       EntryPacking packing = EntryPacking::kAuto);
     /// Adds an entry with the id it carries.
     void AddToArchive(std::string_view archive, ArchiveEntry entry);
+    /// Makes sure the archive named `archive` is written, even if nothing is added to it.
+    void AddArchive(std::string_view archive);
     /// Adds a file that the host reads from the content folder by its bare name.
     void AddLooseFile(std::string name, std::vector<std::uint8_t> bytes);
 

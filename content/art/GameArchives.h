@@ -6,4 +6,7 @@ namespace archives {
 inline constexpr const char* kCricket = "cricket.dat";
 /// The players' figures and their kits.
 inline constexpr const char* kFigures = "multitexture.dat";
+/// The screen effects' archive: current while the match builds its effects, which read nothing from
+/// it (their pictures lie in the main archive), so it is written without entries.
+inline constexpr const char* kEffects = "effects_vfx.dat";
 }  // namespace archives

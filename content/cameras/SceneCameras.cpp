@@ -5,6 +5,7 @@
 #include "content/ContentRegistry.h"
 #include "content/art/GameArchives.h"
 #include "content/cameras/CameraEntry.h"
+#include "content/clips/Gait.h"
 #include "game/shell/assets/CameraPaths.h"
 #include "game/shell/assets/MatchModels.h"
 #include "game/shell/assets/SceneMarks.h"
@@ -45,6 +46,25 @@ void Umpire(std::vector<CameraPathBuilder>& out) {
     }
 }
 
+// The dismissed batsman walks off towards the gate: the camera goes with him, a little ahead and
+// on the bowler's side, and keeps him in the middle of the picture at his own pace.
+void WalkOff(CameraPathBuilder& path) {
+    const glm::dvec3 striker = At(sm::kStriker);
+    const glm::dvec3 gate = At(sm::kPavilionGate);
+    const glm::dvec3 toGate = glm::normalize(gate - striker);
+    const Progress walk = Steady(sm::kWalkOffMetres, sm::kWalkOffPaceMs, sm::kWalkOffRampMs);
+    constexpr int kStepMs = 500;
+    constexpr glm::dvec3 kLook{0.0, 1.1, 0.0};
+    constexpr glm::dvec3 kFromAtStart{5.4, 0.9, -6.9};
+    constexpr glm::dvec3 kFromAtEnd{3.0, 1.3, -8.6};
+    for (int ms = 0; ms <= sm::kWalkOffClipMs; ms += kStepMs) {
+        const glm::dvec3 him = striker + toGate * walk.At(ms) + kLook;
+        const double t = static_cast<double>(ms) / sm::kWalkOffClipMs;
+        path.Shot(ms, him + glm::mix(kFromAtStart, kFromAtEnd, t), him, 40.0);
+    }
+    path.Hold(10000);
+}
+
 void Scenes(std::vector<CameraPathBuilder>& out) {
     const glm::dvec3 toss = At(sm::kToss, 1.3);
     const glm::dvec3 gate = At(sm::kPavilionGate, 1.2);
@@ -73,10 +93,7 @@ void Scenes(std::vector<CameraPathBuilder>& out) {
         .Shot(0, gate + glm::dvec3(-14.0, 1.0, -6.0), gate, 36.0)
         .Shot(6000, {22.0, 2.4, 4.0}, {34.0, 1.0, 12.0}, 40.0)
         .Shot(12000, {8.0, 2.6, -2.0}, striker, 42.0);
-    add(cp::kBatsmanWalkOff)
-        .Shot(0, {6.0, 2.0, 4.0}, striker, 40.0)
-        .Shot(9000, {18.0, 2.4, 5.0}, {10.0, 1.1, 13.0}, 40.0)
-        .Hold(10000);
+    WalkOff(add(cp::kBatsmanWalkOff));
     // The bowler walks back to his mark, filmed from beside the pitch.
     add(cp::kBowlerReturn)
         .Shot(0, bowler + glm::dvec3(5.5, 0.9, 5.5), bowler, 36.0)

@@ -95,6 +95,11 @@ GaitFrame GaitInPlace(const GaitStyle& style, double distance) {
 
 Progress::Progress(std::vector<Speed> speeds) : speeds_(std::move(speeds)) {}
 
+Progress Steady(double length, int durationMs, int rampMs) {
+    const double v = length / ((durationMs - rampMs) / 1000.0);
+    return Progress({{0, 0.0}, {rampMs, v}});
+}
+
 double Progress::At(double ms) const {
     double distance = 0.0;
     for (std::size_t i = 1; i < speeds_.size(); ++i) {

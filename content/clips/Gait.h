@@ -64,3 +64,7 @@ public:
 private:
     std::vector<Speed> speeds_;
 };
+
+/// Steady from a standing start: the distance `length` covered by `durationMs`, the speed rising
+/// evenly from 0 over the first `rampMs`.
+[[nodiscard]] Progress Steady(double length, int durationMs, int rampMs = 600);

@@ -134,12 +134,6 @@ void FielderAlong(ClipBuilder& clip, const GaitStyle& g, const GroundPath& path,
     });
 }
 
-// Steady from a standing start: the distance `length` covered by `durationMs`.
-Progress Steady(double length, int durationMs, int rampMs = 600) {
-    const double v = length / ((durationMs - rampMs) / 1000.0);
-    return Progress({{0, 0.0}, {rampMs, v}});
-}
-
 bool AddWalksAtTheCrease(ContentSet& content, const Skeleton& batsman, std::string& error) {
     const glm::dvec2 gate = Flat(sm::kPavilionGate);
     const glm::dvec2 striker = Flat(sm::kStriker);
@@ -186,7 +180,8 @@ bool AddWalksAtTheCrease(ContentSet& content, const Skeleton& batsman, std::stri
         const glm::dvec2 toGate = glm::normalize(gate - striker);
         const GroundPath path({striker, striker + toGate * 30.0});
         ClipBuilder clip(batsman, BatsmanLimbs(), pc::kWalkToPavilion, 30);
-        BatsmanAlong(clip, Walk(), path, Steady(13.0, 9000), 0, 9600, true);
+        BatsmanAlong(clip, Walk(), path, Steady(sm::kWalkOffMetres, sm::kWalkOffPaceMs, sm::kWalkOffRampMs),
+                     0, sm::kWalkOffClipMs, true);
         if (!AddClip(content, clip, pc::kWalkToPavilion, error)) return false;
     }
     // The milestone: the bat raised to the pavilion, turning to the crowd, and lowered.

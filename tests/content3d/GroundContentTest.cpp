@@ -32,6 +32,8 @@
 #include "game/shell/assets/CameraPaths.h"
 #include "game/shell/assets/CharacterFiles.h"
 #include "game/shell/assets/MatchModels.h"
+#include "game/shell/assets/PlayerClips.h"
+#include "game/shell/assets/PlayerFigures.h"
 #include "game/shell/assets/SceneMarks.h"
 #include "game/shell/assets/UmpireFigure.h"
 #include "tests/render/MemoryArchiveHost.h"
@@ -45,6 +47,7 @@ namespace sm = scene_marks;
 constexpr const char* kMain = "cricket.dat";
 constexpr const char* kStadiumArchive = "stadium.dat";
 constexpr const char* kFigures = "multitexture.dat";
+constexpr const char* kEffectsArchive = "effects_vfx.dat";
 constexpr double kMetre = 65536.0;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -133,6 +136,24 @@ bool InView(CamFile& cam, int frame, Point p) {
     const double halfHeight = std::tan(Metres(fov) / 2.0 * kPi / 180.0);
     const double halfWidth = halfHeight * 480.0 / 320.0;
     return std::abs(x / -z) < halfWidth * 0.95 && std::abs(y / -z) < halfHeight * 0.95;
+}
+
+// How far from the middle of the picture a world point is at one frame of a camera path: the larger
+// of its horizontal and vertical offsets as a share of the half picture (1 at the edge), or
+// infinity behind the eye.
+double OffCentre(CamFile& cam, int frame, Point p) {
+    Matrix view;
+    Fixed fov = 35 * kFixedOne;
+    cam.track.GetFrame(view, fov, frame, cam.frameCount);
+    const Fixed* m = view.Data();
+    const auto row = [&](int r) {
+        return (m[r] * p.x + m[4 + r] * p.y + m[8 + r] * p.z) / kMetre + Metres(m[12 + r]);
+    };
+    const double z = row(2);
+    if (z >= -0.5) return INFINITY;
+    const double halfHeight = std::tan(Metres(fov) / 2.0 * kPi / 180.0);
+    const double halfWidth = halfHeight * 480.0 / 320.0;
+    return std::max(std::abs(row(0) / -z) / halfWidth, std::abs(row(1) / -z) / halfHeight);
 }
 
 // Where the eye of a camera path is at one frame: the view matrix's translation taken back through
@@ -464,3 +485,56 @@ TEST_F(GroundContent, CameraPathsKeyEveryFrameWithAFieldOfViewAndFrameTheirSubje
 }
 
 }  // namespace
+
+// The dismissed batsman's walk-off is filmed by a camera that goes with him: his hips and his head,
+// where his own clip puts them, stay in the middle part of the picture from his first step to the
+// end of his clip, and the camera is still on him when it holds.
+TEST_F(GroundContent, TheWalkOffCameraKeepsTheDismissedBatsmanInThePicture) {
+    ASSERT_EQ(animations.AddAnimation(player_clips::kWalkToPavilion), 1);
+    resources.SetDatFile(kFigures);
+    Puppet batsman(&engine);
+    batsman.LoadModel(player_figures::kBatsman[player_figures::kToneFair].model);
+    resources.SetDatFile(kMain);
+    ASSERT_NE(batsman.GetMesh(0), nullptr);
+    batsman.SetAnimationMode(1);
+    batsman.EnableAnimation(player_clips::kWalkToPavilion, false);
+    CamFile cam = Camera(kMain, camera_paths::kBatsmanWalkOff);
+    ASSERT_GT(cam.frameCount, 1);
+    const auto frameAt = [&](int ms) {
+        const int frame = static_cast<int>(std::lround(static_cast<double>(ms) * cam.fps / 1000.0));
+        return std::min(frame, cam.frameCount - 1);
+    };
+    const auto hips = [&](int ms) {
+        batsman.SetCurrentAccumTime(1, ms);
+        batsman.Update(0, true);
+        const Vector3 at =
+            batsman.GetBone(player_figures::batsman_bone::kPelvis)->localMatrix.GetTranslation();
+        return Point{Metres(at.x), Metres(at.y), Metres(at.z)};
+    };
+    double furthest = 0.0;
+    for (int ms = 0; ms <= scene_marks::kWalkOffClipMs; ms += 250) {
+        SCOPED_TRACE(ms);
+        const Point p = hips(ms);
+        furthest = std::hypot(p.x - scene_marks::kStriker[0], p.z - scene_marks::kStriker[2]);
+        EXPECT_LT(OffCentre(cam, frameAt(ms), p), 0.5);
+        EXPECT_LT(OffCentre(cam, frameAt(ms), {p.x, p.y + 0.7, p.z}), 0.6);
+    }
+    // He does walk off: the camera has someone to follow.
+    EXPECT_GT(furthest, scene_marks::kWalkOffMetres);
+    const Point last = hips(scene_marks::kWalkOffClipMs);
+    EXPECT_LT(OffCentre(cam, cam.frameCount - 1, last), 0.5);
+}
+
+// The match makes the effects archive current while it builds its screen effects and reads nothing
+// from it: the game must still find a well-formed archive to open, with nothing in it to shadow the main
+// archive's names.
+TEST_F(GroundContent, TheEffectsArchiveOpensAndHoldsNothing) {
+    std::ifstream in(std::filesystem::path(std::getenv("ORV_CONTENT_DIR")) / kEffectsArchive,
+                     std::ios::binary);
+    ASSERT_TRUE(in) << kEffectsArchive << " is missing";
+    host.AddArchive(kEffectsArchive, {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    QZResDatFile slot;
+    EXPECT_EQ(resources.OpenDatFile(std::string("res/") + kEffectsArchive, slot), 1);
+    EXPECT_EQ(slot.name, kEffectsArchive);
+    EXPECT_TRUE(slot.entries.empty());
+}

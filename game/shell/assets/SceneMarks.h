@@ -4,6 +4,7 @@
 // actors stand at the origin and their clips carry these places.
 
 #include <array>
+#include <cstdint>
 
 namespace scene_marks {
 
@@ -25,5 +26,13 @@ inline constexpr Place kNonStriker{-1.35, 0.0, -12.32};
 inline constexpr Place kBowlerFollowThrough{1.3, 0.0, -8.7};
 /// The middle of the pitch, where the winners gather.
 inline constexpr Place kPitchMiddle{0.0, 0.0, 0.0};
+/// The dismissed batsman's walk from the striker's crease straight towards the gate: he sets off
+/// from standing, at full pace after `kWalkOffRampMs`, and covers `kWalkOffMetres` by
+/// `kWalkOffPaceMs`; his clip and the camera that follows him both keep to this pace.
+inline constexpr double kWalkOffMetres = 13.0;
+inline constexpr std::int32_t kWalkOffPaceMs = 9000;
+inline constexpr std::int32_t kWalkOffRampMs = 600;
+/// How long the walk-off clip lasts: he walks on at the same pace to its end.
+inline constexpr std::int32_t kWalkOffClipMs = 9600;
 
 }  // namespace scene_marks
