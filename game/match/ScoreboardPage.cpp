@@ -39,6 +39,10 @@ void CGamePlayModule::ScoreBoardPageUpdate() {
     MatchStatistics& stats = *matchStats;
     if (stateFirstEntry[STATE_SCOREBOARD] != 0) {
         stateFirstEntry[STATE_SCOREBOARD] = 0;
+        // The openers' walk-out names the sides; a day begun without it has them named here.
+        if (stats.currentInnings != nullptr && stats.currentInnings->playerNames[0] == nullptr) {
+            sceneScorecard.CopyRosterNames(commonData->battingTeam, commonData->bowlingTeam);
+        }
         EnterScoreboard(stats, pageParam);
     }
     Game* game = commonData->game;
