@@ -119,11 +119,16 @@ void BoneAnimationController::FillPair(std::span<Bone* const> bones, std::size_t
         slot.restToRest.Inverse();
         MultiplyOnto(slot.restToRest, firstRest);
     }
-    Matrix pair;
-    MultiplyInto(pair, bones[second]->localMatrix, slot.restToRest);
     SkinnedBone& skin = skinBones_[first];
     skin.pairKey = static_cast<std::uint16_t>(second);
-    skin.pair.Set(pair);
+    const Matrix& pose = bones[second]->localMatrix;
+    if (IsAffine(pose) && IsAffine(slot.restToRest)) {
+        SetProductTransform(skin.pair, pose, slot.restToRest);
+    } else {
+        Matrix pair;
+        MultiplyInto(pair, pose, slot.restToRest);
+        skin.pair.Set(pair);
+    }
 }
 
 void BoneAnimationController::SkinPairs(const MeshAnimationState& state) {

@@ -1,5 +1,6 @@
 #include "commonSrc/animation/PairSkinning.h"
 
+#include <array>
 #include <cstring>
 #include <type_traits>
 
@@ -129,12 +130,52 @@ __attribute__((target("avx2"), flatten)) std::size_t RunAvx2(const PairSkinJob& 
     return Run<Avx2Vertex>(job, begin, end);
 }
 
-using RunFunction = std::size_t (*)(const PairSkinJob&, std::size_t, std::size_t);
+// a × b as MultiplyAffine computes it, column by column: each column of the product is a's 3×3
+// part, halved, times that column of b halved, by the same lane rules as the skinning.
+struct Avx2Product {
+    __attribute__((target("avx2"))) static __m256i HalvedColumn(const Matrix& a, std::size_t k) {
+        __m128i column;
+        std::memcpy(&column, &a.m[4 * k], sizeof column);
+        return _mm256_cvtepi32_epi64(_mm_srai_epi32(column, 1));
+    }
+    __attribute__((target("avx2"))) static __m256i Term(__m256i column, Fixed entry) {
+        const __m256i factor = _mm256_srai_epi32(_mm256_set1_epi32(entry), 1);
+        return _mm256_srli_epi64(_mm256_mul_epi32(column, factor), 14);
+    }
+    // The low halves of lanes 0..2 as exact 64-bit values; lane 3 is 0.
+    __attribute__((target("avx2"))) static void Widen(__m256i rows, std::array<std::int64_t, 4>& to) {
+        const __m128i packed = _mm256_castsi256_si128(
+            _mm256_permutevar8x32_epi32(rows, _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0)));
+        const __m256i wide = _mm256_cvtepi32_epi64(_mm_insert_epi32(packed, 0, 3));
+        std::memcpy(to.data(), &wide, sizeof wide);
+    }
+};
 
-RunFunction Chosen() {
+__attribute__((target("avx2"))) void SetProductAvx2(PointTransform& out, const Matrix& a, const Matrix& b) {
+    const __m256i a0 = Avx2Product::HalvedColumn(a, 0);
+    const __m256i a1 = Avx2Product::HalvedColumn(a, 1);
+    const __m256i a2 = Avx2Product::HalvedColumn(a, 2);
+    for (std::size_t c = 0; c < 4; ++c) {
+        const Fixed* const column = &b.m[4 * c];
+        __m256i rows = _mm256_add_epi64(
+            _mm256_add_epi64(Avx2Product::Term(a0, column[0]), Avx2Product::Term(a1, column[1])),
+            Avx2Product::Term(a2, column[2]));
+        if (c < 3) {
+            rows = _mm256_srai_epi32(rows, 1);
+        } else {
+            // a's own translation through a 16.16 multiply by 1.0, which drops its lowest bit.
+            rows = _mm256_add_epi64(rows, _mm256_setr_epi64x(a.m[12] & ~1, a.m[13] & ~1, a.m[14] & ~1, 0));
+        }
+        Avx2Product::Widen(rows, out.columns[c]);
+    }
+}
+
+using RunFunction = std::size_t (*)(const PairSkinJob&, std::size_t, std::size_t);
+using ProductFunction = void (*)(PointTransform&, const Matrix&, const Matrix&);
+
+bool HasAvx2() {
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2")) return RunAvx2;
-    return SkinPairRunPortable;
+    return __builtin_cpu_supports("avx2");
 }
 
 #endif
@@ -147,9 +188,24 @@ std::size_t SkinPairRunPortable(const PairSkinJob& job, std::size_t begin, std::
 
 std::size_t SkinPairRun(const PairSkinJob& job, std::size_t begin, std::size_t end) {
 #ifdef ORV_PAIR_SKINNING_AVX2
-    static const RunFunction run = Chosen();
+    static const RunFunction run = HasAvx2() ? RunAvx2 : SkinPairRunPortable;
     return run(job, begin, end);
 #else
     return SkinPairRunPortable(job, begin, end);
+#endif
+}
+
+void SetProductTransformPortable(PointTransform& out, const Matrix& a, const Matrix& b) {
+    Matrix product;
+    MultiplyAffine(product, a, b);
+    out.Set(product);
+}
+
+void SetProductTransform(PointTransform& out, const Matrix& a, const Matrix& b) {
+#ifdef ORV_PAIR_SKINNING_AVX2
+    static const ProductFunction set = HasAvx2() ? SetProductAvx2 : SetProductTransformPortable;
+    set(out, a, b);
+#else
+    SetProductTransformPortable(out, a, b);
 #endif
 }

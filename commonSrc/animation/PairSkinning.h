@@ -38,3 +38,9 @@ struct PairSkinJob {
 std::size_t SkinPairRun(const PairSkinJob& job, std::size_t begin, std::size_t end);
 /// The same without vector units, for checking the vector paths.
 std::size_t SkinPairRunPortable(const PairSkinJob& job, std::size_t begin, std::size_t end);
+
+/// out = PointTransform(a × b) for affine `a` and `b` (see `IsAffine`), the same bits as
+/// MultiplyAffine followed by PointTransform::Set, by the widest vector unit the processor has.
+void SetProductTransform(PointTransform& out, const Matrix& a, const Matrix& b);
+/// The same without vector units, for checking the vector paths.
+void SetProductTransformPortable(PointTransform& out, const Matrix& a, const Matrix& b);

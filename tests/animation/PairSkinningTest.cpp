@@ -118,4 +118,29 @@ TEST(PairSkinning, StopsAtTheFirstPairNotReadyAndResumes) {
     }
 }
 
+TEST(PairSkinning, ProductTransformsMatchTheMatrixClass) {
+    std::mt19937 engine(4242);
+    std::uniform_int_distribution<Fixed> any(std::numeric_limits<Fixed>::min(),
+                                             std::numeric_limits<Fixed>::max());
+    std::uniform_int_distribution<Fixed> bone(-4 * kFixedOne, 4 * kFixedOne);
+    for (int i = 0; i < 2000; ++i) {
+        std::uniform_int_distribution<Fixed>& entry = i % 2 == 0 ? any : bone;
+        Matrix a;
+        Matrix b;
+        for (int e = 0; e < 15; ++e) {
+            if (e % 4 == 3) continue;
+            a[e] = entry(engine);
+            b[e] = entry(engine);
+        }
+        Matrix product = a;
+        product.PostMultiply(b);
+        const PointTransform expected(product);
+        for (const auto set : {SetProductTransform, SetProductTransformPortable}) {
+            PointTransform out;
+            set(out, a, b);
+            ASSERT_EQ(out.columns, expected.columns) << i;
+        }
+    }
+}
+
 }  // namespace
