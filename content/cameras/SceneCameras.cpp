@@ -126,9 +126,12 @@ void Scenes(std::vector<CameraPathBuilder>& out) {
         .Shot(0, {0.0, 9.0, -30.0}, {0.0, 0.3, 6.0}, 30.0)
         .Shot(9000, {1.5, 7.0, -26.0}, {0.0, 0.4, 7.0}, 28.0)
         .Hold(16000);
+    // The cheer dancers by the boundary, from the grass in front of them with the crowd behind,
+    // closing in as they dance.
+    const glm::dvec3 dancers = (At(sm::kCheerDancers[0], 1.1) + At(sm::kCheerDancers[1], 1.1)) * 0.5;
     add(cp::kCheerleaders)
-        .Shot(0, {40.0, 3.0, 30.0}, {58.0, 1.5, 42.0}, 38.0)
-        .Shot(5000, {44.0, 2.6, 26.0}, {60.0, 1.5, 36.0}, 36.0)
+        .Shot(0, dancers + glm::dvec3(-9.5, 1.6, -4.0), dancers, 36.0)
+        .Shot(5000, dancers + glm::dvec3(-6.0, 0.9, -5.5), dancers + glm::dvec3(0.0, 0.1, 0.0), 36.0)
         .Hold(7000);
     // Walking off at a break and at the close: the players leave the square towards the gate, filmed
     // from behind the striker's end. The walk-out at the end of an innings ends with this path.

@@ -27,6 +27,7 @@
 #include "commonSrc/scene/Mesh.h"
 #include "commonSrc/scene/Puppet.h"
 #include "commonSrc/scene/VertexBuffer.h"
+#include "game/shell/assets/CheerDancerFigure.h"
 #include "game/shell/assets/PlayerClips.h"
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/shell/assets/SceneMarks.h"
@@ -320,6 +321,7 @@ std::vector<RiggedClip> EveryClip() {
         if (c != nullptr) add(&kUmpire, {c});
     }
     add(&kCoin, {pc::kCoinToss});
+    add(&cheer_dancer_figure::kDancer, {pc::kCheerDancerFirst, pc::kCheerDancerSecond});
     return out;
 }
 
@@ -652,6 +654,37 @@ TEST_F(PlayerClips, PlantedFeetStayPutOnTheGround) {
         }
         EXPECT_GT(planted, 5);
         EXPECT_LT(worst, 0.5) << "a planted foot slides (m/s) at " << worstMs << " ms";
+    }
+}
+
+// The cheer dancers dance on their marks by the boundary, facing the square, and each routine ends
+// in the pose it starts from, so that it loops without a jump.
+TEST_F(PlayerClips, TheCheerDancersDanceOnTheirMarksFacingTheSquareAndLoop) {
+    const char* clips[] = {pc::kCheerDancerFirst, pc::kCheerDancerSecond};
+    for (std::size_t i = 0; i < std::size(clips); ++i) {
+        SCOPED_TRACE(clips[i]);
+        auto dancer = Play(cheer_dancer_figure::kDancer, clips[i]);
+        if (!dancer->Ready()) continue;
+        const auto& mark = scene_marks::kCheerDancers[i];
+        EXPECT_GE(dancer->Duration(), 2000) << "a routine long enough not to look like a twitch";
+        for (std::int32_t ms = 0; ms < dancer->Duration(); ms += 100) {
+            dancer->At(ms);
+            const P3 hips = dancer->Bone(fb::kPelvis);
+            EXPECT_LT(std::hypot(hips.x - mark[0], hips.z - mark[2]), 0.4) << "at " << ms << " ms";
+            const P3 facing = dancer->Facing(fb::kPelvis);
+            const double toSquare = -(facing.x * mark[0] + facing.z * mark[2]) /
+                                    (std::hypot(facing.x, facing.z) * std::hypot(mark[0], mark[2]));
+            EXPECT_GT(toSquare, 0.8) << "at " << ms << " ms";
+        }
+        dancer->At(0);
+        const std::vector<P3> first = dancer->Skinned();
+        dancer->At(dancer->Duration() - 1);
+        const std::vector<P3> last = dancer->Skinned();
+        ASSERT_EQ(first.size(), last.size());
+        double worst = 0.0;
+        for (std::size_t v = 0; v < first.size(); ++v)
+            worst = std::max(worst, Distance(first[v], last[v]));
+        EXPECT_LT(worst, 0.01);
     }
 }
 

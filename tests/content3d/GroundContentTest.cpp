@@ -538,3 +538,17 @@ TEST_F(GroundContent, TheEffectsArchiveOpensAndHoldsNothing) {
     EXPECT_EQ(slot.name, kEffectsArchive);
     EXPECT_TRUE(slot.entries.empty());
 }
+
+// The cheer scene's camera keeps both dancers whole in the picture, feet to raised pom-poms, from
+// its first frame to its last.
+TEST_F(GroundContent, TheCheerCameraShowsBothDancersThroughout) {
+    CamFile cam = Camera(kMain, camera_paths::kCheerleaders);
+    ASSERT_GT(cam.frameCount, 1);
+    for (int f = 0; f < cam.frameCount; ++f) {
+        for (const auto& mark : scene_marks::kCheerDancers) {
+            for (const double height : {0.05, 2.2})
+                EXPECT_LT(OffCentre(cam, f, Raised(mark, height)), 0.95)
+                    << "frame " << f << " at " << height << " m";
+        }
+    }
+}

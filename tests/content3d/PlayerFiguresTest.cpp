@@ -25,6 +25,7 @@
 #include "commonSrc/scene/Mesh.h"
 #include "commonSrc/scene/Puppet.h"
 #include "commonSrc/scene/VertexBuffer.h"
+#include "game/shell/assets/CheerDancerFigure.h"
 #include "game/shell/assets/PlayerClips.h"
 #include "game/shell/assets/PlayerFigures.h"
 #include "tests/render/MemoryArchiveHost.h"
@@ -60,6 +61,7 @@ std::vector<FigureCase> Figures() {
         out.push_back({pf::kBowler[t], Rig::kFielder});
         out.push_back({pf::kWicketKeeper[t], Rig::kFielder});
     }
+    out.push_back({cheer_dancer_figure::kDancer, Rig::kFielder});
     return out;
 }
 

@@ -26,6 +26,9 @@ inline constexpr Place kNonStriker{-1.35, 0.0, -12.32};
 inline constexpr Place kBowlerFollowThrough{1.3, 0.0, -8.7};
 /// The middle of the pitch, where the winners gather.
 inline constexpr Place kPitchMiddle{0.0, 0.0, 0.0};
+/// The two cheer dancers, side by side on the grass inside the boundary boards on the +x side,
+/// facing the square (they face -x).
+inline constexpr std::array<Place, 2> kCheerDancers{{{57.6, 0.0, 40.2}, {58.8, 0.0, 38.0}}};
 /// The dismissed batsman's walk from the striker's crease straight towards the gate: he sets off
 /// from standing, at full pace after `kWalkOffRampMs`, and covers `kWalkOffMetres` by
 /// `kWalkOffPaceMs`; his clip and the camera that follows him both keep to this pace.
