@@ -8,6 +8,7 @@
 #include "commonSrc/core/Timer.h"
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
+#include "game/scoring/MatchStatistics.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
@@ -62,6 +63,9 @@ std::int64_t CGamePlayModule::TimerMs() const {
 void CGamePlayModule::SetUserSideBowling(bool bowls) {
     userSideBowling = bowls ? 1 : 0;
     toss.userBowlingCopy = userSideBowling;
+    if (matchStats != nullptr) {
+        matchStats->isUserBowling = userSideBowling;
+    }
 }
 
 void CGamePlayModule::SetUserBattedFirst(bool battedFirst) {

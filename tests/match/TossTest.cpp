@@ -8,6 +8,7 @@
 
 #include "commonSrc/core/InputManager.h"
 #include "game/match/GamePlayModule.h"
+#include "game/scoring/MatchStatistics.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/assets/SpriteRects.h"
@@ -141,6 +142,8 @@ TEST_F(Toss, ComputersChoiceChangesTheSidesOnceAndEndsAfterFourSeconds) {
         EXPECT_EQ(Data().bowlingTeam, c.bowling);
         EXPECT_EQ(Match().userSideBowling, 1);
         EXPECT_EQ(Match().toss.userBowlingCopy, 1);
+        ASSERT_NE(Match().matchStats, nullptr);
+        EXPECT_EQ(Match().matchStats->isUserBowling, 1) << "the scorecard knows who fields from the toss on";
         for (int i = 0; i < 3; ++i) {
             Step(25, c.test, 1000);
         }
