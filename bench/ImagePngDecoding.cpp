@@ -4,11 +4,12 @@
 
 #include <cmath>
 #include <csetjmp>
-#include <cstring>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "commonSrc/image/KxRawPngDecoder.h"
+#include "tests/image/PngOracle.h"
 
 namespace {
 
@@ -90,48 +91,6 @@ std::vector<std::uint8_t> MakePicture(const Picture& picture) {
     return file;
 }
 
-struct Source {
-    const std::vector<std::uint8_t>* file;
-    std::size_t position;
-};
-
-void ReadMemory(png_structp png, png_bytep out, png_size_t length) {
-    auto* source = static_cast<Source*>(png_get_io_ptr(png));
-    if (source->position + length > source->file->size()) png_error(png, "short");
-    std::memcpy(out, source->file->data() + source->position, length);
-    source->position += length;
-}
-
-// libpng's decoding to RGBA, rows into one buffer.
-bool DecodeWithLibpng(const std::vector<std::uint8_t>& file, std::vector<std::uint8_t>& pixels,
-                      std::vector<png_bytep>& rows) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Quiet);
-    png_infop info = png_create_info_struct(png);
-    Source source{&file, 0};
-    if (setjmp(png_jmpbuf(png)) != 0) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
-    }
-    png_set_read_fn(png, &source, ReadMemory);
-    png_read_info(png, info);
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    const png_uint_32 width = png_get_image_width(png, info);
-    const png_uint_32 height = png_get_image_height(png, info);
-    pixels.resize(std::size_t{width} * height * 4);
-    rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = pixels.data() + std::size_t{y} * width * 4;
-    png_read_image(png, rows.data());
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return true;
-}
-
 void BM_PngEngineDecoder(benchmark::State& state) {
     const Picture& picture = kPictures[state.range(0)];
     const std::vector<std::uint8_t> file = MakePicture(picture);
@@ -148,13 +107,10 @@ void BM_PngEngineDecoder(benchmark::State& state) {
 void BM_PngLibpng(benchmark::State& state) {
     const Picture& picture = kPictures[state.range(0)];
     const std::vector<std::uint8_t> file = MakePicture(picture);
-    static std::vector<std::uint8_t> pixels;
-    static std::vector<png_bytep> rows;
     for (auto _ : state) {
-        pixels.clear();
-        pixels.shrink_to_fit();
-        if (!DecodeWithLibpng(file, pixels, rows)) state.SkipWithError("libpng refused the picture");
-        benchmark::DoNotOptimize(pixels.data());
+        const std::optional<std::vector<std::uint8_t>> pixels = DecodeWithLibpng(file);
+        if (!pixels) state.SkipWithError("libpng refused the picture");
+        benchmark::DoNotOptimize(pixels);
     }
     state.SetLabel(picture.name);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * picture.width * picture.height *

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <GLES/gl.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,18 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "commonSrc/core/Engine.h"
 #include "commonSrc/render/C2DImage.h"
-#include "commonSrc/render/PCOGLESRenderer.h"
-#include "commonSrc/render/SurfaceSize.h"
-#include "commonSrc/render/TextureManager.h"
-#include "commonSrc/render/ZPL2DImageManager.h"
-#include "commonSrc/resource/ResourceManager.h"
 #include "game/shell/GameFont.h"
 #include "game/shell/assets/FontFiles.h"
 #include "game/shell/assets/ScreenPictures.h"
-#include "tests/render/GlContext.h"
-#include "tests/render/MemoryArchiveHost.h"
+#include "tests/render/RenderFixture.h"
 #include "tests/support/PngFile.h"
 
 namespace {
@@ -34,48 +25,23 @@ namespace {
 constexpr int kSurfaceWidth = 960;
 constexpr int kSurfaceHeight = 640;
 constexpr int kScale = 2;
-constexpr const char* kArchive = "cricket.dat";
+constexpr const char* kContentArchive = "cricket.dat";
 
-class GameTextOnScreen : public ::testing::Test {
+class GameTextOnScreen : public RenderFixture {
 protected:
+    GameTextOnScreen() : RenderFixture(kSurfaceWidth, kSurfaceHeight) {}
+
     void SetUp() override {
         const char* dir = std::getenv("ORV_CONTENT_DIR");
         if (dir == nullptr) {
             GTEST_SKIP() << "ORV_CONTENT_DIR is not set";
         }
-        std::ifstream in(std::filesystem::path(dir) / kArchive, std::ios::binary);
-        ASSERT_TRUE(in) << "no generated " << kArchive;
-        host.AddArchive(kArchive, std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}));
+        std::ifstream in(std::filesystem::path(dir) / kContentArchive, std::ios::binary);
+        ASSERT_TRUE(in) << "no generated " << kContentArchive;
         ASSERT_TRUE(gl.ok()) << "no surfaceless EGL context with OpenGL ES 1.1";
-        _pc_ren_screen_width = kSurfaceWidth;
-        _pc_ren_screen_height = kSurfaceHeight;
-        renderer = std::make_unique<PCOGLESRenderer>(&engine);
-        engine.renderer = renderer.get();
-        resources = std::make_unique<ResourceManager>(&engine);
-        engine.resourceManager = resources.get();
-        textures = std::make_unique<TextureManager>(&engine);
-        engine.textureManager = textures.get();
-        images = std::make_unique<ZPL2DImageManager>(&engine);
-        engine.imageManager2D = images.get();
-        renderer->Init();
-        resources->AddDatFile(kArchive);
-        resources->SetDatFile(kArchive);
-    }
-
-    void TearDown() override {
-        background.reset();
-        panel.reset();
-        heading.reset();
-        body.reset();
-        images.reset();
-        textures.reset();
-        resources.reset();
-        if (renderer) {
-            renderer->Shutdown();
-        }
-        renderer.reset();
-        _pc_ren_screen_width = 800.0F;
-        _pc_ren_screen_height = 480.0F;
+        host.AddArchive(kContentArchive, std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}));
+        resources->AddDatFile(kContentArchive);
+        resources->SetDatFile(kContentArchive);
     }
 
     std::unique_ptr<C2DImage> Image(const char* name) {
@@ -84,23 +50,7 @@ protected:
         return image;
     }
 
-    /// The surface, top row first, as RGB.
-    [[nodiscard]] RgbImage Capture() const {
-        const std::vector<std::uint8_t> rgba = gl.Capture();
-        RgbImage out{kSurfaceWidth, kSurfaceHeight, {}};
-        for (std::size_t i = 0; i < rgba.size(); i += 4) {
-            out.pixels.insert(out.pixels.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
-        }
-        return out;
-    }
-
-    MemoryArchiveHost host;
-    GlContext gl{kSurfaceWidth, kSurfaceHeight};
-    Engine engine;
-    std::unique_ptr<PCOGLESRenderer> renderer;
-    std::unique_ptr<ResourceManager> resources;
-    std::unique_ptr<TextureManager> textures;
-    std::unique_ptr<ZPL2DImageManager> images;
+    // The pictures and fonts go before the fixture's managers.
     std::unique_ptr<C2DImage> background;
     std::unique_ptr<C2DImage> panel;
     std::unique_ptr<CFont> heading = std::make_unique<CFont>();
@@ -115,9 +65,7 @@ TEST_F(GameTextOnScreen, ATestSummaryReadsOnThePanelAndKeepsInsideIt) {
     background = Image(pictures::kBackgroundAlias);
     panel = Image(pictures::kPanel.name);
 
-    renderer->SetBackgroundColour(0, 0, 0, kFixedOne);
-    renderer->BeginFrame();
-    renderer->Begin2D();
+    Begin2DFrame();
     // As the Test summaries draw it: background, panel, title, labels and the innings lines.
     background->RenderScale(0, 0, 0, 0, 480, 320, 482, 322);
     panel->RenderScale(7, 15, 0, 0, 1024, 630, 1024, 630);
@@ -143,10 +91,8 @@ TEST_F(GameTextOnScreen, ATestSummaryReadsOnThePanelAndKeepsInsideIt) {
     CFont::DrawText(body.get(), "AUS      245/7     OVR      12.4", 40, 243, false);
     CFont::DrawText(body.get(), "Continue", 368, 268, false);
     CFont::DrawText(heading.get(), "CENTRED HEADING", 240, 290, true);
-    renderer->End2D();
-    renderer->EndFrame();
-    glFinish();
-    const RgbImage shot = Capture();
+    End2DFrame();
+    const RgbImage shot = gl.CaptureRgb();
     const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "game_text_960x640.png";
     EXPECT_TRUE(WritePng(file, shot));
     std::cout << "screenshot: " << file.string() << "\n";

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,60 +12,16 @@
 #include <string_view>
 #include <vector>
 
-#include "content/ContentRegistry.h"
-#include "content/ContentSet.h"
 #include "game/shell/assets/ScreenPictures.h"
 #include "game/shell/assets/SpriteRects.h"
+#include "tests/support/ProducedPicture.h"
 
 namespace {
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-    [[nodiscard]] const std::uint8_t* At(int x, int y) const {
-        return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                      static_cast<std::size_t>(x)) *
-                     4];
-    }
-};
-
-/// Runs the producer registered as `producer` and returns its entry `name`, decoded by libpng.
-Picture Produce(std::string_view producer, std::string_view name) {
-    ContentSet content;
-    std::string error;
-    bool found = false;
-    for (const RegisteredProducer& part : RegisteredProducers()) {
-        if (part.name == producer) {
-            found = true;
-            EXPECT_TRUE(part.producer(content, error)) << error;
-        }
-    }
-    EXPECT_TRUE(found) << producer;
-    Picture picture;
-    for (const ArchiveFile& archive : content.Archives()) {
-        for (const ArchiveEntry& entry : archive.entries) {
-            if (entry.name != name) {
-                continue;
-            }
-            png_image image{};
-            image.version = PNG_IMAGE_VERSION;
-            EXPECT_NE(0, png_image_begin_read_from_memory(&image, entry.bytes.data(), entry.bytes.size()));
-            image.format = PNG_FORMAT_RGBA;
-            picture.width = static_cast<int>(image.width);
-            picture.height = static_cast<int>(image.height);
-            picture.rgba.resize(PNG_IMAGE_SIZE(image));
-            EXPECT_NE(0, png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr));
-        }
-    }
-    EXPECT_GT(picture.width, 0) << name << " was not made";
-    return picture;
-}
 
 double Luminance(const std::uint8_t* p) { return 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]; }
 
 TEST(ScreenArt, TheBackgroundFillsTheScreenWithItsEdgesRepeatedAndACalmCorner) {
-    const Picture background = Produce("art/background", pictures::kBackground.name);
+    const ProducedPicture background = ProducePicture("art/background", pictures::kBackground.name);
     ASSERT_EQ(pictures::kBackground.width, background.width);
     ASSERT_EQ(pictures::kBackground.height, background.height);
     constexpr int kW = pictures::kScreenArtWidth;
@@ -109,7 +63,7 @@ TEST(ScreenArt, TheBackgroundFillsTheScreenWithItsEdgesRepeatedAndACalmCorner) {
 }
 
 TEST(ScreenArt, ThePanelIsTranslucentGlassAtTheTopLeftOfAClearTexture) {
-    const Picture panel = Produce("art/panel", pictures::kPanel.name);
+    const ProducedPicture panel = ProducePicture("art/panel", pictures::kPanel.name);
     ASSERT_EQ(pictures::kPanel.width, panel.width);
     ASSERT_EQ(pictures::kPanel.height, panel.height);
     const SpriteRect art = pictures::kPanelArt;
@@ -132,7 +86,7 @@ TEST(ScreenArt, ThePanelIsTranslucentGlassAtTheTopLeftOfAClearTexture) {
 }
 
 TEST(ScreenArt, TheLoadingRingRunsRoundAnOpenMiddle) {
-    const Picture ring = Produce("art/loading ring", pictures::kLoadingRing.name);
+    const ProducedPicture ring = ProducePicture("art/loading ring", pictures::kLoadingRing.name);
     ASSERT_EQ(pictures::kLoadingRing.width, ring.width);
     ASSERT_EQ(pictures::kLoadingRing.height, ring.height);
     const double c = ring.width / 2.0;
@@ -150,7 +104,7 @@ TEST(ScreenArt, TheLoadingRingRunsRoundAnOpenMiddle) {
 }
 
 TEST(ScreenArt, EachFlagLiesWhollyInsideBothCutsOfItsCell) {
-    const Picture flags = Produce("art/flags", pictures::kFlags.name);
+    const ProducedPicture flags = ProducePicture("art/flags", pictures::kFlags.name);
     ASSERT_EQ(pictures::kFlags.width, flags.width);
     ASSERT_EQ(pictures::kFlags.height, flags.height);
     // Every visible pixel belongs to one team's cell as both the match and the carousels cut it.
@@ -172,7 +126,7 @@ TEST(ScreenArt, EachFlagLiesWhollyInsideBothCutsOfItsCell) {
 }
 
 TEST(ScreenArt, TheFlagsAreTheTeamsInOrder) {
-    const Picture flags = Produce("art/flags", pictures::kFlags.name);
+    const ProducedPicture flags = ProducePicture("art/flags", pictures::kFlags.name);
     enum Hue { kRed, kGreen, kBlue, kWhite, kOrange, kBlack, kGold, kMaroon };
     auto hueOf = [](const std::uint8_t* p) {
         const int r = p[0], g = p[1], b = p[2];

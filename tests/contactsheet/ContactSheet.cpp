@@ -36,7 +36,7 @@
 #include "commonSrc/scene/Material.h"
 #include "commonSrc/scene/Puppet.h"
 #include "game/shell/assets/PlayerFigures.h"
-#include "tests/render/GlContext.h"
+#include "tests/support/GlContext.h"
 #include "tests/render/MemoryArchiveHost.h"
 #include "tests/support/PngFile.h"
 

@@ -48,7 +48,7 @@
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/shell/assets/SceneMarks.h"
 #include "game/shell/assets/UmpireFigure.h"
-#include "tests/render/GlContext.h"
+#include "tests/support/GlContext.h"
 #include "tests/render/MemoryArchiveHost.h"
 #include "tests/support/PngFile.h"
 

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-MemoryFileHost::MemoryFileHost() { SetCurrentHost(this); }
-
-MemoryFileHost::~MemoryFileHost() { SetCurrentHost(nullptr); }
-
 int MemoryFileHost::fopen(const char* name, int mode) {
     calls.push_back("fopen " + std::string(name) + " " + std::to_string(mode));
     const std::string bare(name);

@@ -9,19 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "commonSrc/resource/HostInterface.h"
+#include "tests/support/QuietHost.h"
 
-class MemoryFileHost : public HostInterface {
+class MemoryFileHost : public QuietHost {
 public:
-    MemoryFileHost();
-    ~MemoryFileHost() override;
-
-    int getResourceLoaderBufferSize() override { return 0; }
-    bool selectResourceLoader(const char* /*name*/) override { return false; }
-    bool resetResource() override { return false; }
-    bool skipResourceBytes(int /*count*/) override { return false; }
-    int readFromResource(std::uint8_t* /*dest*/, int /*length*/) override { return 0; }
-
     int fopen(const char* name, int mode) override;
     void fclose(int handle) override;
     int fseek(int handle, int offset, int whence) override;
@@ -36,9 +27,6 @@ public:
     void PauseAllSounds() override { calls.push_back("PauseAllSounds"); }
     void ResumeAllSounds() override { calls.push_back("ResumeAllSounds"); }
     void StopAllSounds() override { calls.push_back("StopAllSounds"); }
-    void notifyCompletion() override {}
-    void enableADScreen() override {}
-    void openLinkInBrowser(const char* /*url*/) override {}
 
     std::map<std::string, std::string> files;
     /// Each upcall as "name args", e.g. "fopen sound.txt 1", "fclose 1", "fseek 1 -1 1".

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commonSrc/extras/BumpDemo.h"
-#include "tests/render/GlContext.h"
+#include "tests/support/GlContext.h"
 
 namespace {
 

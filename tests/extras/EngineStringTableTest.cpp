@@ -2,8 +2,8 @@
 
 #include "commonSrc/core/PCEngine.h"
 #include "commonSrc/extras/StringManager.h"
-#include "tests/render/GlContext.h"
 #include "tests/render/MemoryArchiveHost.h"
+#include "tests/support/GlContext.h"
 
 namespace {
 

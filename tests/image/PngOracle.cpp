@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -297,7 +298,8 @@ std::optional<std::vector<std::uint8_t>> DecodeWithLibpng(const std::vector<std:
     png_destroy_read_struct(&png, &info, nullptr);
     if (width != nullptr) *width = w;
     if (height != nullptr) *height = h;
-    return pixels;
+    // Handed over, not copied: the next call fills the buffer afresh.
+    return std::move(pixels);
 }
 
 std::vector<std::uint8_t> WriteWithLibpng(const std::vector<std::uint8_t>& rgba, std::uint32_t width,

@@ -4,70 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <png.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "content/ContentRegistry.h"
-#include "content/ContentSet.h"
 #include "game/shell/assets/ScreenPictures.h"
 #include "game/shell/assets/SpriteRects.h"
+#include "tests/support/ProducedPicture.h"
 
 namespace {
 
 namespace sprites = menu_sprites;
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-    [[nodiscard]] std::uint8_t Alpha(int x, int y) const {
-        return rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                     static_cast<std::size_t>(x)) *
-                        4 +
-                    3];
-    }
-};
-
-/// Runs the producer `producer` and decodes its entry `name` with libpng; with ORV_SCREENSHOT_DIR set
-/// the PNG is also written there to be looked at.
-Picture Produce(std::string_view producer, std::string_view name) {
-    ContentSet content;
-    std::string error;
-    for (const RegisteredProducer& part : RegisteredProducers()) {
-        if (part.name == producer) {
-            EXPECT_TRUE(part.producer(content, error)) << error;
-        }
-    }
-    Picture picture;
-    for (const ArchiveFile& archive : content.Archives()) {
-        for (const ArchiveEntry& entry : archive.entries) {
-            if (entry.name != name) {
-                continue;
-            }
-            if (const char* dir = std::getenv("ORV_SCREENSHOT_DIR")) {
-                std::ofstream(std::filesystem::path(dir) / entry.name, std::ios::binary)
-                    .write(reinterpret_cast<const char*>(entry.bytes.data()),
-                           static_cast<std::streamsize>(entry.bytes.size()));
-            }
-            png_image image{};
-            image.version = PNG_IMAGE_VERSION;
-            EXPECT_NE(0, png_image_begin_read_from_memory(&image, entry.bytes.data(), entry.bytes.size()));
-            image.format = PNG_FORMAT_RGBA;
-            picture.width = static_cast<int>(image.width);
-            picture.height = static_cast<int>(image.height);
-            picture.rgba.resize(PNG_IMAGE_SIZE(image));
-            EXPECT_NE(0, png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr));
-        }
-    }
-    EXPECT_GT(picture.width, 0) << name << " was not made";
-    return picture;
-}
 
 bool Inside(const SpriteRect& rect, int x, int y) {
     return x >= rect.x && x < rect.Right() && y >= rect.y && y < rect.Bottom();
@@ -92,7 +39,7 @@ const SpriteRect kCut[] = {
 };
 
 TEST(MenuArt, TheSheetDrawsOnlyInsideTheRectanglesTheGameCuts) {
-    const Picture sheet = Produce("art/menu sheet", pictures::kMenuSheet.name);
+    const ProducedPicture sheet = ProducePicture("art/menu sheet", pictures::kMenuSheet.name);
     ASSERT_EQ(sheet.width, pictures::kMenuSheet.width);
     ASSERT_EQ(sheet.height, pictures::kMenuSheet.height);
     for (int y = 0; y < sheet.height; ++y) {
@@ -109,10 +56,10 @@ TEST(MenuArt, TheSheetDrawsOnlyInsideTheRectanglesTheGameCuts) {
 }
 
 TEST(MenuArt, CardsAreOpaqueWithAClearPixelAroundThem) {
-    const Picture sheet = Produce("art/menu sheet", pictures::kMenuSheet.name);
-    const Picture cup = Produce("art/menu cup button", pictures::kCupButton.name);
+    const ProducedPicture sheet = ProducePicture("art/menu sheet", pictures::kMenuSheet.name);
+    const ProducedPicture cup = ProducePicture("art/menu cup button", pictures::kCupButton.name);
     const struct {
-        const Picture* picture;
+        const ProducedPicture* picture;
         SpriteRect rect;
     } cards[] = {{&sheet, sprites::kQuickMatchButton},      {&sheet, sprites::kPowerPlayButton},
                  {&sheet, sprites::kPassAndPlayButton},     {&sheet, sprites::kBattingTutorialButton},
@@ -139,7 +86,7 @@ TEST(MenuArt, CardsAreOpaqueWithAClearPixelAroundThem) {
 }
 
 TEST(MenuArt, HighlightsAreTranslucentAndClearWhereTheyShareRows) {
-    const Picture sheet = Produce("art/menu sheet", pictures::kMenuSheet.name);
+    const ProducedPicture sheet = ProducePicture("art/menu sheet", pictures::kMenuSheet.name);
     for (const SpriteRect& rect : {sprites::kIconHighlight, sprites::kStoreHighlight}) {
         int translucent = 0;
         for (int y = rect.y; y < rect.Bottom(); ++y) {

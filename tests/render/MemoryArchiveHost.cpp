@@ -49,14 +49,6 @@ std::vector<std::uint8_t> BuildStoredArchive(const std::vector<StoredEntry>& ent
     return out;
 }
 
-MemoryArchiveHost::MemoryArchiveHost() { SetCurrentHost(this); }
-
-MemoryArchiveHost::~MemoryArchiveHost() {
-    if (CurrentHost() == this) {
-        SetCurrentHost(nullptr);
-    }
-}
-
 bool MemoryArchiveHost::selectResourceLoader(const char* name) {
     if (name == nullptr) {
         return false;

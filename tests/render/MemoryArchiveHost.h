@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commonSrc/resource/HostInterface.h"
+#include "tests/support/QuietHost.h"
 
 /// One stored (unpacked) archive entry.
 struct StoredEntry {
@@ -21,11 +21,8 @@ std::vector<std::uint8_t> BuildStoredArchive(const std::vector<StoredEntry>& ent
 
 /// Serves named archives through the resource calls; every other call answers "nothing".
 /// Installs itself as the current host while it lives.
-class MemoryArchiveHost final : public HostInterface {
+class MemoryArchiveHost final : public QuietHost {
 public:
-    MemoryArchiveHost();
-    ~MemoryArchiveHost() override;
-
     void AddArchive(const std::string& name, std::vector<std::uint8_t> bytes) {
         archives_[name] = std::move(bytes);
     }
@@ -35,22 +32,6 @@ public:
     bool resetResource() override;
     bool skipResourceBytes(int count) override;
     int readFromResource(std::uint8_t* dest, int length) override;
-    int fopen(const char* /*name*/, int /*mode*/) override { return 0; }
-    void fclose(int /*handle*/) override {}
-    int fseek(int /*handle*/, int /*offset*/, int /*whence*/) override { return -1; }
-    int fread(int /*handle*/, char* /*dest*/, int /*length*/) override { return 0; }
-    int fwrite(int /*handle*/, const char* /*src*/, int /*length*/) override { return -1; }
-    int LoadSound(const char* /*name*/, bool /*loop*/) override { return -1; }
-    void PlaySound(int /*id*/) override {}
-    void PauseSound(int /*id*/) override {}
-    void StopSound(int /*id*/) override {}
-    void ReleaseSound(int /*id*/) override {}
-    void PauseAllSounds() override {}
-    void ResumeAllSounds() override {}
-    void StopAllSounds() override {}
-    void notifyCompletion() override {}
-    void enableADScreen() override {}
-    void openLinkInBrowser(const char* /*url*/) override {}
 
     /// How many times each archive was read from its start.
     [[nodiscard]] int ResetCount() const { return resets_; }

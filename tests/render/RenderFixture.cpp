@@ -48,9 +48,9 @@ bool Near(Rgba a, Rgba b, int tolerance) {
     return true;
 }
 
-RenderFixture::RenderFixture() {
-    _pc_ren_screen_width = kWidth;
-    _pc_ren_screen_height = kHeight;
+RenderFixture::RenderFixture(int width, int height) : gl(width, height) {
+    _pc_ren_screen_width = static_cast<float>(width);
+    _pc_ren_screen_height = static_cast<float>(height);
     if (!gl.ok()) {
         ADD_FAILURE() << "no surfaceless EGL context with OpenGL ES 1.1";
         return;

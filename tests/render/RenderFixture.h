@@ -16,8 +16,8 @@
 #include "commonSrc/render/TextureManager.h"
 #include "commonSrc/render/ZPL2DImageManager.h"
 #include "commonSrc/resource/ResourceManager.h"
-#include "tests/render/GlContext.h"
 #include "tests/render/MemoryArchiveHost.h"
+#include "tests/support/GlContext.h"
 
 using Rgba = std::array<std::uint8_t, 4>;
 
@@ -45,7 +45,9 @@ protected:
     static constexpr int kHeight = 320;
     static constexpr const char* kArchive = "test.dat";
 
-    RenderFixture();
+    RenderFixture() : RenderFixture(kWidth, kHeight) {}
+    /// The same stack on a `width` × `height` surface.
+    RenderFixture(int width, int height);
     ~RenderFixture() override;
 
     /// Serves `entries` as the archive "test.dat" and registers it.

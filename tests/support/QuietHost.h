@@ -14,7 +14,10 @@ public:
     QuietHost() { SetCurrentHost(this); }
     QuietHost(const QuietHost&) = delete;
     QuietHost& operator=(const QuietHost&) = delete;
-    ~QuietHost() override { SetCurrentHost(nullptr); }
+    // A host that has been replaced leaves its successor installed.
+    ~QuietHost() override {
+        if (CurrentHost() == this) SetCurrentHost(nullptr);
+    }
 
     int getResourceLoaderBufferSize() override { return 0; }
     bool selectResourceLoader(const char* /*name*/) override { return false; }

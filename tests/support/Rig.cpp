@@ -177,11 +177,11 @@ void Rig::Resize(int width, int height) {
 }
 
 bool Rig::Screenshot(const std::filesystem::path& path) const {
-    if (!gl_.valid()) {
+    if (!gl_.ok()) {
         ADD_FAILURE() << "a screenshot needs RigOptions::draw";
         return false;
     }
-    return WritePng(path, gl_.Capture());
+    return WritePng(path, gl_.CaptureRgb());
 }
 
 void Rig::Free() {

@@ -1,7 +1,7 @@
 #pragma once
 // The in-process test host: runs the library through its real entry points, as the Java host does,
 // with a fake JNI (FakeJni.h) over a fake host object (FakeHost.h), a controlled clock (RigClock.h) and,
-// when asked, real drawing on Mesa (OffscreenGl.h).
+// when asked, real drawing on Mesa (GlContext.h).
 //
 //     Rig rig({.draw = true, .seed = 7});
 //     ASSERT_TRUE(rig.Start()) << rig.error();  // JNI_OnLoad, create, sizes 10/11, surface 12, init
@@ -33,7 +33,7 @@
 
 #include "tests/support/FakeHost.h"
 #include "tests/support/FakeJni.h"
-#include "tests/support/OffscreenGl.h"
+#include "tests/support/GlContext.h"
 #include "tests/support/RigClock.h"
 
 struct RigOptions {
@@ -111,7 +111,7 @@ public:
     void Resize(int width, int height);
 
     /// The drawn frame, top row first; empty without drawing.
-    [[nodiscard]] RgbImage Capture() const { return gl_.Capture(); }
+    [[nodiscard]] RgbImage Capture() const { return gl_.CaptureRgb(); }
     /// Saves the drawn frame as a PNG; false without drawing or when the file cannot be written.
     bool Screenshot(const std::filesystem::path& path) const;
 
@@ -142,7 +142,7 @@ private:
     FakeHost host_;
     FakeJni jni_;
     RigClock clock_;
-    OffscreenGl gl_;
+    GlContext gl_;
     int width_;
     int height_;
     jint handle_ = 0;

@@ -1,8 +1,10 @@
-#include "tests/support/OffscreenGl.h"
+#include "tests/support/GlContext.h"
 
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -23,14 +25,14 @@ void PaintCorner(int w, int h) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-TEST(OffscreenGl, DrawsWithOpenGlEs11AndCapturesTheRightWayUp) {
-    OffscreenGl gl;
+TEST(GlContext, DrawsWithOpenGlEs11AndCapturesTheRightWayUp) {
+    GlContext gl;
     ASSERT_TRUE(gl.Create(64, 32)) << gl.error();
     const std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     EXPECT_EQ(version.rfind("OpenGL ES-CM 1.1", 0), 0u) << version;
 
     PaintCorner(8, 4);
-    const RgbImage image = gl.Capture();
+    const RgbImage image = gl.CaptureRgb();
     ASSERT_EQ(image.width, 64);
     ASSERT_EQ(image.height, 32);
     EXPECT_EQ(image.At(0, 31), kGreen);
@@ -38,9 +40,13 @@ TEST(OffscreenGl, DrawsWithOpenGlEs11AndCapturesTheRightWayUp) {
     EXPECT_EQ(image.At(8, 31), kRed);
     EXPECT_EQ(image.At(0, 27), kRed);
     EXPECT_EQ(image.At(0, 0), kRed);
+    using Rgba = std::array<std::uint8_t, 4>;
+    EXPECT_EQ(gl.Pixel(7, 28), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(gl.Pixel(8, 31), (Rgba{255, 0, 0, 255}));
 
     // Written with libpng and read back by its own reader, the picture is the same.
-    const fs::path png = fs::temp_directory_path() / ("orv-offscreen-" + std::to_string(::getpid()) + ".png");
+    const fs::path png =
+        fs::temp_directory_path() / ("orv-gl-context-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(WritePng(png, image));
     const std::optional<RgbImage> read = ReadPng(png);
     fs::remove(png);
@@ -50,8 +56,8 @@ TEST(OffscreenGl, DrawsWithOpenGlEs11AndCapturesTheRightWayUp) {
     EXPECT_EQ(read->pixels, image.pixels);
 }
 
-TEST(OffscreenGl, ResizeKeepsTheContextAndLosingItStartsAfresh) {
-    OffscreenGl gl;
+TEST(GlContext, ResizeKeepsTheContextAndLosingItStartsAfresh) {
+    GlContext gl;
     ASSERT_TRUE(gl.Create(32, 32)) << gl.error();
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -61,20 +67,20 @@ TEST(OffscreenGl, ResizeKeepsTheContextAndLosingItStartsAfresh) {
     ASSERT_TRUE(gl.Resize(48, 16)) << gl.error();
     EXPECT_TRUE(glIsTexture(texture));
     PaintCorner(1, 1);
-    const RgbImage resized = gl.Capture();
+    const RgbImage resized = gl.CaptureRgb();
     EXPECT_EQ(resized.width, 48);
     EXPECT_EQ(resized.height, 16);
     EXPECT_EQ(resized.At(0, 15), kGreen);
 
     gl.Destroy();
-    EXPECT_FALSE(gl.valid());
-    EXPECT_TRUE(gl.Capture().pixels.empty());
+    EXPECT_FALSE(gl.ok());
+    EXPECT_TRUE(gl.CaptureRgb().pixels.empty());
     ASSERT_TRUE(gl.Create(32, 32)) << gl.error();
     EXPECT_FALSE(glIsTexture(texture));
 }
 
 // Without drawing the rig makes no context, and the library's GL calls must then be harmless.
-TEST(OffscreenGl, GlWithoutAContextDoesNothing) {
+TEST(GlContext, GlWithoutAContextDoesNothing) {
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     GLuint texture = 77;

@@ -1,15 +1,16 @@
-#include "tests/support/OffscreenGl.h"
+#include "tests/support/GlContext.h"
 
 #include <EGL/eglext.h>
 #include <GLES/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-OffscreenGl::~OffscreenGl() { Destroy(); }
+GlContext::~GlContext() { Destroy(); }
 
-bool OffscreenGl::Fail(const char* step) {
+bool GlContext::Fail(const char* step) {
     char text[96];
     std::snprintf(text, sizeof text, "%s failed (EGL error 0x%04x)", step,
                   static_cast<unsigned>(eglGetError()));
@@ -55,7 +56,7 @@ EGLDisplay SharedDisplay(std::string& error) {
 
 }  // namespace
 
-bool OffscreenGl::Create(int width, int height) {
+bool GlContext::Create(int width, int height) {
     Destroy();
     error_.clear();
     display_ = SharedDisplay(error_);
@@ -87,7 +88,7 @@ bool OffscreenGl::Create(int width, int height) {
     return MakeSurface(width, height);
 }
 
-bool OffscreenGl::MakeSurface(int width, int height) {
+bool GlContext::MakeSurface(int width, int height) {
     const EGLint attributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
     surface_ = eglCreatePbufferSurface(display_, config_, attributes);
     if (surface_ == EGL_NO_SURFACE) return Fail("eglCreatePbufferSurface");
@@ -97,8 +98,8 @@ bool OffscreenGl::MakeSurface(int width, int height) {
     return true;
 }
 
-bool OffscreenGl::Resize(int width, int height) {
-    if (!valid()) return false;
+bool GlContext::Resize(int width, int height) {
+    if (!ok()) return false;
     const EGLDisplay display = display_;
     const EGLSurface old = surface_;
     surface_ = EGL_NO_SURFACE;
@@ -107,7 +108,7 @@ bool OffscreenGl::Resize(int width, int height) {
     return made;
 }
 
-void OffscreenGl::Destroy() {
+void GlContext::Destroy() {
     if (display_ == EGL_NO_DISPLAY) return;
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
@@ -120,27 +121,48 @@ void OffscreenGl::Destroy() {
     height_ = 0;
 }
 
-RgbImage OffscreenGl::Capture() const {
-    RgbImage image;
-    if (!valid()) return image;
-    const auto width = static_cast<std::size_t>(width_);
+bool GlContext::Recreate() {
+    const int width = width_;
+    const int height = height_;
+    return Create(width, height);
+}
+
+std::array<std::uint8_t, 4> GlContext::Pixel(int x, int y) const {
+    std::array<std::uint8_t, 4> rgba{};
+    if (!ok()) return rgba;
+    glReadPixels(x, height_ - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
+std::vector<std::uint8_t> GlContext::Capture() const {
+    if (!ok()) return {};
+    const auto row = static_cast<std::size_t>(width_) * 4;
     const auto height = static_cast<std::size_t>(height_);
-    std::vector<std::uint8_t> rgba(width * height * 4);
+    std::vector<std::uint8_t> bottomUp(row * height);
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // GL's first row is the bottom one.
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (std::size_t y = 0; y < height; ++y) {
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * (height - 1 - y)), row,
+                    topDown.begin() + static_cast<std::ptrdiff_t>(row * y));
+    }
+    return topDown;
+}
+
+RgbImage GlContext::CaptureRgb() const {
+    RgbImage image;
+    const std::vector<std::uint8_t> rgba = Capture();
+    if (rgba.empty()) return image;
     image.width = width_;
     image.height = height_;
-    image.pixels.resize(width * height * 3);
-    // GL's first row is the bottom one.
-    for (std::size_t y = 0; y < height; ++y) {
-        const std::uint8_t* source = rgba.data() + (height - 1 - y) * width * 4;
-        std::uint8_t* dest = image.pixels.data() + y * width * 3;
-        for (std::size_t x = 0; x < width; ++x) {
-            dest[x * 3] = source[x * 4];
-            dest[x * 3 + 1] = source[x * 4 + 1];
-            dest[x * 3 + 2] = source[x * 4 + 2];
-        }
+    const std::size_t count = rgba.size() / 4;
+    image.pixels.resize(count * 3);
+    for (std::size_t i = 0; i < count; ++i) {
+        image.pixels[i * 3] = rgba[i * 4];
+        image.pixels[i * 3 + 1] = rgba[i * 4 + 1];
+        image.pixels[i * 3 + 2] = rgba[i * 4 + 2];
     }
     return image;
 }
