@@ -90,6 +90,12 @@ void CutScenePage::Update() {
             }
             WalkInStep();
             break;
+        case STATE_APPEAL:
+            if (entering) {
+                AppealSetUp();
+            }
+            AppealStep();
+            break;
         default:
             break;
     }

@@ -78,6 +78,8 @@ private:
     void WalkOffStep();
     void WalkInSetUp();
     void WalkInStep();
+    void AppealSetUp();
+    void AppealStep();
 
     /// Puts the scene's path on the cinematic camera (mode first when `modeFirst`, else after the
     /// reset), remembering whether the content has it.

@@ -14,6 +14,7 @@
 #include "game/scenes/CutScenePage.h"
 #include "game/scenes/SceneScorecard.h"
 #include "game/scenes/SessionScenes.h"
+#include "game/scoring/MatchStatistics.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/assets/CameraPaths.h"
@@ -33,7 +34,6 @@ constexpr std::int32_t kEntryFrameMs = 55;
 // The toss screen's two choice buttons.
 constexpr std::int32_t kTossButtonWidth = 171;
 constexpr std::int32_t kTossButtonHeight = 199;
-constexpr std::int32_t kResultPlayBegun = 1;
 
 }  // namespace
 
