@@ -96,6 +96,12 @@ void CutScenePage::Update() {
             }
             AppealStep();
             break;
+        case STATE_STUMPS_BROKEN:
+            if (entering) {
+                StumpsBrokenSetUp();
+            }
+            StumpsBrokenStep();
+            break;
         default:
             break;
     }

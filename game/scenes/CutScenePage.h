@@ -80,6 +80,8 @@ private:
     void WalkInStep();
     void AppealSetUp();
     void AppealStep();
+    void StumpsBrokenSetUp();
+    void StumpsBrokenStep();
 
     /// Puts the scene's path on the cinematic camera (mode first when `modeFirst`, else after the
     /// reset), remembering whether the content has it.

@@ -9,6 +9,7 @@
 #include "game/match/GamePlayModule.h"
 #include "game/scenes/AppealDecisions.h"
 #include "game/scenes/CutScenePage.h"
+#include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/simulation/Bowling.h"
 #include "tests/match/MatchFixture.h"
@@ -115,6 +116,23 @@ TEST_F(AppealScene, AOneDayNoBallAppealLeavesTheAppealAndTheUmpire) {
     EXPECT_NE(Match().currentState, STATE_APPEAL);
     EXPECT_NE(Match().currentState, STATE_UMPIRE_SIGNAL);
     EXPECT_EQ(Match().umpireSignal, kSignalNoBall);
+}
+
+TEST_F(AppealScene, BrokenStumpsLetPlayGoOnForThreeSecondsThenSetUpTheNextBall) {
+    CutScenePage page(Match());
+    Match().currentState = STATE_STUMPS_BROKEN;
+    Match().stateFirstEntry[STATE_STUMPS_BROKEN] = 1;
+    Match().statePending = 0;
+    const std::int32_t view = Data().cameraManager->currentView;
+    engine.frameDeltaMs = 100;
+    for (int frame = 1; frame <= 30; ++frame) {
+        page.Update();
+        ASSERT_EQ(Match().statePending, 0) << "after " << frame * 100 << " ms";
+    }
+    EXPECT_EQ(Data().cameraManager->currentView, view);  // the camera of play stays
+    page.Update();
+    EXPECT_NE(Match().statePending, 0);
+    EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
 }
 
 }  // namespace
