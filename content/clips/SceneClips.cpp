@@ -3,6 +3,7 @@
 // (game/shell/assets/SceneMarks.h). A scene lasts as long as its clip or its camera path; the
 // looping ones repeat.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ namespace {
 namespace pc = player_clips;
 namespace sm = scene_marks;
 namespace bb = player_figures::batsman_bone;
+namespace fb = player_figures::fielder_bone;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -76,10 +78,11 @@ Pose BatsmanStanding(const glm::dvec2& at, double heading, double lookRound = 0.
 }
 
 // A standing pose moved to stand on the feet of a gait frame: a foot in the air comes straight
-// down where it is, one on the ground stays there.
-Pose SettledOn(Pose standing, const GaitFrame& last) {
-    LimbGoal& left = standing.goals[bb::kLeftFoot];
-    LimbGoal& right = standing.goals[bb::kRightFoot];
+// down where it is, one on the ground stays there. The feet are the batsman's unless named.
+Pose SettledOn(Pose standing, const GaitFrame& last, int leftFoot = bb::kLeftFoot,
+               int rightFoot = bb::kRightFoot) {
+    LimbGoal& left = standing.goals[leftFoot];
+    LimbGoal& right = standing.goals[rightFoot];
     const glm::dvec3 before = 0.5 * (left.position + right.position);
     const auto settle = [](LimbGoal& goal, const LimbGoal& from) {
         const glm::dvec3 move(from.position.x - goal.position.x, 0.0, from.position.z - goal.position.z);
@@ -124,6 +127,27 @@ void BatsmanAlong(ClipBuilder& clip, const GaitStyle& g, const GroundPath& path,
         if (downcast) p.Turn(bb::kHead, 25.0, 0.0, 0.0);
         return p;
     });
+}
+
+// A fielder's standing pose on the feet a walk left him on.
+Pose FielderSettledOn(const FielderShape& standing, const GaitFrame& last) {
+    return SettledOn(FielderPose(standing), last, fb::kLeftFoot, fb::kRightFoot);
+}
+
+// From a standing start to a stop: `length` covered by `durationMs`, the speed rising evenly over
+// the first `rampMs` and falling to nothing over the last.
+Progress Arriving(double length, int durationMs, int rampMs) {
+    const double v = length / ((durationMs - rampMs) / 1000.0);
+    return Progress({{0, 0.0}, {rampMs, v}, {durationMs - rampMs, v}, {durationMs, 0.0}});
+}
+
+// The length nearest `length` at whose end a gait has one foot planted under the body and the
+// other swinging past it, so that a figure stopping there stands with his feet side by side
+// rather than held in mid-stride.
+double FeetTogetherLength(const GaitStyle& g, double length) {
+    const double step = 0.5 * g.stride;
+    const double first = 0.5 * g.stance * g.stride;
+    return first + std::max(0.0, std::round((length - first) / step)) * step;
 }
 
 // A fielder along a path.
@@ -332,11 +356,15 @@ bool AddTea(ContentSet& content, const Skeleton& batsman, const Skeleton& fielde
         std::vector<ShapeKey> keys;
         if (i == 0) {
             // The drinks boy walks in with the tray and stands by the box.
-            const glm::dvec2 from = at + glm::normalize(at - box) * 6.0;
+            const double walk = FeetTogetherLength(Walk(), 6.0);
+            const glm::dvec2 from = at + glm::normalize(at - box) * walk;
+            const GroundPath path({from, at});
+            const Progress pace = Arriving(walk, 4500, 600);
             ClipBuilder clip(fielder, FielderLimbs(), pc::kTeaFielders[i], 30);
-            FielderAlong(clip, Walk(), GroundPath({from, at}), Steady(6.0, 4500), 0, 4500);
-            clip.At(5200, FielderPose(AtTea(at, heading, 0.0, 0.5)));
-            clip.At(kLoopMs, FielderPose(AtTea(at, heading, 0.0, -0.5)));
+            FielderAlong(clip, Walk(), path, pace, 0, 4500);
+            const GaitFrame last = GaitAt(Walk(), path, pace.At(4500));
+            clip.At(5200, FielderSettledOn(AtTea(at, heading, 0.0, 0.5), last));
+            clip.At(kLoopMs, FielderSettledOn(AtTea(at, heading, 0.0, -0.5), last));
             if (!AddClip(content, clip, pc::kTeaFielders[i], error)) return false;
             continue;
         }
@@ -385,13 +413,18 @@ bool AddWins(ContentSet& content, const Skeleton& batsman, const Skeleton& field
     for (std::size_t i = 0; i < pc::kBatsmanWinTeammates.size(); ++i) {
         const double angle = kPi * (0.15 + 0.25 * static_cast<double>(i));
         const glm::dvec2 at = middle + glm::dvec2(std::cos(angle), std::sin(angle) - 0.3) * 2.6;
-        const glm::dvec2 from = at + glm::normalize(at - middle) * 9.0;
+        const double run = FeetTogetherLength(Jog(), 9.0);
+        const glm::dvec2 from = at + glm::normalize(at - middle) * run;
         const double heading = HeadingTo(at, middle);
+        const GroundPath path({from, at});
+        const Progress pace = Arriving(run, 2200, 400);
         ClipBuilder clip(fielder, FielderLimbs(), pc::kBatsmanWinTeammates[i], 30);
-        FielderAlong(clip, Jog(), GroundPath({from, at}), Steady(9.0, 2200, 400), 0, 2200);
+        FielderAlong(clip, Jog(), path, pace, 0, 2200);
+        const GaitFrame last = GaitAt(Jog(), path, pace.At(2200));
         const int kind = static_cast<int>(i % 3);
         for (int beat = 0; beat < 6; ++beat)
-            clip.At(2800 + beat * 500, FielderPose(Cheering(at, heading, kind, beat % 2 == 0 ? 0.0 : 1.0)));
+            clip.At(2800 + beat * 500,
+                    FielderSettledOn(Cheering(at, heading, kind, beat % 2 == 0 ? 0.0 : 1.0), last));
         if (!AddClip(content, clip, pc::kBatsmanWinTeammates[i], error)) return false;
     }
     // The fielding side's win: six fielders cheer in a ring at the middle, the batsmen walk off.
