@@ -8,11 +8,11 @@
 #include "commonSrc/core/Timer.h"
 #include "commonSrc/scene/Model.h"
 #include "commonSrc/scene/Puppet.h"
+#include "game/competitions/MatchHelpSettings.h"
 #include "game/match/GamePlayModule.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/GameSound.h"
-#include "game/shell/SettingsFiles.h"
 #include "game/simulation/AIFielding.h"
 #include "game/simulation/AIWicketkeeping.h"
 #include "game/simulation/BallPhysics.h"
@@ -88,9 +88,9 @@ void CGamePlayModule::StartBallInPlay() {
 }
 
 void CGamePlayModule::SaveTickStartUpFile() {
-    if (engine != nullptr && engine->fileManager != nullptr && commonData != nullptr) {
-        WriteHintSettings(*engine->fileManager, commonData->noBallHint, commonData->takeRunHint,
-                          commonData->facebookHint);
+    if (commonData != nullptr) {
+        match_help::SaveTickStartUpFile(engine != nullptr ? engine->fileManager : nullptr, *commonData,
+                                        hint.dontShowAgain);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "commonSrc/resource/ResourceManager.h"
 #include "commonSrc/scene/Model.h"
 #include "commonSrc/scene/Puppet.h"
+#include "game/competitions/MatchResumeState.h"
 #include "game/match/ScreenEffects.h"
 #include "game/match/Stadium.h"
 #include "game/match/UserQuad.h"
@@ -81,7 +82,7 @@ void Cut(Quad& quad, const SubImage& cut) {
 
 }  // namespace
 
-CGamePlayModule::CGamePlayModule() = default;
+CGamePlayModule::CGamePlayModule() : resumeValues(std::make_unique<match_resume::MatchModuleValues>()) {}
 
 CGamePlayModule::~CGamePlayModule() {
     if (commonData != nullptr && commonData->loadingManager != nullptr) {

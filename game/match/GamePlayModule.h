@@ -51,6 +51,9 @@ class Texture;
 class UserQuad;
 class VFX;
 class VFX_IPHONE;  // NOLINT(readability-identifier-naming)
+namespace match_resume {
+struct MatchModuleValues;
+}  // namespace match_resume
 
 /// The match's pictures in image group 7, by their registration order.
 enum MatchImage : std::size_t {
@@ -491,6 +494,9 @@ public:
     /// The match module's own copy of the tutorial file's two flags.
     std::uint8_t battingTutorialPending = 0;
     std::uint8_t bowlingTutorialPending = 0;
+    /// What a saved match keeps of the match itself: filled just before a save, read back after a
+    /// restore. Made with the module, never null.
+    std::unique_ptr<match_resume::MatchModuleValues> resumeValues;
 
     // ---- Quads of the HUD and the content ----
     std::unique_ptr<Quad> passAndPlayQuad;

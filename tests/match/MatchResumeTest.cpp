@@ -1,0 +1,126 @@
+// Leaving a quick match saves it; the next game's loading page resumes it from the same save folder,
+// and starts a new match when the save is damaged.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/competitions/MatchResumeFile.h"
+#include "game/match/GamePlayModule.h"
+#include "game/scoring/MatchStatistics.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/ModuleId.h"
+#include "tests/match/MatchFixture.h"
+
+namespace {
+
+struct Score {
+    std::int32_t runs = 0;
+    std::int32_t wickets = 0;
+    std::int32_t overs = 0;
+    std::int32_t balls = 0;
+    bool operator==(const Score&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Score& score) {
+    return out << score.runs << "/" << score.wickets << " after " << score.overs << "." << score.balls;
+}
+
+class MatchResume : public MatchTest {
+protected:
+    /// A game starting a quick match of five overs; `resume` as the menus' "resume" choice sets it.
+    void StartQuickMatch(bool resume) {
+        handler.reset();
+        Start();
+        Data().quickMatch = 1;
+        Data().limitedOvers = 1;
+        Data().testMatch = 0;
+        Data().overs = 5;
+        Data().resumeFlag2 = resume ? 1 : 0;
+        LoadMatch();
+    }
+
+    /// Bowls `runs` ball by ball into the live scorecard, the last of them taking a wicket.
+    void Bowl(std::initializer_list<int> runs) {
+        MatchStatistics& card = *Match().matchStats;
+        std::size_t left = runs.size();
+        for (int r : runs) {
+            card.dismissedBatsman = static_cast<std::uint8_t>(Data().striker);
+            card.UpdateDataAfterEveryBall(r, --left == 0 ? OutType::kBowled : OutType::kNone, false, false);
+        }
+    }
+
+    [[nodiscard]] Score Now() const {
+        const MatchStatistics& card = *Match().matchStats;
+        return {card.teamScore, card.numWicketDown, card.oversBowled, card.ballsBowled};
+    }
+
+    /// Leaves the match for the menus, as the pause page's quit does.
+    void Leave() {
+        Match().ChangeModuleReq(kModuleMenu, 0);
+        Frames(1);
+    }
+
+    /// The resume file of the match being played in the save folder (leaving clears the mode that
+    /// names it).
+    [[nodiscard]] std::filesystem::path SaveFile() const {
+        std::optional<std::string_view> name = match_resume::ResumeFileFor(Data());
+        if (!name) {
+            return {};
+        }
+        // The host keeps the game's files by their base names in its save folder.
+        if (const std::size_t slash = name->find_last_of("\\/"); slash != std::string_view::npos) {
+            name->remove_prefix(slash + 1);
+        }
+        return folder.path() / std::string(*name);
+    }
+};
+
+TEST_F(MatchResume, ALeftQuickMatchResumesWithItsScore) {
+    StartQuickMatch(false);
+    ASSERT_NE(Match().matchStats, nullptr);
+    Bowl({4, 1, 0, 6, 2, 3, 1, 0});
+    const Score played = Now();
+    ASSERT_EQ(played, (Score{17, 1, 1, 2}));
+    const std::filesystem::path save = SaveFile();
+    ASSERT_FALSE(save.empty());
+    Leave();
+    ASSERT_TRUE(std::filesystem::exists(save));
+
+    StartQuickMatch(true);
+    EXPECT_EQ(Match().currentState, STATE_NEXT_BALL);
+    ASSERT_NE(Match().matchStats, nullptr);
+    EXPECT_EQ(Now(), played);
+}
+
+TEST_F(MatchResume, ADamagedSaveStartsANewMatch) {
+    StartQuickMatch(false);
+    ASSERT_NE(Match().matchStats, nullptr);
+    Bowl({4, 6, 1});
+    const std::filesystem::path save = SaveFile();
+    Leave();
+    ASSERT_TRUE(std::filesystem::exists(save));
+    const std::uintmax_t size = std::filesystem::file_size(save);
+    ASSERT_GT(size, 2U);
+    std::filesystem::resize_file(save, size / 2);
+
+    StartQuickMatch(true);
+    EXPECT_EQ(Match().currentState, STATE_INTRO);
+    ASSERT_NE(Match().matchStats, nullptr);
+    EXPECT_EQ(Now(), Score{});
+}
+
+TEST_F(MatchResume, ANewMatchIgnoresTheSave) {
+    StartQuickMatch(false);
+    Bowl({6, 6});
+    Leave();
+    StartQuickMatch(false);
+    EXPECT_EQ(Match().currentState, STATE_INTRO);
+    EXPECT_EQ(Now(), Score{});
+}
+
+}  // namespace
