@@ -1,0 +1,393 @@
+#include "tests/autoplay/AutoPlayer.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string_view>
+#include <utility>
+
+#include "commonSrc/bridge/AndroidFramework.h"
+#include "commonSrc/bridge/InstanceRegistry.h"
+#include "commonSrc/core/PCFrameWork.h"
+#include "game/match/GamePlayModule.h"
+#include "game/match/MatchState.h"
+#include "game/scoring/InningData.h"
+#include "game/scoring/MatchStatistics.h"
+#include "game/scoring/OutType.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/shell/ModuleHandler.h"
+#include "game/shell/ModuleId.h"
+#include "tests/autoplay/MenuView.h"
+#include "tests/support/Rig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Main menu and team selection, in virtual pixels.
+constexpr ScreenPoint kQuickMatchButton{77, 118};
+constexpr ScreenPoint kSelectButton{455, 300};
+/// Enough frames for a button's bounce, its blink and the page's slide.
+constexpr int kChoiceFrames = 60;
+constexpr int kTitleFrameLimit = 900;
+constexpr int kMatchRequestLimit = 600;
+
+// The batting controls: a swipe up the screen past the striker plays a straight shot; the shot is
+// chosen once the finger has been moving for more than 100 ms.
+constexpr ScreenPoint kSwipeFrom{240, 210};
+constexpr ScreenPoint kSwipeTo{240, 110};
+constexpr int kSwipeHoldFrames = 6;
+/// Frames into the delivery at which each skill starts its swipe: the good player when the ball
+/// reaches the striker, the poor one far too early.
+constexpr int kGoodSwipeFrame = 24;
+constexpr int kPoorSwipeFrame = 2;
+/// A tap that asks for the next ball while the user bats.
+constexpr ScreenPoint kBowlNextBall{240, 160};
+constexpr int kNextBallTapFrames = 30;
+
+// The bowling controls: the speed button starts and stops the meter, the same corner then starts and
+// stops the swing arrow.
+constexpr ScreenPoint kSpeedButton{37, 264};
+constexpr int kBowlingTapFrames = 20;
+
+/// Places to touch in the scenes and overlays, in turn: Continue, the toss's Bat, the middle, Skip.
+constexpr std::array<ScreenPoint, 4> kSceneTouches{{{428, 284}, {150, 224}, {240, 160}, {450, 24}}};
+constexpr int kSceneTouchFrames = 40;
+
+/// Content the game looks for and does without: the archive of extra data is optional.
+constexpr std::array<std::string_view, 1> kOptionalContent{"extradata.dat"};
+
+bool IsOptional(const std::string& name) {
+    for (const std::string_view optional : kOptionalContent) {
+        if (name == optional) return true;
+    }
+    return false;
+}
+
+/// The game clock is at least 31 ms a frame, so this many frames are at least a minute of it.
+constexpr int kStuckFrames = 60'000 / 31;
+/// A match that runs this long has not been finished by the player.
+constexpr int kMatchFrameLimit = 2'000'000;
+
+Game& TheGame(const Rig& rig) { return *instance_registry::Find(rig.handle())->getPCFramework()->game; }
+
+IProgramModule* Current(const Rig& rig) {
+    const Game& game = TheGame(rig);
+    return game.moduleHandler != nullptr ? game.moduleHandler->currentModule : nullptr;
+}
+
+bool InMatch(const Rig& rig) {
+    IProgramModule* module = Current(rig);
+    return module != nullptr && module->GetSelfID() == kModuleMatch;
+}
+
+/// The match being played, or null outside one.
+CGamePlayModule* TheMatch(const Rig& rig) {
+    return InMatch(rig) ? static_cast<CGamePlayModule*>(Current(rig)) : nullptr;
+}
+
+bool InMenu(const Rig& rig) {
+    IProgramModule* module = Current(rig);
+    return module != nullptr && module->GetSelfID() == kModuleMenu;
+}
+
+std::string ResultName(std::int32_t code) {
+    switch (code) {
+        case kResultUserWon:
+            return "won";
+        case kResultUserLost:
+            return "lost";
+        case kResultLevel:
+            return "tied";
+        default:
+            return "unfinished";
+    }
+}
+
+bool IsPlayState(std::int32_t state) {
+    return state == STATE_NEXT_BALL || state == STATE_RUN_UP || state == STATE_BALL_DELIVERED ||
+           state == STATE_BALL_IN_PLAY;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(AutoplayOptions options) : options_(std::move(options)), random_(options_.seed) {}
+
+AutoPlayer::~AutoPlayer() {
+    if (rig_ != nullptr) rig_->Free();
+}
+
+int AutoPlayer::Run() {
+    if (options_.mode != PlayMode::kQuick) {
+        std::cerr << "autoplay: mode '" << ModeName(options_.mode) << "' cannot be played yet\n";
+        return 3;
+    }
+    if (!StartGame()) return 1;
+    for (std::int32_t match = 0; match < options_.matches; ++match) {
+        if (!ReachQuickMatch() || !PlayMatch()) return 1;
+    }
+    return 0;
+}
+
+bool AutoPlayer::StartGame() {
+    RigOptions rigOptions;
+    rigOptions.draw = options_.draw;
+    rigOptions.seed = options_.seed;
+    rigOptions.checkCalls = false;
+    if (!options_.saves.empty()) {
+        std::error_code error;
+        fs::create_directories(options_.saves, error);
+        rigOptions.host.saveFolder = options_.saves;
+    }
+    if (rigOptions.host.contentFolder.empty()) return Fail("ORV_CONTENT_DIR is not set");
+    if (!options_.shots.empty()) {
+        std::error_code error;
+        fs::create_directories(options_.shots, error);
+        if (error) return Fail("cannot make the screenshot folder " + options_.shots);
+    }
+    rig_ = std::make_unique<Rig>(rigOptions);
+    if (!rig_->Start()) return Fail("the game did not start: " + rig_->error());
+    for (int i = 0; i < kTitleFrameLimit; ++i) {
+        if (!Step()) return false;
+        if (AtMainMenu(*rig_)) {
+            return true;
+        }
+    }
+    return Fail("the main menu did not show");
+}
+
+bool AutoPlayer::ReachQuickMatch() {
+    for (int i = 0; i < kTitleFrameLimit && !AtMainMenu(*rig_); ++i) {
+        if (!Step()) return false;
+    }
+    if (!InMenu(*rig_)) return Fail("not back at the main menu");
+    rig_->Tap(kQuickMatchButton);
+    if (!Step(kChoiceFrames)) return false;
+    if (!AtTeamSelection(*rig_)) {
+        return Fail("Quick Match did not open the team selection");
+    }
+    ICommonModuleDataBase& data = *TheGame(*rig_).moduleHandler->commonData;
+    if (options_.difficulty) data.difficulty = static_cast<std::uint8_t>(*options_.difficulty);
+    rig_->Tap(kSelectButton);
+    for (int i = 0; i < kMatchRequestLimit && !InMatch(*rig_); ++i) {
+        // No button of the set-up chooses the overs of a quick match: the option sets them in the
+        // common data until the match has taken them.
+        if (options_.overs) TheGame(*rig_).moduleHandler->commonData->overs = *options_.overs;
+        if (!Step()) return false;
+    }
+    if (!InMatch(*rig_)) return Fail("Select did not start the match");
+    if (options_.overs) TheGame(*rig_).moduleHandler->commonData->overs = *options_.overs;
+    return true;
+}
+
+bool AutoPlayer::PlayMatch() {
+    innings_.clear();
+    deliveriesSeen_ = 0;
+    matchFrames_ = 0;
+    std::string signature;
+    int unchanged = 0;
+    while (CGamePlayModule* playing = TheMatch(*rig_)) {
+        CGamePlayModule& match = *playing;
+        NoteDelivery(match);
+        if (match.currentState == STATE_MATCH_OVER && match.matchStats != nullptr &&
+            match.matchStats->resultCode >= kResultUserWon) {
+            PrintMatch(match);
+            // The result screen's Continue takes the game back to the menus.
+            for (int i = 0; i < kMatchRequestLimit && InMatch(*rig_); ++i) {
+                if (i % kSceneTouchFrames == 0) rig_->Tap(kSceneTouches[0]);
+                if (!Step()) return false;
+            }
+            return true;
+        }
+        TouchInMatch(match);
+        if (!Step()) return false;
+        const CGamePlayModule* current = TheMatch(*rig_);
+        if (current == nullptr) break;
+        const CGamePlayModule& after = *current;
+        std::ostringstream now;
+        now << after.currentState;
+        if (after.matchStats != nullptr) {
+            const MatchStatistics& stats = *after.matchStats;
+            now << ' ' << stats.teamScore << ' ' << stats.numWicketDown << ' ' << stats.ballsBowled << ' '
+                << stats.oversBowled << ' ' << stats.currentInning;
+        }
+        unchanged = now.str() == signature ? unchanged + 1 : 0;
+        signature = now.str();
+        if (unchanged >= kStuckFrames) return Fail("stuck: nothing changed for a minute of game clock");
+        if (++matchFrames_ >= kMatchFrameLimit) return Fail("the match did not finish");
+    }
+    return Fail("the match ended without a result");
+}
+
+void AutoPlayer::TouchInMatch(CGamePlayModule& match) {
+    const std::int32_t state = match.currentState;
+    framesInState_ = state == lastState_ ? framesInState_ + 1 : 0;
+    lastState_ = state;
+    if (options_.skill == Skill::kMonkey) {
+        TouchAtRandom();
+        return;
+    }
+    if (!IsPlayState(state)) {
+        TouchScenes();
+        return;
+    }
+    if (match.userSideBowling != 0) {
+        TouchBowling(match);
+    } else {
+        TouchBatting(match);
+    }
+}
+
+void AutoPlayer::TouchBatting(CGamePlayModule& match) {
+    if (match.currentState == STATE_NEXT_BALL) {
+        if (framesInState_ > 0 && framesInState_ % kNextBallTapFrames == 0) rig_->Tap(kBowlNextBall);
+        return;
+    }
+    if (match.currentState != STATE_BALL_DELIVERED) return;
+    const int swipeFrame = options_.skill == Skill::kGood ? kGoodSwipeFrame : kPoorSwipeFrame;
+    if (framesInState_ != swipeFrame) return;
+    rig_->Down(kSwipeFrom);
+    Step();
+    rig_->Move({kSwipeFrom.x, (kSwipeFrom.y + kSwipeTo.y) / 2});
+    Step();
+    rig_->Move(kSwipeTo);
+    Step(kSwipeHoldFrames);
+    rig_->Up(kSwipeTo);
+}
+
+void AutoPlayer::TouchBowling(CGamePlayModule& match) {
+    if (match.currentState != STATE_NEXT_BALL) return;
+    if (framesInState_ > 0 && framesInState_ % kBowlingTapFrames == 0) rig_->Tap(kSpeedButton);
+}
+
+void AutoPlayer::TouchScenes() {
+    if (framesInState_ == 0 || framesInState_ % kSceneTouchFrames != 0) return;
+    const std::size_t which =
+        static_cast<std::size_t>(framesInState_ / kSceneTouchFrames) % kSceneTouches.size();
+    rig_->Tap(kSceneTouches[which]);
+}
+
+void AutoPlayer::TouchAtRandom() {
+    std::uniform_int_distribution<int> chance(0, 15);
+    if (chance(random_) != 0) return;
+    std::uniform_int_distribution<int> x(0, Rig::kVirtualWidth - 1);
+    std::uniform_int_distribution<int> y(0, Rig::kVirtualHeight - 1);
+    const ScreenPoint from{x(random_), y(random_)};
+    if (chance(random_) < 8) {
+        rig_->Tap(from);
+        return;
+    }
+    const std::array<ScreenPoint, 3> path{{from, {x(random_), y(random_)}, {x(random_), y(random_)}}};
+    rig_->Drag(path);
+}
+
+void AutoPlayer::NoteDelivery(CGamePlayModule& match) {
+    if (match.matchStats == nullptr || match.matchStats->currentInnings == nullptr) return;
+    const InningData* record = match.matchStats->currentInnings;
+    if (innings_.empty() || innings_.back().record != record) {
+        innings_.push_back({record, match.userSideBowling == 0, 0, 0});
+        deliveriesSeen_ = record->totalBallsBowled;
+    }
+    if (record->totalBallsBowled == deliveriesSeen_) return;
+    deliveriesSeen_ = record->totalBallsBowled;
+    if (match.lastDelivery.wide) ++innings_.back().wides;
+    if (match.lastDelivery.noBall) ++innings_.back().noBalls;
+}
+
+void AutoPlayer::PrintMatch(CGamePlayModule& match) const {
+    std::ostringstream line;
+    line << "{\"mode\":\"" << ModeName(options_.mode) << "\",\"seed\":" << options_.seed << ",\"result\":\""
+         << ResultName(match.matchStats->resultCode) << "\",\"frames\":" << matchFrames_ << ",\"innings\":[";
+    bool first = true;
+    for (const InningsFigures& figures : innings_) {
+        const InningData& record = *figures.record;
+        std::uint32_t fours = 0;
+        std::uint32_t sixes = 0;
+        std::array<int, 4> outs{};  // bowled, caught, lbw, run out
+        for (const BatsmanStats& batsman : record.batsmanStats) {
+            fours += batsman.fours;
+            sixes += batsman.sixes;
+            if (batsman.howOut == OutType::kBowled) ++outs[0];
+            if (batsman.howOut == OutType::kCaught) ++outs[1];
+            if (batsman.howOut == OutType::kLbw) ++outs[2];
+            if (batsman.howOut == OutType::kRunOut) ++outs[3];
+        }
+        line << (first ? "" : ",") << "{\"batting\":\"" << (figures.userBatting ? "user" : "computer")
+             << "\",\"runs\":" << record.totalRuns << ",\"wickets\":" << record.wicketsDown
+             << ",\"balls\":" << record.totalBallsBowled << ",\"fours\":" << fours << ",\"sixes\":" << sixes
+             << ",\"wides\":" << figures.wides << ",\"noBalls\":" << figures.noBalls
+             << ",\"bowled\":" << outs[0] << ",\"caught\":" << outs[1] << ",\"lbw\":" << outs[2]
+             << ",\"runOut\":" << outs[3] << "}";
+        first = false;
+    }
+    line << "]}";
+    std::cout << line.str() << std::endl;
+}
+
+bool AutoPlayer::Step(int count) {
+    for (int i = 0; i < count; ++i) {
+        rig_->Frame(1);
+        if (!CheckResources()) return false;
+        if (options_.shots.empty() || !options_.draw) continue;
+        std::string name;
+        if (const CGamePlayModule* match = TheMatch(*rig_)) {
+            name = "match_state_" + std::to_string(match->currentState);
+        } else if (InMenu(*rig_)) {
+            name = "menu_page_" + std::to_string(MenuPage(*rig_));
+        }
+        if (!name.empty() && shotsTaken_.insert(name).second) Shot(name + ".png");
+    }
+    return true;
+}
+
+bool AutoPlayer::CheckResources() {
+    FakeHost& host = rig_->host();
+    for (const Upcall& call : host.Upcalls()) {
+        const bool asksForContent = call.method == HostMethod::kSelectResourceLoader ||
+                                    call.method == HostMethod::kReadFile ||
+                                    call.method == HostMethod::kLoadSound;
+        if (!asksForContent) continue;
+        const std::string name = call.StringArgument(0);
+        if (!name.empty() && !IsOptional(name) && host.content().Find(name) == nullptr) {
+            host.ClearUpcalls();
+            return Fail("missing resource \"" + name + "\" (" + call.ToString() + ")");
+        }
+    }
+    host.ClearUpcalls();
+    return true;
+}
+
+void AutoPlayer::Shot(const std::string& name) {
+    if (!rig_->Screenshot(fs::path(options_.shots) / name)) {
+        std::cerr << "autoplay: could not save " << name << "\n";
+    }
+}
+
+std::string AutoPlayer::Describe() const {
+    std::ostringstream out;
+    out << "seed " << options_.seed;
+    if (rig_ == nullptr || !rig_->created()) return out.str();
+    out << ", frame " << rig_->frames();
+    if (const CGamePlayModule* playing = TheMatch(*rig_)) {
+        const CGamePlayModule& match = *playing;
+        out << ", match state " << match.currentState << ", user "
+            << (match.userSideBowling != 0 ? "bowling" : "batting");
+        if (match.matchStats != nullptr) {
+            const MatchStatistics& stats = *match.matchStats;
+            out << ", innings " << stats.currentInning << ", score " << stats.teamScore << "/"
+                << stats.numWicketDown << " after " << stats.oversBowled << "." << stats.ballsBowled
+                << " overs";
+        }
+    } else if (InMenu(*rig_)) {
+        out << ", menu page " << MenuPage(*rig_);
+    }
+    return out.str();
+}
+
+bool AutoPlayer::Fail(const std::string& reason) const {
+    std::cerr << "autoplay: " << reason << " (" << Describe() << ")\n";
+    return false;
+}

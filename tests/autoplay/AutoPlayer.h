@@ -1,0 +1,71 @@
+#pragma once
+// The automatic player: starts the game on the in-process host, reaches a match from the main menu by
+// touches and plays it by touches, reading the game's state only to decide when and where to touch.
+//
+// It prints one JSON line per finished match on standard output. When the game sticks (the match's
+// state and scorecard unchanged for a minute of game clock) or asks for a resource the content lacks,
+// it prints the seed and the state on standard error and Run() returns 1.
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/autoplay/AutoplayOptions.h"
+
+class Rig;
+class CGamePlayModule;
+struct InningData;
+
+/// One innings as the JSON line reports it.
+struct InningsFigures {
+    const InningData* record = nullptr;  ///< Borrowed from the match's scorecard.
+    bool userBatting = false;
+    std::int32_t wides = 0;
+    std::int32_t noBalls = 0;
+};
+
+class AutoPlayer {
+public:
+    explicit AutoPlayer(AutoplayOptions options);
+    ~AutoPlayer();
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    /// Plays the matches asked for: 0 when all finished, 1 when the game stuck or lacked a resource or
+    /// could not start, 3 for a mode that cannot be played yet.
+    int Run();
+
+private:
+    bool StartGame();
+    bool ReachQuickMatch();
+    bool PlayMatch();
+    void TouchInMatch(CGamePlayModule& match);
+    void TouchBatting(CGamePlayModule& match);
+    void TouchBowling(CGamePlayModule& match);
+    void TouchScenes();
+    void TouchAtRandom();
+    void NoteDelivery(CGamePlayModule& match);
+    void PrintMatch(CGamePlayModule& match) const;
+
+    /// Runs one frame, checks for missing resources and saves a screenshot at each new state.
+    bool Step(int count = 1);
+    bool CheckResources();
+    void Shot(const std::string& name);
+    [[nodiscard]] std::string Describe() const;
+    bool Fail(const std::string& reason) const;
+
+    AutoplayOptions options_;
+    std::unique_ptr<Rig> rig_;
+    std::mt19937_64 random_;
+    std::string failure_;
+    std::int32_t lastState_ = -1;
+    std::int32_t framesInState_ = 0;
+    std::int32_t lastBowlingTouch_ = 0;
+    std::set<std::string> shotsTaken_;
+    std::vector<InningsFigures> innings_;
+    std::uint32_t deliveriesSeen_ = 0;
+    std::int32_t matchFrames_ = 0;
+};

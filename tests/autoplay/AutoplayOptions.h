@@ -1,0 +1,41 @@
+#pragma once
+// The command line of the automatic player.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class PlayMode : std::uint8_t { kQuick, kTest, kPowerPlay, kPassAndPlay, kCup, kSeries, kTwenty20 };
+
+/// How the player touches: well timed, mistimed, or at random.
+enum class Skill : std::uint8_t { kGood, kPoor, kMonkey };
+
+struct AutoplayOptions {
+    PlayMode mode = PlayMode::kQuick;
+    std::uint64_t seed = 1;
+    std::int32_t matches = 1;
+    /// Overs of each innings; unset keeps the set-up's own choice.
+    std::optional<std::int32_t> overs;
+    /// 0 easy, 1 medium, 2 hard; unset keeps the game's setting.
+    std::optional<std::int32_t> difficulty;
+    Skill skill = Skill::kGood;
+    bool cutScenes = true;
+    bool draw = true;
+    /// Folder for a screenshot of each state visited; empty for none.
+    std::string shots;
+    /// Folder the game's saves live in; empty for a temporary one.
+    std::string saves;
+};
+
+/// The options, or the reason they are not valid in `error`. `arguments` excludes the program name.
+/// `--mode` and `--seed` are required.
+[[nodiscard]] std::optional<AutoplayOptions> ParseOptions(const std::vector<std::string_view>& arguments,
+                                                          std::string& error);
+
+/// The usage text printed with a bad command line.
+[[nodiscard]] std::string Usage();
+
+/// The mode's name as the JSON line and the command line spell it.
+[[nodiscard]] std::string_view ModeName(PlayMode mode);
