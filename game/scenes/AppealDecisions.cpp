@@ -8,3 +8,60 @@ std::uint8_t AppealSignal(bool noBall, bool lbwOut, bool oneDay) {
     }
     return lbwOut ? kSignalOut : kSignalNotOut;
 }
+
+namespace {
+
+constexpr std::int32_t kRunOutMostZ = 690000;
+
+struct OffsetBand {
+    std::int32_t above;  ///< The band holds positions above this.
+    std::int32_t offset;
+};
+constexpr OffsetBand kOffsetBands[] = {
+    {770000, 40536}, {750000, 35536}, {730000, 30536}, {710000, 25536},
+    {690000, 20536}, {650000, 10000}, {600000, -3000}, {550000, -13000},
+};
+constexpr std::int32_t kNearestOffset = -40000;
+
+bool Between(std::int32_t z, std::int32_t low, std::int32_t high) { return z >= low && z <= high; }
+
+}  // namespace
+
+bool ReviewRunOut(std::int32_t z) { return z <= kRunOutMostZ; }
+
+std::int32_t ReviewStrikerOffset(std::int32_t z) {
+    for (const OffsetBand& band : kOffsetBands) {
+        if (z > band.above) {
+            return band.offset;
+        }
+    }
+    return kNearestOffset;
+}
+
+ReviewTurn NextReviewTurn(std::int32_t phase, std::int32_t keeperMs, std::int32_t z) {
+    switch (phase) {
+        case 0:
+            return keeperMs > 700 ? ReviewTurn::kTurn : ReviewTurn::kGoOn;
+        case 1:
+            return keeperMs < 420 ? ReviewTurn::kTurn : ReviewTurn::kGoOn;
+        case 2:
+            if (keeperMs <= 600) {
+                return ReviewTurn::kGoOn;
+            }
+            return Between(z, 600000, 760000) ? ReviewTurn::kTurn : ReviewTurn::kDone;
+        case 3:
+            return keeperMs <= 449 ? ReviewTurn::kTurn : ReviewTurn::kGoOn;
+        case 4:
+            if (keeperMs <= 550) {
+                return ReviewTurn::kGoOn;
+            }
+            return Between(z, 740001, 759999) || Between(z, 600000, 649999) ? ReviewTurn::kDone
+                                                                            : ReviewTurn::kTurn;
+        case 5:
+            return keeperMs < 480 ? ReviewTurn::kTurn : ReviewTurn::kGoOn;
+        case 6:
+            return keeperMs > 550 ? ReviewTurn::kDone : ReviewTurn::kGoOn;
+        default:
+            return ReviewTurn::kDone;
+    }
+}

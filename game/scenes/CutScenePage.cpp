@@ -102,6 +102,12 @@ void CutScenePage::Update() {
             }
             StumpsBrokenStep();
             break;
+        case STATE_THIRD_UMPIRE:
+            if (entering) {
+                ReviewSetUp();
+            }
+            ReviewStep();
+            break;
         default:
             break;
     }

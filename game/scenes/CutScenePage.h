@@ -7,6 +7,7 @@
 
 class CGamePlayModule;
 class Puppet;
+struct ReviewPlayback;
 class SceneScorecard;
 class SessionScenes;
 
@@ -82,6 +83,12 @@ private:
     void AppealStep();
     void StumpsBrokenSetUp();
     void StumpsBrokenStep();
+    void ReviewSetUp();
+    void ReviewStep();
+    /// One frame of the review's slow motion, back and forth, for the recorded position `z`.
+    void StepReview(ReviewPlayback& review, std::int32_t z);
+    /// The third umpire's verdict: the walk-off, or the next ball with the run credited.
+    void DecideReview(std::int32_t z);
 
     /// Puts the scene's path on the cinematic camera (mode first when `modeFirst`, else after the
     /// reset), remembering whether the content has it.
@@ -143,4 +150,6 @@ private:
     /// The batting slot of the batsman walking off or in.
     std::int32_t walkerSlot_ = -1;
     bool missingSessionsLogged_ = false;
+    /// The review has seen enough to decide.
+    bool reviewDone_ = false;
 };

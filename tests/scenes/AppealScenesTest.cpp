@@ -37,6 +37,79 @@ TEST(AppealSignal, ANoBallIsCalledWhateverTheLbwCheckFound) {
     }
 }
 
+TEST(ThirdUmpire, ARecordedPositionUpTo690000IsOut) {
+    const struct {
+        std::int32_t z;
+        bool out;
+    } cases[] = {{300001, true}, {689999, true}, {690000, true}, {690001, false}, {799999, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReviewRunOut(c.z), c.out) << c.z;
+    }
+}
+
+TEST(ThirdUmpire, TheReplayedStrikerStandsByTheBandOfHisRecordedPosition) {
+    const struct {
+        std::int32_t z;
+        std::int32_t dz;
+    } cases[] = {
+        {799999, 40536}, {770001, 40536},  {770000, 35536},  {750001, 35536},  {750000, 30536},
+        {730000, 25536}, {710000, 20536},  {690001, 20536},  {690000, 10000},  {650001, 10000},
+        {650000, -3000}, {600000, -13000}, {550001, -13000}, {550000, -40000}, {300001, -40000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReviewStrikerOffset(c.z), c.dz) << c.z;
+    }
+}
+
+// Plays the review's phases with a keeper's clip that runs to its end forward and back to its start
+// backward; the phase in which the review is done.
+std::int32_t LastReviewPhase(std::int32_t z) {
+    for (std::int32_t phase = 0; phase < 10;) {
+        const std::int32_t keeperMs = phase % 2 == 0 ? 999 : 0;
+        switch (NextReviewTurn(phase, keeperMs, z)) {
+            case ReviewTurn::kDone:
+                return phase;
+            case ReviewTurn::kTurn:
+                ++phase;
+                break;
+            case ReviewTurn::kGoOn:
+                return -1;  // a clip at its end must move the review on
+        }
+    }
+    return -1;
+}
+
+TEST(ThirdUmpire, PositionsCloserToTheLineAreReviewedLonger) {
+    const struct {
+        std::int32_t z;
+        std::int32_t lastPhase;
+    } cases[] = {
+        {300001, 2}, {599999, 2}, {760001, 2}, {799999, 2},  // forward, back, forward
+        {600000, 4}, {649999, 4}, {740001, 4}, {759999, 4},
+        {650000, 6}, {690000, 6}, {740000, 6}, {760000, 6},  // all seven phases
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LastReviewPhase(c.z), c.lastPhase) << c.z;
+    }
+}
+
+TEST(ThirdUmpire, EachPhaseWaitsForTheKeepersClipToPassItsTurn) {
+    const struct {
+        std::int32_t phase;
+        std::int32_t keeperMs;
+        ReviewTurn turn;
+    } cases[] = {
+        {0, 700, ReviewTurn::kGoOn}, {0, 701, ReviewTurn::kTurn}, {1, 420, ReviewTurn::kGoOn},
+        {1, 419, ReviewTurn::kTurn}, {2, 600, ReviewTurn::kGoOn}, {2, 601, ReviewTurn::kTurn},
+        {3, 450, ReviewTurn::kGoOn}, {3, 449, ReviewTurn::kTurn}, {4, 550, ReviewTurn::kGoOn},
+        {4, 551, ReviewTurn::kTurn}, {5, 480, ReviewTurn::kGoOn}, {5, 479, ReviewTurn::kTurn},
+        {6, 550, ReviewTurn::kGoOn}, {6, 551, ReviewTurn::kDone}, {7, 0, ReviewTurn::kDone},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NextReviewTurn(c.phase, c.keeperMs, 700000), c.turn) << c.phase << " at " << c.keeperMs;
+    }
+}
+
 class AppealScene : public MatchTest {
 protected:
     void SetUp() override {
@@ -133,6 +206,32 @@ TEST_F(AppealScene, BrokenStumpsLetPlayGoOnForThreeSecondsThenSetUpTheNextBall) 
     page.Update();
     EXPECT_NE(Match().statePending, 0);
     EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
+}
+
+TEST_F(AppealScene, AReviewWithoutItsClipsDecidesAtOnceFromTheRecordedPosition) {
+    const struct {
+        std::int32_t z;
+        std::int32_t next;
+    } cases[] = {{690000, STATE_BATSMAN_WALK_OFF}, {690001, STATE_NEXT_BALL}};
+    for (const auto& c : cases) {
+        SetUp();
+        CutScenePage page(Match());
+        Match().fielding.runOutBatsmanZ = c.z;
+        Match().outType = -1;
+        Match().wicketEffect = 0;
+        Match().thirdUmpireEffect = 0;
+        Match().currentState = STATE_THIRD_UMPIRE;
+        Match().stateFirstEntry[STATE_THIRD_UMPIRE] = 1;
+        Match().statePending = 0;
+        engine.frameDeltaMs = kFrameMs;
+        page.Update();
+        EXPECT_NE(Match().statePending, 0) << c.z;
+        EXPECT_EQ(Match().requestedState, c.next) << c.z;
+        const bool out = c.next == STATE_BATSMAN_WALK_OFF;
+        EXPECT_EQ(Match().outType, out ? 2 : -1) << c.z;
+        EXPECT_EQ(Match().wicketEffect, out ? 1 : 0) << c.z;
+        EXPECT_EQ(Data().review.forward, 1) << c.z;
+    }
 }
 
 }  // namespace
