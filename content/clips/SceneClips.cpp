@@ -186,9 +186,16 @@ bool AddWalksAtTheCrease(ContentSet& content, const Skeleton& batsman, std::stri
         points.push_back(approach);
         const GroundPath path(points);
         const GaitStyle g = Jog();
-        const Progress pace(
-            {{0, 0.0}, {800, path.Length() / 11.2}, {11400, path.Length() / 11.2}, {12000, 0.0}});
-        ClipBuilder clip(batsman, BatsmanLimbs(), w.clip, 30);
+        // He covers no more of the path than a stop with his feet side by side allows, rather
+        // than overrunning its end and stopping in mid-stride.
+        double run = FeetTogetherLength(g, path.Length());
+        if (run > path.Length()) run -= 0.5 * g.stride;
+        const Progress unitPace({{0, 0.0}, {800, 1.0}, {11400, 1.0}, {12000, 0.0}});
+        const double speed = run / unitPace.At(12000);
+        const Progress pace({{0, 0.0}, {800, speed}, {11400, speed}, {12000, 0.0}});
+        // Keyed twice as often as the other walks: round the curve a planted foot creeps between
+        // keys thirty a second apart.
+        ClipBuilder clip(batsman, BatsmanLimbs(), w.clip, 60);
         BatsmanAlong(clip, g, path, pace, 0, 12000, false, 1);
         // He stops on his feet as the jog left them and turns to face down the pitch.
         const GaitFrame last = GaitAt(g, path, pace.At(12000));
