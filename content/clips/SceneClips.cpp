@@ -184,12 +184,13 @@ bool AddWalksAtTheCrease(ContentSet& content, const Skeleton& batsman, std::stri
             points.push_back((1.0 - t) * (1.0 - t) * a + 2.0 * t * (1.0 - t) * outfield + t * t * b);
         }
         points.push_back(approach);
-        const GroundPath path(points);
         const GaitStyle g = Jog();
-        // He covers no more of the path than a stop with his feet side by side allows, rather
-        // than overrunning its end and stopping in mid-stride.
-        double run = FeetTogetherLength(g, path.Length());
-        if (run > path.Length()) run -= 0.5 * g.stride;
+        // He stops where his feet come side by side nearest the approach, rather than in
+        // mid-stride; a stop beyond it carries the last piece of the path on towards the crease.
+        const double run = FeetTogetherLength(g, GroundPath(points).Length());
+        const double beyond = run - GroundPath(points).Length();
+        if (beyond > 0.0) points.back() += on * beyond;
+        const GroundPath path(points);
         const Progress unitPace({{0, 0.0}, {800, 1.0}, {11400, 1.0}, {12000, 0.0}});
         const double speed = run / unitPace.At(12000);
         const Progress pace({{0, 0.0}, {800, speed}, {11400, speed}, {12000, 0.0}});
