@@ -171,6 +171,9 @@ public:
     void CutSceneOff(int scene);
     /// Restores the saved match of the current mode; whether anything was restored.
     bool LoadQuickMatchData();
+    /// Empties the resume file of the current mode, so that no match of it resumes: at the end of a
+    /// cup match, of a Test of the series and of a power-play innings.
+    void ResetResumeGameFile();
     /// 1 when it has requested the milestone scene for a batsman who just reached a milestone.
     virtual int CheckBatsmanMilestone();
     /// The scorecard's view of the innings; none without a scorecard.

@@ -36,6 +36,12 @@ void CGamePlayModule::SaveQuickMatchData() {
     match_resume::SaveMatch(Files(*this), live);
 }
 
+void CGamePlayModule::ResetResumeGameFile() {
+    if (commonData != nullptr) {
+        match_resume::ResetMatchResumeFile(Files(*this), *commonData);
+    }
+}
+
 // The series' Test goes to the series' own resume file through the same save as every other mode.
 void CGamePlayModule::SaveResumeSeriesMatch() {}
 

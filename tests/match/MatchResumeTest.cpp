@@ -114,6 +114,18 @@ TEST_F(MatchResume, ADamagedSaveStartsANewMatch) {
     EXPECT_EQ(Now(), Score{});
 }
 
+TEST_F(MatchResume, AnEmptiedSaveStartsANewMatch) {
+    StartQuickMatch(false);
+    Bowl({4, 6, 1});
+    Leave();
+    // The end of a cup match or a power-play innings empties the save of the mode being played.
+    Data().quickMatch = 1;
+    Match().ResetResumeGameFile();
+    StartQuickMatch(true);
+    EXPECT_EQ(Match().currentState, STATE_INTRO);
+    EXPECT_EQ(Now(), Score{});
+}
+
 TEST_F(MatchResume, ANewMatchIgnoresTheSave) {
     StartQuickMatch(false);
     Bowl({6, 6});
