@@ -36,8 +36,8 @@
 #include "commonSrc/scene/Material.h"
 #include "commonSrc/scene/Puppet.h"
 #include "game/shell/assets/PlayerFigures.h"
-#include "tests/support/GlContext.h"
 #include "tests/render/MemoryArchiveHost.h"
+#include "tests/support/GlContext.h"
 #include "tests/support/PngFile.h"
 
 namespace {

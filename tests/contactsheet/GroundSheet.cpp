@@ -48,8 +48,8 @@
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/shell/assets/SceneMarks.h"
 #include "game/shell/assets/UmpireFigure.h"
-#include "tests/support/GlContext.h"
 #include "tests/render/MemoryArchiveHost.h"
+#include "tests/support/GlContext.h"
 #include "tests/support/PngFile.h"
 
 namespace {
