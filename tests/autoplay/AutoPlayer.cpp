@@ -42,7 +42,7 @@ constexpr ScreenPoint kSwipeTo{240, 110};
 constexpr int kSwipeHoldFrames = 6;
 /// Frames into the delivery at which each skill starts its swipe: the good player when the ball
 /// reaches the striker, the poor one far too early.
-constexpr int kGoodSwipeFrame = 24;
+constexpr int kGoodSwipeFrame = 40;
 constexpr int kPoorSwipeFrame = 2;
 /// A tap that asks for the next ball while the user bats.
 constexpr ScreenPoint kBowlNextBall{240, 160};
