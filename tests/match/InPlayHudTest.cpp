@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commonSrc/core/InputManager.h"
+#include "game/competitions/MatchHelpSettings.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/InfoBars.h"
 #include "game/shell/CommonModuleDataBase.h"
@@ -61,6 +62,23 @@ TEST_F(HintPopup, TickBoxTogglesWithoutClosing) {
     EXPECT_EQ(Match().skipReleased, 0);
     EXPECT_EQ(Match().updateTickSelection(), 1);
     EXPECT_EQ(Match().hint.dontShowAgain, 0);
+}
+
+TEST_F(HintPopup, ContinuingWritesTheHintSettingsAndClearsTheTickBox) {
+    Data().noBallHint = 0;
+    Data().takeRunHint = 1;
+    Data().facebookHint = 0;
+    Match().hint.dontShowAgain = 1;
+    Match().SaveTickStartUpFile();
+    EXPECT_EQ(Match().hint.dontShowAgain, 0);
+    // The next entry of a match reads back what was written.
+    Data().noBallHint = 1;
+    Data().takeRunHint = 0;
+    Data().facebookHint = 1;
+    match_help::ReadTickStartUpFile(&files, Data());
+    EXPECT_EQ(Data().noBallHint, 0);
+    EXPECT_EQ(Data().takeRunHint, 1);
+    EXPECT_EQ(Data().facebookHint, 0);
 }
 
 TEST_F(HintPopup, ContinueClosesOnlyOnceItsPulseHasRun) {
