@@ -35,10 +35,10 @@ constexpr int kChoiceFrames = 60;
 constexpr int kTitleFrameLimit = 900;
 constexpr int kMatchRequestLimit = 600;
 
-// The batting controls: a swipe up the screen past the striker plays a straight shot; the shot is
-// chosen once the finger has been moving for more than 100 ms.
+// The batting controls: the swipe's direction picks the shot (straight up the screen is a forward
+// defence), which is chosen once the finger has been moving for more than 100 ms.
 constexpr ScreenPoint kSwipeFrom{240, 210};
-constexpr ScreenPoint kSwipeTo{240, 110};
+constexpr std::array<ScreenPoint, 5> kSwipeTo{{{240, 110}, {150, 130}, {330, 130}, {140, 200}, {340, 200}}};
 constexpr int kSwipeHoldFrames = 6;
 /// Frames into the delivery at which each skill starts its swipe: the good player when the ball
 /// reaches the striker, the poor one far too early.
@@ -170,7 +170,9 @@ bool AutoPlayer::ReachQuickMatch() {
         return Fail("Quick Match did not open the team selection");
     }
     ICommonModuleDataBase& data = *TheGame(*rig_).moduleHandler->commonData;
+    // The settings the options name are written where the settings pages keep them.
     if (options_.difficulty) data.difficulty = static_cast<std::uint8_t>(*options_.difficulty);
+    if (!options_.cutScenes) data.cutScenesSkipped = 1;
     rig_->Tap(kSelectButton);
     for (int i = 0; i < kMatchRequestLimit && !InMatch(*rig_); ++i) {
         // No button of the set-up chooses the overs of a quick match: the option sets them in the
@@ -249,13 +251,15 @@ void AutoPlayer::TouchBatting(CGamePlayModule& match) {
     if (match.currentState != STATE_BALL_DELIVERED) return;
     const int swipeFrame = options_.skill == Skill::kGood ? kGoodSwipeFrame : kPoorSwipeFrame;
     if (framesInState_ != swipeFrame) return;
+    std::uniform_int_distribution<std::size_t> pick(0, kSwipeTo.size() - 1);
+    const ScreenPoint to = kSwipeTo[pick(random_)];
     rig_->Down(kSwipeFrom);
     Step();
-    rig_->Move({kSwipeFrom.x, (kSwipeFrom.y + kSwipeTo.y) / 2});
+    rig_->Move({(kSwipeFrom.x + to.x) / 2, (kSwipeFrom.y + to.y) / 2});
     Step();
-    rig_->Move(kSwipeTo);
+    rig_->Move(to);
     Step(kSwipeHoldFrames);
-    rig_->Up(kSwipeTo);
+    rig_->Up(to);
 }
 
 void AutoPlayer::TouchBowling(CGamePlayModule& match) {
