@@ -10,32 +10,14 @@
 #include <fstream>
 #include <string>
 
-#include "commonSrc/bridge/AndroidFramework.h"
-#include "commonSrc/bridge/InstanceRegistry.h"
-#include "commonSrc/core/PCFrameWork.h"
 #include "game/menus/CreditsText.h"
-#include "game/menus/Menu.h"
-#include "game/shell/CommonModuleDataBase.h"
-#include "game/shell/Game.h"
 #include "game/shell/GameFont.h"
-#include "game/shell/ModuleHandler.h"
-#include "tests/support/Rig.h"
+#include "tests/menus/MenuScreenFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace main_menu_points;
 
-fs::path ShotPath(const std::string& name) {
-    const char* dir = std::getenv("ORV_SCREENSHOT_DIR");
-    return (dir != nullptr ? fs::path(dir) : fs::current_path()) / name;
-}
-
-constexpr ScreenPoint kQuickMatch{77, 118};
-constexpr ScreenPoint kPassAndPlay{295, 118};
-constexpr ScreenPoint kCup{404, 118};
-constexpr ScreenPoint kTutorialIcon{124, 270};
-constexpr ScreenPoint kStoreIcon{252, 270};
-constexpr ScreenPoint kCreditsIcon{326, 270};
 constexpr ScreenPoint kBackArrow{20, 300};
 constexpr ScreenPoint kNo{400, 270};
 constexpr ScreenPoint kBatting{156, 175};
@@ -43,30 +25,9 @@ constexpr ScreenPoint kBowling{324, 175};
 /// Enough frames for a bounce, a blink and the slide after them.
 constexpr int kChoiceFrames = 70;
 
-class PageScreens : public ::testing::Test {
+class PageScreens : public MenuScreenFixture {
 protected:
-    void Start(std::initializer_list<std::pair<const char*, const char*>> saves = {}) {
-        ASSERT_FALSE(ContentFolder::FromEnvironment().empty()) << "ORV_CONTENT_DIR is not set";
-        RigOptions options;
-        options.draw = true;
-        options.seed = 23;
-        rig = std::make_unique<Rig>(options);
-        for (const auto& [name, text] : saves) {
-            std::ofstream(rig->host().saves().folder() / name, std::ios::binary) << text;
-        }
-        ASSERT_TRUE(rig->Start()) << rig->error();
-        rig->Frame(150);
-        ASSERT_EQ(Menu().pages.currentPage, kPageMainMenu);
-    }
-
-    [[nodiscard]] Game& TheGame() const {
-        return *instance_registry::Find(rig->handle())->getPCFramework()->game;
-    }
-    [[nodiscard]] CMenu& Menu() const { return static_cast<CMenu&>(*TheGame().moduleHandler->currentModule); }
-    [[nodiscard]] ICommonModuleDataBase& Data() const { return *TheGame().moduleHandler->commonData; }
-    [[nodiscard]] bool MatchRequested() const {
-        return Menu().switchPending != 0 && Menu().requestedModule == 1;
-    }
+    PageScreens() : MenuScreenFixture(23) {}
     void Shot(const std::string& name) { ASSERT_TRUE(rig->Screenshot(ShotPath(name + ".png"))); }
 
     /// From the main menu, the tutorial icon and one of the two buttons, by touches.
@@ -87,15 +48,6 @@ protected:
         EXPECT_EQ(Data().cupMode, 0);
         EXPECT_EQ(Data().testSeriesMode, 0);
     }
-
-    void TearDown() override {
-        if (rig != nullptr) {
-            EXPECT_EQ(rig->uncleanCalls(), 0);
-            rig->Free();
-        }
-    }
-
-    std::unique_ptr<Rig> rig;
 };
 
 TEST_F(PageScreens, TheTutorialPageAndItsSlidesReachTheBattingTutorial) {

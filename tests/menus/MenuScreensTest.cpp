@@ -10,74 +10,21 @@
 #include <fstream>
 #include <string>
 
-#include "commonSrc/bridge/AndroidFramework.h"
-#include "commonSrc/bridge/InstanceRegistry.h"
-#include "commonSrc/core/PCFrameWork.h"
-#include "game/menus/Menu.h"
-#include "game/shell/CommonModuleDataBase.h"
-#include "game/shell/Game.h"
-#include "game/shell/ModuleHandler.h"
-#include "tests/support/Rig.h"
+#include "tests/menus/MenuScreenFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace main_menu_points;
 
-fs::path ShotPath(const char* name) {
-    const char* dir = std::getenv("ORV_SCREENSHOT_DIR");
-    return (dir != nullptr ? fs::path(dir) : fs::current_path()) / name;
-}
-
-constexpr ScreenPoint kQuickMatch{77, 118};
-constexpr ScreenPoint kPowerPlay{186, 118};
-constexpr ScreenPoint kPassAndPlay{295, 118};
-constexpr ScreenPoint kCup{404, 118};
-constexpr ScreenPoint kStoreIcon{252, 270};
-constexpr ScreenPoint kTutorialIcon{124, 270};
 constexpr ScreenPoint kResume{86, 267};
 constexpr ScreenPoint kNo{400, 270};
 constexpr ScreenPoint kPromptBack{20, 300};
 /// Enough frames for a button's bounce, its blink and the slide after it.
 constexpr int kChoiceFrames = 60;
 
-class MenuScreens : public ::testing::Test {
+class MenuScreens : public MenuScreenFixture {
 protected:
-    /// Starts the library with `saves` written into its save folder first, and runs it to the main
-    /// menu, with a screenshot of its loading page on the way.
-    void Start(std::initializer_list<std::pair<const char*, const char*>> saves = {}) {
-        ASSERT_FALSE(ContentFolder::FromEnvironment().empty()) << "ORV_CONTENT_DIR is not set";
-        RigOptions options;
-        options.draw = true;
-        options.seed = 11;
-        rig = std::make_unique<Rig>(options);
-        for (const auto& [name, text] : saves) {
-            std::ofstream(rig->host().saves().folder() / name, std::ios::binary) << text;
-        }
-        ASSERT_TRUE(rig->Start()) << rig->error();
-        rig->Frame(10);
-        ASSERT_TRUE(rig->Screenshot(ShotPath("menu_loading.png")));
-        // The title picture stays three seconds past the loading.
-        rig->Frame(140);
-        ASSERT_EQ(Menu().pages.currentPage, kPageMainMenu);
-    }
-
-    [[nodiscard]] Game& TheGame() const {
-        return *instance_registry::Find(rig->handle())->getPCFramework()->game;
-    }
-    [[nodiscard]] CMenu& Menu() const { return static_cast<CMenu&>(*TheGame().moduleHandler->currentModule); }
-    [[nodiscard]] ICommonModuleDataBase& Data() const { return *TheGame().moduleHandler->commonData; }
-    [[nodiscard]] bool MatchRequested() const {
-        return Menu().switchPending != 0 && Menu().requestedModule == 1;
-    }
-
-    void TearDown() override {
-        if (rig != nullptr) {
-            EXPECT_EQ(rig->uncleanCalls(), 0);
-            rig->Free();
-        }
-    }
-
-    std::unique_ptr<Rig> rig;
+    MenuScreens() : MenuScreenFixture(11, "menu_loading.png") {}
 };
 
 TEST_F(MenuScreens, PowerPlayReachesItsMatchByTouchesAlone) {

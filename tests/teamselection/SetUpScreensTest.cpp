@@ -10,27 +10,12 @@
 #include <fstream>
 #include <utility>
 
-#include "commonSrc/bridge/AndroidFramework.h"
-#include "commonSrc/bridge/InstanceRegistry.h"
-#include "commonSrc/core/PCFrameWork.h"
-#include "game/menus/Menu.h"
-#include "game/shell/CommonModuleDataBase.h"
-#include "game/shell/Game.h"
-#include "game/shell/ModuleHandler.h"
-#include "tests/support/Rig.h"
+#include "tests/menus/MenuScreenFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace main_menu_points;
 
-fs::path ShotPath(const char* name) {
-    const char* dir = std::getenv("ORV_SCREENSHOT_DIR");
-    return (dir != nullptr ? fs::path(dir) : fs::current_path()) / name;
-}
-
-constexpr ScreenPoint kQuickMatch{77, 118};
-constexpr ScreenPoint kPassAndPlay{295, 118};
-constexpr ScreenPoint kCup{404, 118};
 constexpr ScreenPoint kSelect{455, 300};
 constexpr ScreenPoint kNextVenue{288, 252};
 constexpr ScreenPoint kNextFormat{56, 252};
@@ -38,40 +23,10 @@ constexpr ScreenPoint kReplaysSwitch{190, 298};
 /// Enough frames for a button's bounce, its blink and the slide after it.
 constexpr int kChoiceFrames = 60;
 
-class SetUpScreens : public ::testing::Test {
+class SetUpScreens : public MenuScreenFixture {
 protected:
-    void Start(std::initializer_list<std::pair<const char*, const char*>> saves = {}) {
-        ASSERT_FALSE(ContentFolder::FromEnvironment().empty()) << "ORV_CONTENT_DIR is not set";
-        RigOptions options;
-        options.draw = true;
-        options.seed = 5;
-        rig = std::make_unique<Rig>(options);
-        for (const auto& [name, text] : saves) {
-            std::ofstream(rig->host().saves().folder() / name, std::ios::binary) << text;
-        }
-        ASSERT_TRUE(rig->Start()) << rig->error();
-        rig->Frame(150);
-        ASSERT_EQ(Menu().pages.currentPage, kPageMainMenu);
-    }
+    SetUpScreens() : MenuScreenFixture(5) {}
     void Shot(const char* name) { ASSERT_TRUE(rig->Screenshot(ShotPath(name))); }
-
-    [[nodiscard]] Game& TheGame() const {
-        return *instance_registry::Find(rig->handle())->getPCFramework()->game;
-    }
-    [[nodiscard]] CMenu& Menu() const { return static_cast<CMenu&>(*TheGame().moduleHandler->currentModule); }
-    [[nodiscard]] ICommonModuleDataBase& Data() const { return *TheGame().moduleHandler->commonData; }
-    [[nodiscard]] bool MatchRequested() const {
-        return Menu().switchPending != 0 && Menu().requestedModule == 1;
-    }
-
-    void TearDown() override {
-        if (rig != nullptr) {
-            EXPECT_EQ(rig->uncleanCalls(), 0);
-            rig->Free();
-        }
-    }
-
-    std::unique_ptr<Rig> rig;
 };
 
 TEST_F(SetUpScreens, AQuickTestIsChosenAndStartedByTouchesAlone) {
