@@ -2,6 +2,7 @@
 
 #include "game/scenes/CutScenePage.h"
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
@@ -35,82 +36,58 @@ void CutScenePage::Update() {
         }
         match_.sceneTime = 0;
     }
-    switch (state) {
-        case STATE_INTRO:
-            if (entering) {
-                IntroSetUp();
-            }
-            IntroStep();
-            break;
-        case STATE_TOSS:
-            if (entering) {
-                TossSetUp();
-            }
-            TossStep();
-            break;
-        case STATE_OPENERS_WALK_OUT:
-            if (entering) {
-                OpenersSetUp();
-            }
-            OpenersStep();
-            break;
-        case STATE_ENTRY_SCENE:
-            if (entering) {
-                EntrySetUp();
-            }
-            EntryStep();
-            break;
-        case STATE_BOWLER_WALK_BACK:
-            if (entering) {
-                WalkBackSetUp();
-            }
-            WalkBackStep();
-            break;
-        case STATE_MILESTONE:
-            if (entering) {
-                MilestoneSetUp();
-            }
-            MilestoneStep();
-            break;
-        case STATE_OVER_HAWKEYE:
-            if (entering) {
-                HawkEyeSetUp();
-            }
-            HawkEyeStep();
-            break;
-        case STATE_BATSMAN_WALK_OFF:
-            if (entering) {
-                WalkOffSetUp();
-            }
-            WalkOffStep();
-            break;
-        case STATE_NEW_BATSMAN:
-            if (entering) {
-                WalkInSetUp();
-            }
-            WalkInStep();
-            break;
-        case STATE_APPEAL:
-            if (entering) {
-                AppealSetUp();
-            }
-            AppealStep();
-            break;
-        case STATE_STUMPS_BROKEN:
-            if (entering) {
-                StumpsBrokenSetUp();
-            }
-            StumpsBrokenStep();
-            break;
-        case STATE_THIRD_UMPIRE:
-            if (entering) {
-                ReviewSetUp();
-            }
-            ReviewStep();
-            break;
-        default:
-            break;
+    const Scene& scene = Scenes()[static_cast<std::size_t>(state)];
+    if (entering && scene.setUp != nullptr) {
+        (this->*scene.setUp)();
     }
+    if (scene.step != nullptr) {
+        (this->*scene.step)();
+    }
+}
+
+void CutScenePage::Render() {
+    if (!IsMatchState(match_.currentState)) {
+        return;
+    }
+    const Scene& scene = Scenes()[static_cast<std::size_t>(match_.currentState)];
+    if (scene.render != nullptr) {
+        (this->*scene.render)();
+    }
+}
+
+void CutScenePage::Render2d() {
+    if (!IsMatchState(match_.currentState)) {
+        return;
+    }
+    const Scene& scene = Scenes()[static_cast<std::size_t>(match_.currentState)];
+    if (scene.render2d != nullptr) {
+        (this->*scene.render2d)();
+    }
+}
+
+const std::array<CutScenePage::Scene, kMatchStateCount>& CutScenePage::Scenes() {
+    using P = CutScenePage;
+    static constexpr std::array<Scene, kMatchStateCount> kScenes = [] {
+        std::array<Scene, kMatchStateCount> scenes{};
+        scenes[STATE_INTRO] = {&P::IntroSetUp, &P::IntroStep, &P::DrawIntroScene, &P::DrawIntroOverlay};
+        scenes[STATE_TOSS] = {&P::TossSetUp, &P::TossStep, &P::DrawTossScene, &P::DrawTossOverlay};
+        scenes[STATE_OPENERS_WALK_OUT] = {&P::OpenersSetUp, &P::OpenersStep, &P::DrawOpenersScene,
+                                          &P::DrawOpenersOverlay};
+        scenes[STATE_ENTRY_SCENE] = {&P::EntrySetUp, &P::EntryStep, &P::DrawEntryScene, &P::DrawEntryOverlay};
+        scenes[STATE_BOWLER_WALK_BACK] = {&P::WalkBackSetUp, &P::WalkBackStep, &P::DrawWalkBackScene,
+                                          &P::DrawSkip};
+        scenes[STATE_MILESTONE] = {&P::MilestoneSetUp, &P::MilestoneStep, &P::DrawMilestoneScene, nullptr};
+        scenes[STATE_OVER_HAWKEYE] = {&P::HawkEyeSetUp, &P::HawkEyeStep, &P::DrawHawkEyeScene, &P::DrawSkip};
+        scenes[STATE_BATSMAN_WALK_OFF] = {&P::WalkOffSetUp, &P::WalkOffStep, &P::DrawWalkOffScene,
+                                          &P::DrawWalkOffOverlay};
+        scenes[STATE_NEW_BATSMAN] = {&P::WalkInSetUp, &P::WalkInStep, &P::DrawWalkInScene,
+                                     &P::DrawWalkInOverlay};
+        scenes[STATE_APPEAL] = {&P::AppealSetUp, &P::AppealStep, nullptr, nullptr};
+        scenes[STATE_STUMPS_BROKEN] = {&P::StumpsBrokenSetUp, &P::StumpsBrokenStep, nullptr, nullptr};
+        scenes[STATE_THIRD_UMPIRE] = {&P::ReviewSetUp, &P::ReviewStep, nullptr, nullptr};
+        return scenes;
+    }();
+    return kScenes;
 }
 
 void CutScenePage::StartCamera(std::string_view path, bool modeFirst) {

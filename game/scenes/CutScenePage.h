@@ -2,8 +2,11 @@
 // The cut-scene page of a match: every scripted scene is a match state that this page sets up on its
 // first frame and advances on every frame until it requests the state after it.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "game/match/MatchState.h"
 
 class CGamePlayModule;
 class Puppet;
@@ -61,6 +64,18 @@ public:
     SessionScenes* sessions = nullptr;    ///< Borrowed; may be null: the day then starts without its scenes.
 
 private:
+    /// What the page does in one state: the scene's set-up on the state's first frame, its step on
+    /// every frame (after the set-up in the first), and its 3D and 2D passes. Null parts do nothing;
+    /// a state without a scene has none.
+    struct Scene {
+        void (CutScenePage::*setUp)() = nullptr;
+        void (CutScenePage::*step)() = nullptr;
+        void (CutScenePage::*render)() = nullptr;
+        void (CutScenePage::*render2d)() = nullptr;
+    };
+    /// The scenes by match state.
+    [[nodiscard]] static const std::array<Scene, kMatchStateCount>& Scenes();
+
     void IntroSetUp();
     void IntroStep();
     void TossSetUp();
@@ -125,7 +140,22 @@ private:
     void AddSceneTime() const;
     void Log(std::string_view text) const;
 
-    // Drawing (CutScenePageRender.cpp).
+    // Drawing (CutScenePageRender.cpp): the scenes' passes, then their parts.
+    void DrawIntroScene();
+    void DrawIntroOverlay();
+    void DrawTossScene();
+    void DrawTossOverlay();
+    void DrawOpenersScene();
+    void DrawOpenersOverlay();
+    void DrawEntryScene();
+    void DrawEntryOverlay();
+    void DrawWalkBackScene();
+    void DrawMilestoneScene();
+    void DrawHawkEyeScene();
+    void DrawWalkOffScene();
+    void DrawWalkOffOverlay();
+    void DrawWalkInScene();
+    void DrawWalkInOverlay();
     void DrawStadium() const;
     void DrawStumps() const;
     void Draw(Puppet* puppet) const;
@@ -134,7 +164,7 @@ private:
     void DrawBowlerMirroredIfLeftArm() const;
     void DrawFieldersWithShadows(bool skipBowlerAndKeeper) const;
     void DrawUmpire() const;
-    void DrawSkip() const;
+    void DrawSkip();
     void DrawNameBar() const;
     /// The two lines of a name bar; null lines are left out.
     void DrawNameLines(const char* first, const char* second, bool firstInHeading) const;

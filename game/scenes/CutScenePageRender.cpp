@@ -79,6 +79,13 @@ constexpr int kCoverHeight = 769;
 constexpr int kLoadingTextX = 818;
 constexpr int kLoadingTextY = 703;
 
+/// The kit's unmirrored frame on a figure that a scene shows from the front.
+void ShowKitUnmirrored(Puppet* puppet) {
+    if (puppet != nullptr) {
+        puppet->SetCurrentFrameNumber(kAnimationVertex, kKitFrameNormal);
+    }
+}
+
 }  // namespace
 
 bool CutScenePage::LargeLayout() const {
@@ -163,86 +170,79 @@ void CutScenePage::DrawUmpire() const {
     DrawWithShadow(match_.umpire.get(), umpire_figure::kShadowBones[0], umpire_figure::kShadowBones[1]);
 }
 
-void CutScenePage::Render() {
-    const auto frame0 = [](Puppet* puppet) {
-        if (puppet != nullptr) {
-            puppet->SetCurrentFrameNumber(kAnimationVertex, kKitFrameNormal);
-        }
-    };
-    switch (match_.currentState) {
-        case STATE_INTRO:
-            DrawStadium();
-            DrawStumps();
-            break;
-        case STATE_NEW_BATSMAN: {
-            DrawStadium();
-            Puppet* walker = Batsman(walkerSlot_);
-            frame0(walker);
-            DrawWithShadow(walker, kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
-            break;
-        }
-        case STATE_BATSMAN_WALK_OFF: {
-            DrawStadium();
-            Puppet* walker = Batsman(walkerSlot_);
-            frame0(walker);
-            DrawWithShadow(walker, kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
-            DrawFieldersWithShadows(false);
-            break;
-        }
-        case STATE_MILESTONE:
-            DrawStadium();
-            DrawStumps();
-            DrawWithShadow(Striker(), kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
-            break;
-        case STATE_OPENERS_WALK_OUT:
-            DrawStadium();
-            DrawWithShadow(Striker(), kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
-            break;
-        case STATE_BOWLER_WALK_BACK: {
-            DrawStadium();
-            DrawStumps();
-            DrawStrikerMirroredIfLeftHanded();
-            Puppet* nonStriker = NonStriker();
-            frame0(nonStriker);
-            DrawWithShadow(nonStriker, kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
-            DrawWithShadow(Keeper(), kFielderShadowBones[0], kFielderShadowBones[1]);
-            DrawBowlerMirroredIfLeftArm();
-            DrawUmpire();
-            DrawFieldersWithShadows(true);
-            break;
-        }
-        case STATE_TOSS:
-            DrawStadium();
-            for (std::size_t figure : {std::size_t{kTossBowlingCaptain}, std::size_t{kTossBattingCaptain},
-                                       std::size_t{kTossUmpire}}) {
-                DrawWithShadow(match_.tossPlayers[figure].get(), kFielderShadowBones[0],
-                               kFielderShadowBones[1]);
-            }
-            Draw(match_.tossPlayers[kTossCoin].get());
-            break;
-        case STATE_OVER_HAWKEYE:
-            DrawStadium();
-            DrawStumps();
-            if (match_.hawkEye != nullptr && match_.hawkEye->GetHawkEyeState()) {
-                match_.hawkEye->active[0] = 1;
-                match_.hawkEye->Render();
-            }
-            break;
-        case STATE_ENTRY_SCENE:
-            if (sessions == nullptr) {
-                DrawStadium();
-            } else if (opening.entryFinished == 0) {
-                sessions->RenderEntryCutscene();
-            } else {
-                sessions->RenderMorningSession();
-            }
-            break;
-        default:
-            break;
+void CutScenePage::DrawIntroScene() {
+    DrawStadium();
+    DrawStumps();
+}
+
+void CutScenePage::DrawWalkInScene() {
+    DrawStadium();
+    Puppet* walker = Batsman(walkerSlot_);
+    ShowKitUnmirrored(walker);
+    DrawWithShadow(walker, kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+}
+
+void CutScenePage::DrawWalkOffScene() {
+    DrawStadium();
+    Puppet* walker = Batsman(walkerSlot_);
+    ShowKitUnmirrored(walker);
+    DrawWithShadow(walker, kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+    DrawFieldersWithShadows(false);
+}
+
+void CutScenePage::DrawMilestoneScene() {
+    DrawStadium();
+    DrawStumps();
+    DrawWithShadow(Striker(), kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+}
+
+void CutScenePage::DrawOpenersScene() {
+    DrawStadium();
+    DrawWithShadow(Striker(), kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+}
+
+void CutScenePage::DrawWalkBackScene() {
+    DrawStadium();
+    DrawStumps();
+    DrawStrikerMirroredIfLeftHanded();
+    Puppet* nonStriker = NonStriker();
+    ShowKitUnmirrored(nonStriker);
+    DrawWithShadow(nonStriker, kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+    DrawWithShadow(Keeper(), kFielderShadowBones[0], kFielderShadowBones[1]);
+    DrawBowlerMirroredIfLeftArm();
+    DrawUmpire();
+    DrawFieldersWithShadows(true);
+}
+
+void CutScenePage::DrawTossScene() {
+    DrawStadium();
+    for (std::size_t figure :
+         {std::size_t{kTossBowlingCaptain}, std::size_t{kTossBattingCaptain}, std::size_t{kTossUmpire}}) {
+        DrawWithShadow(match_.tossPlayers[figure].get(), kFielderShadowBones[0], kFielderShadowBones[1]);
+    }
+    Draw(match_.tossPlayers[kTossCoin].get());
+}
+
+void CutScenePage::DrawHawkEyeScene() {
+    DrawStadium();
+    DrawStumps();
+    if (match_.hawkEye != nullptr && match_.hawkEye->GetHawkEyeState()) {
+        match_.hawkEye->active[0] = 1;
+        match_.hawkEye->Render();
     }
 }
 
-void CutScenePage::DrawSkip() const {
+void CutScenePage::DrawEntryScene() {
+    if (sessions == nullptr) {
+        DrawStadium();
+    } else if (opening.entryFinished == 0) {
+        sessions->RenderEntryCutscene();
+    } else {
+        sessions->RenderMorningSession();
+    }
+}
+
+void CutScenePage::DrawSkip() {
     match_.skipReleased = 0;
     const SkipPlacement& at = LargeLayout() ? kLargeSkip : kSmallSkip;
     match_.RenderSkipButton(at.buttonX, at.buttonY);
@@ -325,66 +325,60 @@ void CutScenePage::DrawLoadingCover() const {
     CFont::DrawText(match_.commonData->GetFont(kBodyFont), "LOADING...", kLoadingTextX, kLoadingTextY, false);
 }
 
-void CutScenePage::Render2d() {
-    switch (match_.currentState) {
-        case STATE_INTRO:
-            DrawSkip();
-            if (opening.preMatchCard != 0) {
-                const bool largeCard = match_.engine != nullptr && match_.engine->GetDeviceId() != 1;
-                if (largeCard) {
-                    match_.RenderPreMatchImages();
-                } else {
-                    match_.RenderPrematchImagesIphone();
-                }
-            }
-            if (match_.requestedState == STATE_OPENERS_WALK_OUT) {
-                DrawLoadingCover();
-            }
-            break;
-        case STATE_NEW_BATSMAN:
-            DrawNameBar();
-            if (scorecard != nullptr) {
-                DrawNameLines(
-                    scorecard->BatsmanName(walkerSlot_),
-                    scorecard->RightHanded(walkerSlot_) ? "Right Handed Batsman" : "Left Handed Batsman",
-                    true);
-            }
-            DrawSkip();
-            break;
-        case STATE_BATSMAN_WALK_OFF:
-            DrawNameBar();
-            DrawWalkOffFigures();
-            DrawSkip();
-            break;
-        case STATE_OPENERS_WALK_OUT:
-            if (match_.requestedState == STATE_NEXT_BALL && match_.commonData != nullptr &&
-                match_.commonData->cameraManager != nullptr) {
-                match_.commonData->cameraManager->SetCameraView(kViewBowlersEnd);
-            }
-            DrawNameBar();
-            DrawSkip();
-            DrawOpenersNames();
-            break;
-        case STATE_BOWLER_WALK_BACK:
-        case STATE_OVER_HAWKEYE:
-            DrawSkip();
-            break;
-        case STATE_TOSS:
-            if (match_.button.pulseRunning != 0) {
-                match_.RenderButtonAnimation();
-            }
-            if (LargeLayout()) {
-                match_.RenderTossScreenIpad();
-            } else {
-                match_.RenderTossScreenIphone();
-            }
-            break;
-        case STATE_ENTRY_SCENE:
-            DrawSkip();
-            DrawNameBar();
-            DrawOpenersNames();
-            break;
-        default:
-            break;
+void CutScenePage::DrawIntroOverlay() {
+    DrawSkip();
+    if (opening.preMatchCard != 0) {
+        const bool largeCard = match_.engine != nullptr && match_.engine->GetDeviceId() != 1;
+        if (largeCard) {
+            match_.RenderPreMatchImages();
+        } else {
+            match_.RenderPrematchImagesIphone();
+        }
     }
+    if (match_.requestedState == STATE_OPENERS_WALK_OUT) {
+        DrawLoadingCover();
+    }
+}
+
+void CutScenePage::DrawWalkInOverlay() {
+    DrawNameBar();
+    if (scorecard != nullptr) {
+        DrawNameLines(scorecard->BatsmanName(walkerSlot_),
+                      scorecard->RightHanded(walkerSlot_) ? "Right Handed Batsman" : "Left Handed Batsman",
+                      true);
+    }
+    DrawSkip();
+}
+
+void CutScenePage::DrawWalkOffOverlay() {
+    DrawNameBar();
+    DrawWalkOffFigures();
+    DrawSkip();
+}
+
+void CutScenePage::DrawOpenersOverlay() {
+    if (match_.requestedState == STATE_NEXT_BALL && match_.commonData != nullptr &&
+        match_.commonData->cameraManager != nullptr) {
+        match_.commonData->cameraManager->SetCameraView(kViewBowlersEnd);
+    }
+    DrawNameBar();
+    DrawSkip();
+    DrawOpenersNames();
+}
+
+void CutScenePage::DrawTossOverlay() {
+    if (match_.button.pulseRunning != 0) {
+        match_.RenderButtonAnimation();
+    }
+    if (LargeLayout()) {
+        match_.RenderTossScreenIpad();
+    } else {
+        match_.RenderTossScreenIphone();
+    }
+}
+
+void CutScenePage::DrawEntryOverlay() {
+    DrawSkip();
+    DrawNameBar();
+    DrawOpenersNames();
 }
