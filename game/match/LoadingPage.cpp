@@ -35,6 +35,9 @@ bool CGamePlayModule::ResumeSavedMatch() {
     if (!LoadQuickMatchData()) {
         return false;
     }
+    // The save brought the innings' names back; filling them from the rosters again at the next
+    // walk-out would give each side the other's names once the sides have changed over.
+    scorecardNamesPending = 0;
     LoadCharacters();
     return true;
 }

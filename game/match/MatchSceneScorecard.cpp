@@ -67,6 +67,10 @@ std::int32_t MatchSceneScorecard::NewBatsman() const {
     return match_.matchStats != nullptr ? match_.matchStats->newBatsmanId : -1;
 }
 
+bool MatchSceneScorecard::AllOut() const {
+    return match_.matchStats != nullptr && match_.matchStats->allOut != 0;
+}
+
 void MatchSceneScorecard::ClearEndOfOver() {
     if (match_.matchStats != nullptr) {
         match_.matchStats->overComplete = 0;

@@ -20,6 +20,7 @@ public:
     void RestartScoreStrip() override;
     [[nodiscard]] std::int32_t DismissedBatsman() const override;
     [[nodiscard]] std::int32_t NewBatsman() const override;
+    [[nodiscard]] bool AllOut() const override;
     void ClearEndOfOver() override;
     [[nodiscard]] const char* RosterName(std::int32_t team, std::int32_t slot) const override;
     [[nodiscard]] const char* BatsmanName(std::int32_t slot) const override;

@@ -150,7 +150,12 @@ void CutScenePage::WalkOffStep() {
     if (ClipOver(walker, sceneClipPlaying_) || IsSkipPressed(match_.services, match_.skipReleased)) {
         match_.ResetAllSkipClickVariables();
         match_.sceneTime = 0;
-        match_.SetNewState(STATE_SCOREBOARD, kScoreboardAfterWicket);
+        if (scorecard != nullptr && scorecard->AllOut()) {
+            // Nobody is left to choose or walk in: the play page's rules end the innings or the match.
+            match_.SetNewState(STATE_NEXT_BALL, 0);
+        } else {
+            match_.SetNewState(STATE_SCOREBOARD, kScoreboardAfterWicket);
+        }
     }
 }
 

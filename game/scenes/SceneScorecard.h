@@ -26,6 +26,8 @@ public:
     /// (0 to 10; another value when there is none).
     [[nodiscard]] virtual std::int32_t DismissedBatsman() const = 0;
     [[nodiscard]] virtual std::int32_t NewBatsman() const = 0;
+    /// The batting side has lost its tenth wicket: nobody is left to walk in.
+    [[nodiscard]] virtual bool AllOut() const = 0;
     /// Clears the scorecard's end-of-over byte, so that the over's HawkEye view is asked for once.
     virtual void ClearEndOfOver() = 0;
     /// Names for the scenes' name bars, null when there is none: a team's roster player (team 0 to

@@ -12,8 +12,10 @@
 #include "game/competitions/MatchResumeFile.h"
 #include "game/match/GamePlayModule.h"
 #include "game/scoring/MatchStatistics.h"
+#include "game/scoring/PlayerTables.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/ModuleId.h"
+#include "game/shell/TeamId.h"
 #include "tests/match/MatchFixture.h"
 
 namespace {
@@ -133,6 +135,26 @@ TEST_F(MatchResume, ANewMatchIgnoresTheSave) {
     StartQuickMatch(false);
     EXPECT_EQ(Match().currentState, STATE_INTRO);
     EXPECT_EQ(Now(), Score{});
+}
+
+TEST_F(MatchResume, AResumedMatchKeepsItsNamesWhenTheSidesChangeOver) {
+    StartQuickMatch(false);
+    Data().battingTeam = kTeamIndia;
+    Data().bowlingTeam = kTeamAustralia;
+    Bowl({4, 1, 0});
+    Leave();
+    StartQuickMatch(true);
+    ASSERT_EQ(Match().currentState, STATE_NEXT_BALL);
+    ASSERT_EQ(Data().battingTeam, kTeamIndia);
+    const MatchStatistics& card = *Match().matchStats;
+    ASSERT_STREQ(card.innings1->playerNames[0], RosterNameTable[kTeamIndia][0]);
+    // The chase's openers walk out with the sides changed over.
+    Data().battingTeam = kTeamAustralia;
+    Data().bowlingTeam = kTeamIndia;
+    Match().SetNewState(STATE_OPENERS_WALK_OUT, 0);
+    Frames(2);
+    EXPECT_STREQ(card.innings1->playerNames[0], RosterNameTable[kTeamIndia][0]);
+    EXPECT_STREQ(card.innings2->playerNames[0], RosterNameTable[kTeamAustralia][0]);
 }
 
 }  // namespace

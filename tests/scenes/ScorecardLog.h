@@ -19,6 +19,7 @@ public:
     void RestartScoreStrip() override { ++stripRestarts; }
     [[nodiscard]] std::int32_t DismissedBatsman() const override { return dismissed; }
     [[nodiscard]] std::int32_t NewBatsman() const override { return incoming; }
+    [[nodiscard]] bool AllOut() const override { return allOut; }
     void ClearEndOfOver() override { endOfOver = false; }
     [[nodiscard]] const char* RosterName(std::int32_t /*team*/, std::int32_t /*slot*/) const override {
         return "roster";
@@ -36,4 +37,5 @@ public:
     std::int32_t dismissed = 0;
     std::int32_t incoming = 2;
     bool endOfOver = true;
+    bool allOut = false;
 };
