@@ -23,6 +23,7 @@
 #include "game/scenes/BattingRegions.h"
 #include "game/scenes/CutScenePage.h"
 #include "game/scoring/MatchRules.h"
+#include "game/scoring/SummaryScreenState.h"
 #include "game/shell/MatchModule.h"
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/simulation/BatsmenRunning.h"
@@ -139,6 +140,9 @@ public:
     /// Loads both sides, the umpire and the drinks box, dresses them in their kits and sets up the
     /// controllers. Once per match: 0, doing nothing, when the kits are already loaded; else 1.
     int LoadCharacters();
+    /// A new innings: the kits of the sides now batting and bowling replace the old ones on both
+    /// sides, the keeper's on fielding slot 10. Nothing before the players are loaded.
+    void DressSidesForNewInnings();
     int UnLoadCharacters() override;
     int UnLoadGamePlayCommonData() override;
     void CreateMatchStatistics() override;
@@ -483,6 +487,8 @@ public:
     /// The cut scenes' view of `matchStats`.
     MatchSceneScorecard sceneScorecard{*this};
     CutScenePage cutScenes{*this};
+    /// What the summary and result screens keep between frames, with their Continue byte.
+    SummaryScreenState summaryScreens;
     /// The bands of the striker's batting matrix as the last 3D pass classified them.
     BattingRegionState battingRegions;
     /// Room for the fielding side's names that `FieldingSideNames` lends out.

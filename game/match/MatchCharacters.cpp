@@ -124,6 +124,19 @@ void CGamePlayModule::DressSides() {
     }
 }
 
+void CGamePlayModule::DressSidesForNewInnings() {
+    if (characterTextures == nullptr || engine == nullptr || commonData == nullptr) {
+        return;
+    }
+    const bool test = commonData->testMatch != 0 || commonData->seriesTestMatch != 0;
+    characterTextures.reset();
+    SelectArchive(kFigureArchive);
+    characterTextures = std::make_unique<CharacterTextureManager>();
+    characterTextures->Init(engine, commonData->battingTeam, commonData->bowlingTeam, test ? 0 : 1);
+    SelectArchive(kMainArchive);
+    DressSides();
+}
+
 int CGamePlayModule::LoadCharacters() {
     if (characterTextures != nullptr || engine == nullptr || commonData == nullptr) {
         return 0;

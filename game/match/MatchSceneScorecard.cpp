@@ -51,6 +51,19 @@ void MatchSceneScorecard::CopyRosterNames(std::int32_t battingTeam, std::int32_t
     FillNames(stats->innings4.get(), bowlingTeam);
 }
 
+void MatchSceneScorecard::StartFirstSession() {
+    if (MatchStatistics* stats = match_.matchStats.get()) {
+        stats->currentSession = 1;
+        stats->InitialiseTestMatchData();
+    }
+}
+
+void MatchSceneScorecard::ClearInningsOver() {
+    if (MatchStatistics* stats = match_.matchStats.get()) {
+        stats->inningsOver = 0;
+    }
+}
+
 void MatchSceneScorecard::RestartScoreStrip() {
     if (MatchStatistics* stats = match_.matchStats.get()) {
         stats->scoreChanged = 1;

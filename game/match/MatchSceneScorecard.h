@@ -17,6 +17,8 @@ public:
     void SetUserBowling(bool bowls) override;
     void SetResultCode(std::int32_t code) override;
     void CopyRosterNames(std::int32_t battingTeam, std::int32_t bowlingTeam) override;
+    void StartFirstSession() override;
+    void ClearInningsOver() override;
     void RestartScoreStrip() override;
     [[nodiscard]] std::int32_t DismissedBatsman() const override;
     [[nodiscard]] std::int32_t NewBatsman() const override;

@@ -85,6 +85,8 @@ const std::array<CutScenePage::Scene, kMatchStateCount>& CutScenePage::Scenes() 
         scenes[STATE_APPEAL] = {&P::AppealSetUp, &P::AppealStep, nullptr, nullptr};
         scenes[STATE_STUMPS_BROKEN] = {&P::StumpsBrokenSetUp, &P::StumpsBrokenStep, nullptr, nullptr};
         scenes[STATE_THIRD_UMPIRE] = {&P::ReviewSetUp, &P::ReviewStep, nullptr, nullptr};
+        scenes[STATE_INNINGS_OVER] = {&P::InningsOverSetUp, &P::InningsOverStep, &P::DrawInningsOverScene,
+                                      &P::DrawInningsOverOverlay};
         return scenes;
     }();
     return kScenes;
@@ -125,7 +127,7 @@ bool CutScenePage::CameraOver() const {
     return camera == nullptr || camera->IsAnimOver();
 }
 
-bool CutScenePage::PrepareFigure(Puppet* puppet, std::string_view clip, bool loop) {
+bool CutScenePage::PrepareFigure(Puppet* puppet, std::string_view clip, bool loop, bool resetScale) {
     if (puppet == nullptr) {
         Log("> Cut scene figure not loaded for " + std::string(clip) + "\n");
         return false;
@@ -134,7 +136,9 @@ bool CutScenePage::PrepareFigure(Puppet* puppet, std::string_view clip, bool loo
     puppet->SetAnimationMode(kAnimationModeTime);
     puppet->SetRotation(0, 0, 0);
     puppet->SetTranslation(0, 0, 0);
-    puppet->scale = Vector3{kFixedOne, kFixedOne, kFixedOne};
+    if (resetScale) {
+        puppet->scale = Vector3{kFixedOne, kFixedOne, kFixedOne};
+    }
     // A clip the content lacks leaves the figure's old clip playing.
     if (puppet->GetCurrentAnimName(kAnimationBone, 0) != clip) {
         Log("> Cut scene clip missing, the scene ends: " + std::string(clip) + "\n");

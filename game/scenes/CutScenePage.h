@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "game/match/MatchState.h"
+#include "game/scenes/DayStartScenes.h"
 
 class CGamePlayModule;
 class Puppet;
 struct ReviewPlayback;
 class SceneScorecard;
-class SessionScenes;
 
 /// The scoreboard's sub-pages that the scenes lead to: after a wicket, and before the first ball of
 /// a session or an over.
@@ -25,8 +25,12 @@ struct OpeningSceneFlags {
     std::uint8_t preMatchCard = 0;
     std::uint8_t entryFinished = 0;
     std::uint8_t morningSessionStart = 0;
+    /// The entry scene has drawn a frame since it started.
+    std::uint8_t entryDrawn = 0;
     /// Belongs to the innings-over scenes; the opening walk-outs clear it every frame.
     std::uint8_t walkOutFinished = 0;
+    /// The innings-over state has yet to start its summary screen after the walk-out.
+    std::uint8_t inningsOverStart = 0;
 };
 
 /// The between-ball scenes' own state; the start values are those of a fresh match.
@@ -58,12 +62,25 @@ public:
     void Render();
     void Render2d();
 
+    /// The celebrations of a limited-overs win, ready for a page that shows them: the bowling side's
+    /// (`InitialiseBowlerWinAnim`) or the batting side's with four team-mates dressed in its kit
+    /// (`InitialiseBatsmanWinAnim`); then `UpdateWinAnimation` every frame and `RenderWinAnimation`
+    /// in the 3D pass after the stadium. Every figure loops until the caller moves on.
+    void InitialiseBowlerWinAnim();
+    void InitialiseBatsmanWinAnim();
+    void UpdateWinAnimation();
+    void RenderWinAnimation();
+
     OpeningSceneFlags opening;
     BetweenBallState betweenBalls;
     SceneScorecard* scorecard = nullptr;  ///< Borrowed; may be null.
-    SessionScenes* sessions = nullptr;    ///< Borrowed; may be null: the day then starts without its scenes.
+    /// Borrowed; the page's own day scenes unless replaced. May be null: the day then starts without
+    /// its scenes.
+    SessionScenes* sessions = &dayStart_;
 
 private:
+    friend class DayStartScenes;
+
     /// What the page does in one state: the scene's set-up on the state's first frame, its step on
     /// every frame (after the set-up in the first), and its 3D and 2D passes. Null parts do nothing;
     /// a state without a scene has none.
@@ -100,6 +117,18 @@ private:
     void StumpsBrokenStep();
     void ReviewSetUp();
     void ReviewStep();
+    void InningsOverSetUp();
+    void InningsOverStep();
+    /// The players walk off at the end of an innings; the sides change over as it starts (except in
+    /// a power-play match, which has one innings). It ends with its camera path or on Skip.
+    void InitialiseWalkOutCutscene();
+    void UpdateWalkOutCutscene();
+    void RenderWalkOutCutscene();
+    /// The innings-over summary after the walk-out: the players dressed for the new innings, then
+    /// the summary until its Continue, which starts the next innings or a Test break, or leaves a
+    /// power-play match for the menus.
+    void InitialiseInningOverCutscene();
+    void UpdateInningOverCutscene();
     /// One frame of the review's slow motion, back and forth, for the recorded position `z`.
     void StepReview(ReviewPlayback& review, std::int32_t z);
     /// The third umpire's verdict: the walk-off, or the next ball with the run credited.
@@ -110,9 +139,9 @@ private:
     void StartCamera(std::string_view path, bool modeFirst);
     /// The camera path is over, or missing.
     [[nodiscard]] bool CameraOver() const;
-    /// Plays `clip` on `puppet` from the start, placed at the origin, not looping; whether the
-    /// figure now plays it (a missing figure or clip is logged).
-    bool PrepareFigure(Puppet* puppet, std::string_view clip, bool loop);
+    /// Plays `clip` on `puppet` from the start, placed at the origin and, when `resetScale`, at full
+    /// size; whether the figure now plays it (a missing figure or clip is logged).
+    bool PrepareFigure(Puppet* puppet, std::string_view clip, bool loop, bool resetScale = true);
     /// Over when the clip ended, or when it never started.
     [[nodiscard]] static bool ClipOver(const Puppet* puppet, bool playing);
     void Advance(Puppet* puppet) const;
@@ -156,6 +185,8 @@ private:
     void DrawWalkOffOverlay();
     void DrawWalkInScene();
     void DrawWalkInOverlay();
+    void DrawInningsOverScene();
+    void DrawInningsOverOverlay();
     void DrawStadium() const;
     void DrawStumps() const;
     void Draw(Puppet* puppet) const;
@@ -174,6 +205,7 @@ private:
     [[nodiscard]] bool LargeLayout() const;
 
     CGamePlayModule& match_;
+    DayStartScenes dayStart_{*this};
     bool cameraFound_ = false;
     /// The clip that ends the current scene started.
     bool sceneClipPlaying_ = false;

@@ -379,6 +379,15 @@ void CutScenePage::DrawTossOverlay() {
 
 void CutScenePage::DrawEntryOverlay() {
     DrawSkip();
+    const ICommonModuleDataBase* data = match_.commonData;
+    if (scorecard == nullptr || data == nullptr) {
+        return;
+    }
+    // The innings' own names: a day after the first the batting order has moved on from the roster's.
+    const char* striker = scorecard->BatsmanName(data->striker);
+    if (striker == nullptr) {
+        return;
+    }
     DrawNameBar();
-    DrawOpenersNames();
+    DrawNameLines(striker, scorecard->BatsmanName(data->nonStriker), false);
 }

@@ -20,6 +20,10 @@ public:
     /// The roster's names of `battingTeam` into innings 1 and 3 and of `bowlingTeam` into 2 and 4,
     /// in roster order (teams 0 to 13; another team leaves the lists alone).
     virtual void CopyRosterNames(std::int32_t battingTeam, std::int32_t bowlingTeam) = 0;
+    /// A day's play begins: the first session, and a Test's counts of the day start afresh.
+    virtual void StartFirstSession() = 0;
+    /// Clears the byte that says the innings has changed, once a Test's next innings is set up.
+    virtual void ClearInningsOver() = 0;
     /// Starts the score strip's opening animation again: expanding, not collapsing nor expanded.
     virtual void RestartScoreStrip() = 0;
     /// The batting slots of the batsman the last scored wicket dismissed and of the one coming in

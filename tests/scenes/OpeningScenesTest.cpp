@@ -236,7 +236,57 @@ TEST_F(OpeningScenes, TheDayStartsWithTheEntryThenTheMorningSession) {
     EXPECT_EQ(sessions.calls, (std::vector<std::string>{"init entry", "entry", "init morning", "morning"}));
 }
 
+TEST_F(OpeningScenes, TheDaysOwnEntryRunsItsPathThenTheOpenersWalkStartsTheFirstSession) {
+    ScorecardLog scorecard;
+    page->scorecard = &scorecard;
+    Data().battingTeam = 4;
+    Data().bowlingTeam = 9;
+    Match().scorecardNamesPending = 1;
+    Match().battingTutorialPending = 0;
+    Match().bowlingTutorialPending = 0;
+    scorecard.userBowling = false;
+    RegisterPath(camera_paths::kEntryScene, 2);
+    Enter(STATE_ENTRY_SCENE, 80);
+    EXPECT_EQ(engine.frameDeltaMs, 55);
+    int frames = 1;
+    while (page->opening.entryFinished == 0 && frames < 100) {
+        EXPECT_EQ(scorecard.sessionsStarted, 0);
+        Step(100);
+        ++frames;
+    }
+    // Every frame is cut to 55 ms; the path is seen over within a few frames of its end.
+    EXPECT_GE(frames, 2000 / 55);
+    EXPECT_LE(frames, 2000 / 55 + 5);
+    // The openers' walk starts in the same frame; the fake content has no walk-in clips, so it
+    // ends at once, with that frame cut to 50 ms.
+    EXPECT_EQ(engine.frameDeltaMs, 50);
+    EXPECT_TRUE(Requested(STATE_SCOREBOARD));
+    EXPECT_EQ(Match().pageParam, kScoreboardBeforeFirstBall);
+    EXPECT_EQ(scorecard.sessionsStarted, 1);
+    EXPECT_EQ(scorecard.stripRestarts, 1);
+    EXPECT_EQ(scorecard.resultCode, 1);
+    ASSERT_EQ(scorecard.namesCopied.size(), 1U);
+    EXPECT_EQ(scorecard.namesCopied[0], (std::pair<std::int32_t, std::int32_t>{4, 9}));
+    EXPECT_EQ(Match().scorecardNamesPending, 0);
+    EXPECT_EQ(Data().cameraManager->currentView, kViewClose);
+}
+
+TEST_F(OpeningScenes, SkipEndsTheDaysEntry) {
+    RegisterPath(camera_paths::kEntryScene, 20);
+    Match().battingTutorialPending = 0;
+    Match().bowlingTutorialPending = 0;
+    Enter(STATE_ENTRY_SCENE, 100);
+    PressSkip(*game, [&] {
+        Step(100);
+        page->Render2d();
+    });
+    EXPECT_EQ(page->opening.entryFinished, 1);
+    Step();
+    EXPECT_TRUE(Requested(STATE_SCOREBOARD));
+}
+
 TEST_F(OpeningScenes, WithoutTheDayScenesPlayGoesOnToTheFirstBall) {
+    page->sessions = nullptr;
     Match().userSideBowling = 0;
     Match().battingTutorialPending = 0;
     Enter(STATE_ENTRY_SCENE);

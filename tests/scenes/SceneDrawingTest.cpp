@@ -119,4 +119,48 @@ TEST_F(SceneDrawing, TheIntroCoversTheScreenOnlyAsItHandsOverToTheWalkOut) {
     EXPECT_TRUE(covered());
 }
 
+TEST_F(SceneDrawing, TheInningsAndDayScenesDrawTheirOwnFigures) {
+    Puppet umpire(&engine);
+    std::unique_ptr<Puppet> matchUmpire = std::move(Match().umpire);
+    Match().umpire = std::unique_ptr<Puppet>(&umpire);
+    struct Case {
+        const char* name;
+        std::int32_t state;
+        std::uint8_t firstPartOver;
+        std::vector<const Puppet*> drawn;
+    };
+    const std::vector<Case> cases{
+        {"walk-out: openers' slots and the first seven fielders",
+         STATE_INNINGS_OVER,
+         0,
+         {batsmen[0].get(), batsmen[1].get(), fielders[0].get(), fielders[1].get(), fielders[2].get(),
+          fielders[3].get(), fielders[4].get(), fielders[5].get(), fielders[6].get()}},
+        {"innings summary: none", STATE_INNINGS_OVER, 1, {}},
+        {"entry: five fielders and the umpire",
+         STATE_ENTRY_SCENE,
+         0,
+         {fielders[0].get(), fielders[1].get(), fielders[2].get(), fielders[3].get(), fielders[4].get(),
+          &umpire}},
+        {"walk-in: the striker", STATE_ENTRY_SCENE, 1, {batsmen[0].get()}},
+    };
+    Data().striker = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.figures.clear();
+        recorder.models.clear();
+        Match().currentState = c.state;
+        page->opening.walkOutFinished = c.firstPartOver;
+        page->opening.entryFinished = c.firstPartOver;
+        page->Render();
+        std::vector<const Puppet*> drawn;
+        for (const auto& figure : recorder.figures) {
+            drawn.push_back(figure.puppet);
+        }
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(ShadowsDrawn(), 2 * drawn.size());
+    }
+    static_cast<void>(Match().umpire.release());
+    Match().umpire = std::move(matchUmpire);
+}
+
 }  // namespace

@@ -16,6 +16,8 @@ public:
     void CopyRosterNames(std::int32_t batting, std::int32_t bowling) override {
         namesCopied.emplace_back(batting, bowling);
     }
+    void StartFirstSession() override { ++sessionsStarted; }
+    void ClearInningsOver() override { inningsOverCleared = true; }
     void RestartScoreStrip() override { ++stripRestarts; }
     [[nodiscard]] std::int32_t DismissedBatsman() const override { return dismissed; }
     [[nodiscard]] std::int32_t NewBatsman() const override { return incoming; }
@@ -34,6 +36,8 @@ public:
     std::int32_t resultCode = 0;
     std::vector<std::pair<std::int32_t, std::int32_t>> namesCopied;
     int stripRestarts = 0;
+    int sessionsStarted = 0;
+    bool inningsOverCleared = false;
     std::int32_t dismissed = 0;
     std::int32_t incoming = 2;
     bool endOfOver = true;
