@@ -6,6 +6,7 @@
 #include "game/match/MatchState.h"
 #include "game/scoring/MatchStatistics.h"
 #include "game/scoring/PlayerTables.h"
+#include "game/scoring/ScreenParts.h"
 #include "game/shell/CommonModuleDataBase.h"
 
 namespace {
@@ -177,7 +178,8 @@ void BowlerTouch(MatchStatistics& stats, const ScoreboardTouch& touch, const Pag
             ConfirmBowler(stats, touch.nowMs);
         } else if (touch.press) {
             actions.click = true;
-            actions.pressedButton = 0;
+            // The choice cards draw and pulse their Continue face as button 1.
+            actions.pressedButton = kContinueButtonId;
         }
     }
 }
@@ -220,7 +222,8 @@ void BatsmanTouch(MatchStatistics& stats, const ScoreboardTouch& touch, const Pa
         }
     } else if (touch.press) {
         actions.click = true;
-        actions.pressedButton = 0;
+        // The choice cards draw and pulse their Continue face as button 1.
+        actions.pressedButton = kContinueButtonId;
     }
 }
 

@@ -16,9 +16,13 @@
 #include "commonSrc/bridge/AndroidFramework.h"
 #include "commonSrc/bridge/InstanceRegistry.h"
 #include "commonSrc/core/PCFrameWork.h"
+#include "commonSrc/render/Texture.h"
+#include "commonSrc/scene/Material.h"
+#include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
 #include "game/scoring/MatchStatistics.h"
 #include "game/scoring/PlayerTables.h"
+#include "game/shell/CharacterTextureManager.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/ModuleHandler.h"
@@ -144,6 +148,91 @@ TEST_F(MatchFlowScreens, AQuickMatchGoesFromTheTossToPlayAndScoresItsFirstBall) 
     const std::int32_t extra = ball.wide || ball.noBall ? 1 : 0;
     EXPECT_EQ(stats.teamScore, ball.runs + extra);
     EXPECT_EQ(stats.ballsBowled, ball.wide || ball.noBall ? 0 : 1);
+}
+
+TEST_F(MatchFlowScreens, AQuickMatchChangesInningsThroughTheWalkOutAndTheSummaryAndTheChaseWalksOut) {
+    ICommonModuleDataBase& data = Data();
+    data.quickMatch = 1;
+    data.isLimitedOversMatch = 1;
+    data.limitedOvers = 1;
+    data.overs = 5;
+    data.userTeam = kTeamIndia;
+    data.battingTeam = kTeamIndia;
+    data.bowlingTeam = kTeamAustralia;
+    rig->Frame(8);
+    Current().ChangeModuleReq(kModuleMatch, 0);
+    rig->Frame(2);
+    ASSERT_EQ(Current().GetSelfID(), kModuleMatch);
+    Match().battingTutorialPending = 0;
+    Match().bowlingTutorialPending = 0;
+    RunUntil([&] { return Match().currentState == STATE_NEXT_BALL; }, 6000);
+    ASSERT_EQ(Match().currentState, STATE_NEXT_BALL) << "states: " << Seen();
+    ASSERT_EQ(Match().userSideBowling, 0);
+    MatchStatistics& stats = *Match().matchStats;
+    stats.teamScore = 123;
+    stats.currentInnings->totalRuns = 123;
+    // The scorecard says the innings' last over is done: the play page's rule ends the innings.
+    stats.oversBowled = stats.OversSetting();
+    stats.overComplete = 1;
+    RunUntil([&] { return Match().currentState == STATE_INNINGS_OVER; }, 100);
+    ASSERT_EQ(Match().currentState, STATE_INNINGS_OVER) << "states: " << Seen();
+
+    // The walk-out: the start, the middle and its last frame.
+    const CutScenePage& page = Match().cutScenes;
+    int frames = 0;
+    bool middleShot = false;
+    for (; frames < 3000 && page.opening.walkOutFinished == 0; ++frames) {
+        if (!middleShot && Match().sceneTime > 3500) {
+            middleShot = true;
+            ASSERT_TRUE(rig->Screenshot(ShotPath("innings_walk_out_middle.png")));
+        }
+        ASSERT_TRUE(rig->Screenshot(ShotPath("innings_walk_out_end.png")));
+        rig->Frame(1);
+    }
+    EXPECT_TRUE(middleShot);
+    EXPECT_EQ(page.opening.walkOutFinished, 1);
+    EXPECT_GT(frames, 60) << "the walk-out plays its path";
+    // The sides have changed over, and the new batting side wears its kit.
+    EXPECT_EQ(data.battingTeam, kTeamAustralia);
+    EXPECT_EQ(Match().userSideBowling, 1);
+    rig->Frame(30);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("innings_summary.png")));
+    const Material* kit = Match().battingPuppets[0]->GetMaterial(0);
+    ASSERT_NE(kit, nullptr);
+    ASSERT_NE(kit->texture, nullptr);
+    EXPECT_EQ(kit->texture->fileName, std::string(KitNamesFor(kTeamAustralia, kTeamIndia, true).batting));
+    // The summary waits for Continue.
+    rig->Frame(200);
+    EXPECT_EQ(Match().currentState, STATE_INNINGS_OVER);
+    rig->Tap({400, 275});
+    RunUntil([&] { return Match().currentState == STATE_OPENERS_WALK_OUT; }, 100);
+    ASSERT_EQ(Match().currentState, STATE_OPENERS_WALK_OUT) << "states: " << Seen();
+    rig->Frame(150);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("innings_chase_walk_in_middle.png")));
+    RunUntil([&] { return Match().currentState == STATE_SCOREBOARD; }, 3000);
+    ASSERT_EQ(Match().currentState, STATE_SCOREBOARD) << "states: " << Seen();
+    // The user's side bowls the chase: its first bowler is confirmed on the scoreboard.
+    rig->Frame(30);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("innings_chase_bowler_choice.png")));
+    rig->Down({420, 264});
+    rig->Frame(3);
+    rig->Up({420, 264});
+    RunUntil([&] { return Match().currentState == STATE_NEXT_BALL; }, 300);
+    ASSERT_EQ(Match().currentState, STATE_NEXT_BALL) << "states: " << Seen();
+    EXPECT_EQ(stats.currentInnings, stats.innings2.get());
+    EXPECT_EQ(stats.targetScore, 124);
+    EXPECT_STREQ(stats.currentInnings->playerNames[0], RosterNameTable[kTeamAustralia][0]);
+    EXPECT_STREQ(stats.innings1->playerNames[0], RosterNameTable[kTeamIndia][0]);
+    rig->Frame(30);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("innings_chase_first_ball.png")));
+    // The user bowls: the speed button starts and stops the meter, then the swing arrow.
+    for (int i = 0; i < 1500 && stats.currentInnings->totalBallsBowled == 0; ++i) {
+        if (Match().currentState == STATE_NEXT_BALL && i % 20 == 0) {
+            rig->Tap({37, 264});
+        }
+        rig->Frame(1);
+    }
+    EXPECT_EQ(stats.currentInnings->totalBallsBowled, 1U) << "states: " << Seen();
 }
 
 }  // namespace

@@ -147,4 +147,30 @@ TEST_F(ScorecardJoin, ThePauseButtonPausesBetweenBallsButNotWhileTheBallIsInFlig
     EXPECT_EQ(Data().pauseTapFlag, 1);
 }
 
+TEST_F(ScorecardJoin, TheUsersChoiceOfBowlerPulsesItsContinueAndPlayGoesOn) {
+    Match().userSideBowling = 1;
+    Stats().isUserBowling = 1;
+    Match().SetNewState(STATE_SCOREBOARD, kBowlerChoice);
+    Frames(2);
+    ASSERT_EQ(Match().currentState, STATE_SCOREBOARD);
+    Game& touch = *game;
+    touch.touchPhase = kTouchPhaseDown;
+    touch.touchPressed = 1;
+    touch.touchX = touch.touchStartX = 420;
+    touch.touchY = touch.touchStartY = 264;
+    Frames(1);
+    touch.touchPressed = 0;
+    Frames(3);
+    touch.touchPhase = kTouchPhaseUp;
+    touch.touchReleased = 1;
+    touch.tapped = 1;
+    Frames(1);
+    touch.touchReleased = 0;
+    touch.tapped = 0;
+    for (int i = 0; i < 60 && Match().currentState != STATE_NEXT_BALL; ++i) {
+        Frames(1);
+    }
+    EXPECT_EQ(Match().currentState, STATE_NEXT_BALL);
+}
+
 }  // namespace

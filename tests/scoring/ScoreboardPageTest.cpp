@@ -59,7 +59,7 @@ TEST_F(ScoringTest, UserMayNotGiveTheSameBowlerTwoOversRunning) {
     (void)UpdateMatchStats(stats, Press(kRowX, RowY(3)), true);
     EXPECT_EQ(stats.selectedRow, 3);
     const ScoreboardActions press = UpdateMatchStats(stats, Press(kConfirmX, kConfirmY), true);
-    EXPECT_EQ(press.pressedButton, 0);
+    EXPECT_EQ(press.pressedButton, 1) << "the card pulses its Continue face, button 1";
     EXPECT_EQ(stats.leaveScoreboard, 0);
     const ScoreboardActions release = UpdateMatchStats(stats, Release(kConfirmX, kConfirmY), true);
     EXPECT_TRUE(release.click);
