@@ -163,8 +163,9 @@ bool AddWalksAtTheCrease(ContentSet& content, const Skeleton& batsman, std::stri
     const glm::dvec2 striker = Flat(sm::kStriker);
     const glm::dvec2 nonStriker = Flat(sm::kNonStriker);
     const glm::dvec2 outfield(34.0, 12.0);
-    // The openers jog out from the gate to their creases in the camera's twelve seconds and turn to
-    // face down the pitch.
+    // The openers walk the last stretch to their creases, from the side of the gate, and turn to
+    // face down the pitch. The tracking views stand a few metres from where the walk begins, so it
+    // stays as short as the walk off.
     struct WalkIn {
         const char* clip;
         glm::dvec2 to;
@@ -172,39 +173,28 @@ bool AddWalksAtTheCrease(ContentSet& content, const Skeleton& batsman, std::stri
     };
     for (const WalkIn& w :
          {WalkIn{pc::kWalkToPitch, striker, 180.0}, WalkIn{pc::kWalkToPitchPartner, nonStriker, 0.0}}) {
-        const glm::dvec2 approach = w.to + glm::normalize(outfield - w.to) * 1.2;
-        // The corner at the outfield rounded off into a curve over sixteen metres.
-        const glm::dvec2 in = glm::normalize(outfield - gate);
-        const glm::dvec2 on = glm::normalize(approach - outfield);
-        std::vector<glm::dvec2> points{gate};
-        for (int i = 0; i <= 8; ++i) {
-            const double t = i / 8.0;
-            const glm::dvec2 a = outfield - in * 8.0;
-            const glm::dvec2 b = outfield + on * 8.0;
-            points.push_back((1.0 - t) * (1.0 - t) * a + 2.0 * t * (1.0 - t) * outfield + t * t * b);
-        }
-        points.push_back(approach);
-        const GaitStyle g = Jog();
+        const glm::dvec2 towardsGate = glm::normalize(outfield - w.to);
+        const glm::dvec2 approach = w.to + towardsGate * 1.2;
+        const glm::dvec2 from = approach + towardsGate * sm::kWalkInMetres;
+        const GaitStyle g = Walk();
         // He stops where his feet come side by side nearest the approach, rather than in
-        // mid-stride; a stop beyond it carries the last piece of the path on towards the crease.
-        const double run = FeetTogetherLength(g, GroundPath(points).Length());
-        const double beyond = run - GroundPath(points).Length();
-        if (beyond > 0.0) points.back() += on * beyond;
-        const GroundPath path(points);
-        const Progress unitPace({{0, 0.0}, {800, 1.0}, {11400, 1.0}, {12000, 0.0}});
-        const double speed = run / unitPace.At(12000);
-        const Progress pace({{0, 0.0}, {800, speed}, {11400, speed}, {12000, 0.0}});
-        // Keyed twice as often as the other walks: round the curve a planted foot creeps between
-        // keys thirty a second apart.
+        // mid-stride; a stop beyond it carries the path on towards the crease.
+        const double run = FeetTogetherLength(g, sm::kWalkInMetres);
+        const glm::dvec2 stop = from - towardsGate * run;
+        const GroundPath path({from, stop});
+        const int paceMs = sm::kWalkInPaceMs;
+        const Progress unitPace({{0, 0.0}, {600, 1.0}, {paceMs - 600, 1.0}, {paceMs, 0.0}});
+        const double speed = run / unitPace.At(paceMs);
+        const Progress pace({{0, 0.0}, {600, speed}, {paceMs - 600, speed}, {paceMs, 0.0}});
         ClipBuilder clip(batsman, BatsmanLimbs(), w.clip, 60);
-        BatsmanAlong(clip, g, path, pace, 0, 12000, false, 1);
-        // He stops on his feet as the jog left them and turns to face down the pitch.
-        const GaitFrame last = GaitAt(g, path, pace.At(12000));
+        BatsmanAlong(clip, g, path, pace, 0, paceMs, false, 1);
+        // He stops on his feet as the walk left them and turns to face down the pitch.
+        const GaitFrame last = GaitAt(g, path, pace.At(paceMs));
         // Turning on the spot by way of a pose half way round, so that the bat turns with him.
         const double turn = std::remainder(w.facing - last.heading, 360.0);
-        clip.At(12400, SettledOn(BatsmanStanding(w.to, last.heading + 0.5 * turn), last));
-        clip.At(12800, SettledOn(BatsmanStanding(w.to, w.facing), last));
-        clip.At(13400, SettledOn(BatsmanStanding(w.to, w.facing, 30.0), last));
+        clip.At(paceMs + 400, SettledOn(BatsmanStanding(w.to, last.heading + 0.5 * turn), last));
+        clip.At(paceMs + 800, SettledOn(BatsmanStanding(w.to, w.facing), last));
+        clip.At(paceMs + 1400, SettledOn(BatsmanStanding(w.to, w.facing, 30.0), last));
         if (!AddClip(content, clip, w.clip, error)) return false;
     }
     // The dismissed batsman walks off towards the gate, head down.

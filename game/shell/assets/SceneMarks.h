@@ -37,5 +37,10 @@ inline constexpr std::int32_t kWalkOffPaceMs = 9000;
 inline constexpr std::int32_t kWalkOffRampMs = 600;
 /// How long the walk-off clip lasts: he walks on at the same pace to its end.
 inline constexpr std::int32_t kWalkOffClipMs = 9600;
+/// A batsman's walk in to his crease: `kWalkInMetres` from beside the gate's line, done by
+/// `kWalkInPaceMs`, then he turns to face down the pitch. The tracking views stand a few metres from
+/// where it begins, so it is kept as short as the walk off.
+inline constexpr double kWalkInMetres = 13.0;
+inline constexpr std::int32_t kWalkInPaceMs = 9000;
 
 }  // namespace scene_marks
