@@ -207,8 +207,10 @@ TEST_F(MatchFlowScreens, AQuickMatchChangesInningsThroughTheWalkOutAndTheSummary
     rig->Tap({400, 275});
     RunUntil([&] { return Match().currentState == STATE_OPENERS_WALK_OUT; }, 100);
     ASSERT_EQ(Match().currentState, STATE_OPENERS_WALK_OUT) << "states: " << Seen();
-    rig->Frame(150);
+    rig->Frame(120);
     ASSERT_TRUE(rig->Screenshot(ShotPath("innings_chase_walk_in_middle.png")));
+    rig->Frame(100);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("innings_chase_walk_in_late.png")));
     RunUntil([&] { return Match().currentState == STATE_SCOREBOARD; }, 3000);
     ASSERT_EQ(Match().currentState, STATE_SCOREBOARD) << "states: " << Seen();
     // The user's side bowls the chase: its first bowler is confirmed on the scoreboard.
