@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "game/competitions/CupTables.h"
@@ -13,6 +14,9 @@
 class ICommonModuleDataBase;
 
 namespace cup {
+
+/// Reads the engine timer afresh for one random choice of the cup (its milliseconds).
+using Draw = std::function<std::uint64_t()>;
 
 /// The user's group game number `played` + 1 (user first), or none once the six are played, for a
 /// counter out of range or a user that is no team.

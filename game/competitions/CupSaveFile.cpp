@@ -1,10 +1,12 @@
 #include "game/competitions/CupSaveFile.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "commonSrc/core/FileManager.h"
 #include "game/competitions/CupRules.h"
+#include "game/competitions/CupTables.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/KeywordValueFile.h"
 
@@ -21,36 +23,25 @@ constexpr std::size_t kFinalRecords = 2;
 // A counter that says the stage's game was won.
 constexpr std::int32_t kQuarterFinalWon = 7;
 constexpr std::int32_t kSemiFinalWon = 8;
+constexpr std::int32_t kFinalPlayed = 9;
 
-class Reader {
-public:
-    Reader(FileManager& files, FileHandle handle) : files_(files), handle_(handle) {}
-
-    /// Reads the next token; when it is `keyword`, reads the value into `value` and answers true.
-    bool Keyword(std::string_view keyword, std::int32_t& value) {
-        if (files_.ReadString(handle_) != keyword) {
-            return false;
-        }
-        value = files_.ReadInt(handle_);
-        return true;
-    }
-    std::string Token() { return files_.ReadString(handle_); }
-    std::int32_t Int() { return files_.ReadInt(handle_); }
-
-private:
-    FileManager& files_;
-    FileHandle handle_;
-};
+// The header lines by their place in the file.
+constexpr std::size_t kStadiumLine = 4;
+constexpr std::size_t kDifficultyLine = 7;
+constexpr std::size_t kOversLine = 8;
+constexpr std::size_t kUserTeamLine = 9;
+constexpr std::size_t kMatchCountLine = 10;
+constexpr std::size_t kGroupLine = 11;
 
 /// Reads `count` records into `copy` from `first` on, their labels into the copy's first labels.
-void ReadRecords(Reader& reader, CupFileCopy& copy, std::size_t count) {
+void ReadRecords(KeywordReader& reader, CupFileCopy& copy, std::size_t count) {
     for (std::size_t i = 0; i < count && i < copy.records.size(); ++i) {
-        std::string label = reader.Token();
+        std::string label = reader.Next();
         if (i < copy.labels.size()) {
             copy.labels[i] = std::move(label);
         }
         for (std::int32_t& value : copy.records[i]) {
-            value = reader.Int();
+            value = reader.NextNumber();
         }
     }
 }
@@ -98,6 +89,48 @@ FileHandle OpenForReading(FileManager& files) {
     return files.Open(kCupFileName, kOpenRead);
 }
 
+/// The match count the file keeps: one less after a lost knock-out game.
+std::int32_t SavedMatchCount(const ICommonModuleDataBase& data) {
+    const std::int32_t count = data.cupMatchCount;
+    if (data.cupQuarterFinal != 0 && data.quarterFinalWon == 0 && count == kQuarterFinalWon) {
+        return count - 1;
+    }
+    if (data.cupSemiFinal != 0 && data.semiFinalWon == 0 && count == kSemiFinalWon) {
+        return count - 1;
+    }
+    if (data.cupFinal != 0 && data.finalWon == 0 && count == kFinalPlayed) {
+        return count - 1;
+    }
+    return count;
+}
+
+/// One record: its label, then the team's six standing values, the first being `team`.
+void AddRecord(std::string& text, std::string_view label, std::int32_t team,
+               const ICommonModuleDataBase& data, bool blankBeforeLineEnd) {
+    TeamStandingData row;
+    if (IsTeamId(team)) {
+        row = data.cupStandings[static_cast<std::size_t>(team)];
+    }
+    const std::array<std::int32_t, 6> values{team, row.points, row.played, row.won, row.lost, row.nrrSum};
+    text += label;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        text += std::to_string(values[i]);
+        if (i + 1 < values.size() || blankBeforeLineEnd) {
+            text += ' ';
+        }
+    }
+    text += keyword_file::kLineEnd;
+}
+
+template <std::size_t N>
+void AddRoundRecords(std::string& text, const std::array<std::string_view, N>& labels,
+                     const std::array<std::uint8_t, N>& slots, const ICommonModuleDataBase& data,
+                     bool blankBeforeLineEnd = false) {
+    for (std::size_t i = 0; i < N; ++i) {
+        AddRecord(text, labels[i], slots[i], data, blankBeforeLineEnd);
+    }
+}
+
 }  // namespace
 
 CupFileCopy::CupFileCopy() { Clear(); }
@@ -112,56 +145,102 @@ void CupFileCopy::Clear() {
     }
 }
 
+std::vector<KeywordLine> HeaderLines(CupFileCopy& copy) {
+    using F = FieldValue;
+    // Each keyword is written with the blank that ends it.
+    return {
+        {"groupMatch", {F::Flag(copy.groupStage)}},     {"quarterFinal", {F::Flag(copy.quarterFinal)}},
+        {"semiFinal", {F::Flag(copy.semiFinal)}},       {"final", {F::Flag(copy.final)}},
+        {"stadiumId", {F::Number(copy.stadium)}},       {"pitchType", {F::Number(copy.pitchType)}},
+        {"weatherType", {F::Number(copy.weatherType)}}, {"gamediff", {F::Number(copy.difficulty)}},
+        {"totalOvr", {F::Number(copy.totalOvers)}},     {"userTeamId", {F::Number(copy.userTeam)}},
+        {"matchCount", {F::Number(copy.matchCount)}},   {"group", {F::Number(copy.group)}},
+    };
+}
+
+bool WriteCupFile(FileManager& files, const ICommonModuleDataBase& data) {
+    if (data.finalWon != 0) {
+        return WriteWholeFile(files, kCupFileName, keyword_file::kNullFile);
+    }
+    CupFileCopy header;
+    header.groupStage = data.cupGroupStage;
+    header.quarterFinal = data.cupQuarterFinal;
+    header.semiFinal = data.cupSemiFinal;
+    header.final = data.cupFinal;
+    header.stadium = data.stadium;
+    header.pitchType = data.pitchType;
+    header.weatherType = data.weatherType;
+    header.difficulty = data.difficulty;
+    header.totalOvers = data.overs;
+    header.userTeam = data.userTeam;
+    header.matchCount = SavedMatchCount(data);
+    header.group = GroupOf(data.userTeam);
+    const std::vector<KeywordLine> lines = HeaderLines(header);
+    std::string text = FormatLines(lines);
+    if (data.cupGroupStage != 0) {
+        for (const std::uint8_t team : kGroupMembers[static_cast<std::size_t>(header.group)]) {
+            AddRecord(text, "group ", data.cupStandings[team].teamId, data, false);
+        }
+    } else if (data.cupQuarterFinal != 0) {
+        constexpr std::array<std::string_view, 8> kLabels{"qf1 ", "qf2 ", "qf3 ", "qf4 ",
+                                                          "qf5 ", "qf6 ", "qf7 ", "qf8 "};
+        AddRoundRecords(text, kLabels, data.quarterFinalTeams, data);
+    } else if (data.cupSemiFinal != 0) {
+        constexpr std::array<std::string_view, 4> kLabels{"semifinal1 ", "semifinal2 ", "semifinal3 ",
+                                                          "semifinal4 "};
+        AddRoundRecords(text, kLabels, data.semiFinalTeams, data);
+    } else if (data.cupFinal != 0) {
+        // The final's records have always ended with a blank before the line end.
+        constexpr std::array<std::string_view, 2> kLabels{"final1 ", "final2 "};
+        AddRoundRecords(text, kLabels, data.finalTeams, data, true);
+    }
+    text += keyword_file::kEndMarker;
+    return WriteWholeFile(files, kCupFileName, text);
+}
+
 void ReadCupFile(FileManager& files, ICommonModuleDataBase& data, CupFileCopy& copy, std::int32_t& userGroup,
                  const Draw& draw) {
     const FileHandle handle = OpenForReading(files);
     if (handle == kNoFile) {
         return;
     }
-    Reader reader(files, handle);
-    const std::string first = reader.Token();
+    KeywordReader reader(files, handle);
+    const std::string& first = reader.Peek();
     if (first == keyword_file::kNullMarker || first.empty()) {
         files.Close(handle);
         return;
     }
-    // The first token was the first keyword's; the others are compared as they come.
-    std::int32_t value = 0;
-    const auto flag = [&](std::uint8_t& own, std::uint8_t& common) {
-        own = value != 0 ? 1 : 0;
-        common = own;
-    };
-    if (first == "groupMatch") {
-        value = reader.Int();
-        flag(copy.groupStage, data.cupGroupStage);
+    // Each header line is taken in turn; what a line in place holds goes on into the common data.
+    const std::vector<KeywordLine> header = HeaderLines(copy);
+    const auto inPlace = [&](std::size_t line) { return reader.Read(std::span(&header[line], 1)) == 1; };
+    const std::array<std::uint8_t*, 4> stages{&data.cupGroupStage, &data.cupQuarterFinal, &data.cupSemiFinal,
+                                              &data.cupFinal};
+    const std::array<std::uint8_t*, 4> ownStages{&copy.groupStage, &copy.quarterFinal, &copy.semiFinal,
+                                                 &copy.final};
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        if (inPlace(i)) {
+            *stages[i] = *ownStages[i];
+        }
     }
-    if (reader.Keyword("quarterFinal", value)) {
-        flag(copy.quarterFinal, data.cupQuarterFinal);
+    for (std::size_t line = kStadiumLine; line < kDifficultyLine; ++line) {
+        inPlace(line);
     }
-    if (reader.Keyword("semiFinal", value)) {
-        flag(copy.semiFinal, data.cupSemiFinal);
-    }
-    if (reader.Keyword("final", value)) {
-        flag(copy.final, data.cupFinal);
-    }
-    reader.Keyword("stadiumId", copy.stadium);
-    reader.Keyword("pitchType", copy.pitchType);
-    reader.Keyword("weatherType", copy.weatherType);
-    if (reader.Keyword("gamediff", copy.difficulty)) {
+    if (inPlace(kDifficultyLine)) {
         const bool known = copy.difficulty >= kDifficultyEasy && copy.difficulty <= kDifficultyHard;
         data.difficulty = static_cast<std::uint8_t>(known ? copy.difficulty : std::int32_t{kDifficultyHard});
     }
-    if (reader.Keyword("totalOvr", copy.totalOvers)) {
+    if (inPlace(kOversLine)) {
         data.overs = kCupOvers;
     }
-    if (reader.Keyword("userTeamId", copy.userTeam) && IsTeamId(copy.userTeam)) {
+    if (inPlace(kUserTeamLine) && IsTeamId(copy.userTeam)) {
         data.userTeam = copy.userTeam;
     }
-    if (reader.Keyword("matchCount", copy.matchCount)) {
+    if (inPlace(kMatchCountLine)) {
         constexpr std::int32_t kLastCount = 9;
         data.cupMatchCount = static_cast<std::uint8_t>(
             copy.matchCount >= 0 && copy.matchCount <= kLastCount ? copy.matchCount : 0);
     }
-    if (reader.Keyword("group", copy.group)) {
+    if (inPlace(kGroupLine)) {
         const std::int32_t group = copy.group == 1 ? 1 : 0;
         data.cupGroup = group;
         userGroup = group;
@@ -183,7 +262,7 @@ void ReadCupFile(FileManager& files, ICommonModuleDataBase& data, CupFileCopy& c
         ReadRecords(reader, copy, kFinalRecords);
         TakeStage(data, copy, &data.finalTeams, kFinalRecords);
     }
-    reader.Token();
+    reader.Next();
     files.Close(handle);
 
     const auto user = static_cast<std::uint8_t>(IsTeamId(data.userTeam) ? data.userTeam : 0);

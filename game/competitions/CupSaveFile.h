@@ -1,11 +1,13 @@
 #pragma once
-// Reading the saved cup: "scoredata.txt", which the match writes after every cup match.
+// The saved cup: "scoredata.txt", which the match writes after every cup match and the menus read.
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <vector>
 
+#include "game/competitions/CupRules.h"
+#include "game/shell/KeywordValueFile.h"
 #include "game/shell/TeamId.h"
 
 class FileManager;
@@ -47,8 +49,17 @@ private:
     explicit CupFileCopy(Cleared /*unused*/) {}
 };
 
-/// Reads a timer draw for the pairing that a won knock-out game leads to.
-using Draw = std::function<std::uint64_t()>;
+/// The twelve header lines of the file, bound to `copy` (borrowed for the lines' life): the four
+/// stage flags, venue, pitch, weather, difficulty, overs, user team, match count and group. The
+/// writer and the reader both follow it.
+[[nodiscard]] std::vector<KeywordLine> HeaderLines(CupFileCopy& copy);
+
+/// The cup's progress as the file keeps it: the header from the common data (the match count one
+/// less after a lost knock-out game, so that the file offers the game again), then the records of
+/// the stage being played from the results table (the group's seven members, or the knock-out
+/// round's teams slot by slot), then "@". A won final empties the file instead. Written in one
+/// piece; false when it could not be written.
+bool WriteCupFile(FileManager& files, const ICommonModuleDataBase& data);
 
 /// Reads the cup file into the common data (stage flags, difficulty, five overs, user team, match
 /// count, group, the stage's teams and standings) and into `copy`; the user's group goes to

@@ -14,6 +14,7 @@
 #include "game/match/DeliveryState.h"
 #include "game/match/FieldingPageState.h"
 #include "game/match/InfoBars.h"
+#include "game/match/MatchEndState.h"
 #include "game/match/MatchSceneScorecard.h"
 #include "game/match/MatchSimulationLink.h"
 #include "game/match/MatchState.h"
@@ -247,6 +248,28 @@ public:
     /// The bowling controller plays the fielder who bowls the next over.
     void BindCurrentBowler();
 
+    // The scorecard's summary and result screens as the cut-scene page shows them
+    // (MatchSummaryScreens.cpp).
+    /// The summary screens' Continue: a touch that begins inside its area starts the button's pulse,
+    /// and once the pulse has run `summaryScreens.continuePressed` is set and the cut-scene timer
+    /// jumps to 40000 ms; a release inside it clicks when sound is on.
+    void ProcessContinueTouchEvent();
+    /// The limited-overs result screen (which also works out the margin into `summaryScreens`).
+    void RenderWinLoseScreenIphone();
+    void RenderWinLoseScreenIpad();
+    /// The end-of-Test summary, or the whole series' record once it is due, in the engine's layout.
+    void DayEndMatchSummery();
+
+    // The cup as a cup match ends (MatchCup.cpp).
+    /// Scores the user's finished cup game into the cup, plays out the stage's other games and moves
+    /// the cup on; outside a cup stage it only refreshes the display table.
+    void UpdateTournamentMatchData();
+    /// Whether `team1` wins a game the cup simulates against `team2`, by the timer.
+    bool Team1WillWinOrLose(std::int32_t team1, std::int32_t team2);
+    /// The cup-won screen after a won final, and its Continue, which returns to the menus.
+    void RenderSolstarCongratsScreen();
+    void UpdateSolstarCongratsScreen();
+
     // The umpire's signal page (UmpirePage.cpp).
     void UmpirePageUpdate();
     void UmpirePageRender();
@@ -348,8 +371,9 @@ public:
     [[nodiscard]] virtual bool DeclarationEndsMatch();
     /// Decides the match after the fourth innings is declared.
     virtual void DecideDeclaredMatch();
-    /// Writes the cup's progress as a cup match is left.
-    virtual void SaveTournamentData() {}
+    /// Writes the cup's progress (`scoredata.txt`) as a cup match ends or is left; once the final is
+    /// won it empties that file and the cup's match save instead.
+    virtual void SaveTournamentData();
 
     // Small helpers (MatchHelpers.cpp).
     /// The game's last touch point.
@@ -489,6 +513,7 @@ public:
     CutScenePage cutScenes{*this};
     /// What the summary and result screens keep between frames, with their Continue byte.
     SummaryScreenState summaryScreens;
+    MatchEndState matchEnd;
     /// The bands of the striker's batting matrix as the last 3D pass classified them.
     BattingRegionState battingRegions;
     /// Room for the fielding side's names that `FieldingSideNames` lends out.

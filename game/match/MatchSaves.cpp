@@ -4,7 +4,9 @@
 
 #include "commonSrc/core/Engine.h"
 #include "game/competitions/MatchResumeBinding.h"
+#include "game/competitions/SeriesSummaryFile.h"
 #include "game/match/GamePlayModule.h"
+#include "game/shell/CommonModuleDataBase.h"
 #include "game/simulation/AIFielding.h"
 
 namespace {
@@ -30,6 +32,15 @@ bool CGamePlayModule::LoadQuickMatchData() {
 }
 
 void CGamePlayModule::SaveQuickMatchData() {
+    // A match at its end is over whatever its result says (a Test that ran out of days has none until
+    // its summary settles it): it leaves nothing to resume. Without a scorecard nothing is touched.
+    if (matchStats != nullptr && commonData != nullptr &&
+        (currentState == STATE_MATCH_OVER || currentState == STATE_WINNING_SCENE)) {
+        commonData->resumeFlag2 = 0;
+        ResetResumeGameFile();
+        commonData->ResetLastPlayedGame();
+        return;
+    }
     resumeValues->userSideBowls = userSideBowling;
     resumeValues->freeHitPending = aiFielding != nullptr && aiFielding->freeHit ? 1 : 0;
     match_resume::LiveMatch live = Live(*this);
@@ -42,7 +53,13 @@ void CGamePlayModule::ResetResumeGameFile() {
     }
 }
 
-// The series' Test goes to the series' own resume file through the same save as every other mode.
-void CGamePlayModule::SaveResumeSeriesMatch() {}
+// Beside the series' own resume file, which the save of every mode writes, the series start page
+// reads where the Test stands from its summary.
+void CGamePlayModule::SaveResumeSeriesMatch() {
+    FileManager* files = Files(*this);
+    if (files != nullptr && matchStats != nullptr && commonData != nullptr) {
+        series::WriteSeriesSummary(*files, series::SummaryOf(*matchStats, *commonData));
+    }
+}
 
 void CGamePlayModule::DeleteTutorial() {}

@@ -66,6 +66,10 @@ void CMenu::ResetTournamentData() {
     }
     cupStandings.resultScreenShown = 0;
     cupStandings.groupQualified = 0;
+    // A new cup has passed no round: a flag left from the last would greet an eliminated side.
+    cupStandings.quarterFinalPassed = 0;
+    cupStandings.semiFinalPassed = 0;
+    cupStandings.finalResultScreenShown = 0;
     cupStandings.loadedCupFile.Clear();
 }
 

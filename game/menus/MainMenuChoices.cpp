@@ -270,6 +270,8 @@ bool CMenu::ContinueOnMainMenu(std::uint8_t& target) {
 
 void CMenu::ChooseSeriesStartScreen() {
     const bool saved = CheckSavedGame() != 0;
+    // Continue from the series page goes straight to the match, which resumes what the probe found.
+    commonData->resumeFlag2 = saved ? 1 : 0;
     series = SeriesStartMarks{};
     if (saved) {
         ReadResumeSeriesMatch();

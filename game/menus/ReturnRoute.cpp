@@ -8,6 +8,11 @@ ReturnRequest TakeReturnRequest(ICommonModuleDataBase& data) {
         data.testSeriesMode = 1;
         data.quickMatch = 0;
         data.passAndPlay = 0;
+        // The menus' entry set every mode back; the next Test of the series is a Test again.
+        data.seriesTestMatch = 1;
+        data.testMatch = 0;
+        data.isLimitedOversMatch = 0;
+        data.limitedOvers = 0;
         return ReturnRequest::kSeriesStart;
     }
     if (data.cupGroupStage != 0) {

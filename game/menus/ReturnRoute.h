@@ -22,7 +22,7 @@ enum class ReturnRequest : std::uint8_t {
 /// Takes the first request that is set, in the order series, group, quarter-final, semi-final,
 /// final, tutorial, and consumes it in the common data: the flag is cleared; a won final also
 /// resets the cup's game counter and the won mark; the series request puts the Test series mode
-/// in place.
+/// and its Test format back in place.
 [[nodiscard]] ReturnRequest TakeReturnRequest(ICommonModuleDataBase& data);
 
 /// The page that shows a request.

@@ -76,6 +76,7 @@ void CMenu::UpdateAlertDialogBox() {
 void CMenu::ResetSeriesMatchFile() {
     savedGameHandle = 0;
     commonData->testSeriesRecord.gamesPlayed = 0;
+    commonData->resumeFlag2 = 0;
     FileManager* files = engine != nullptr ? engine->fileManager : nullptr;
     if (files == nullptr) {
         return;

@@ -55,6 +55,24 @@ bool SecondSideBeganSecondInnings(const MatchStatistics& stats, bool userBattedF
     return (userBattedFirst ? stats.opp2ndInningStarts : stats.user2ndInningStarts) != 0;
 }
 
+bool HasResult(const MatchStatistics& stats) {
+    return stats.resultCode == kResultUserWon || stats.resultCode == kResultUserLost ||
+           stats.resultCode == kResultLevel;
+}
+
+/// The side that won: the user's when the user won, else the other side of the match. In the series
+/// a user who is not England plays Australia.
+std::int32_t WinningTeam(const ICommonModuleDataBase& data, bool userWon) {
+    if (data.testSeriesMode != 0) {
+        const bool england = data.userTeam == kTeamEngland;
+        return england == userWon ? kTeamEngland : kTeamAustralia;
+    }
+    if (userWon) {
+        return data.userTeam;
+    }
+    return data.battingTeam != data.userTeam ? data.battingTeam : data.bowlingTeam;
+}
+
 /// How the Test was won, in the result's own words.
 enum class Margin : std::uint8_t { kWickets, kInnings, kRuns };
 
@@ -109,10 +127,14 @@ void AddResult(ScreenDrawList& list, const MatchStatistics& stats, const ICommon
                   loser);
         return;
     }
-    const bool england = data.userTeam == kTeamEngland;
-    list.Text(kTextX, kHeadlineY, kHeadingFont,
-              england == userWon ? "Day %d - England Won the Match." : "Day %d - Australia Won the Match.",
-              day);
+    const std::int32_t winner = WinningTeam(data, userWon);
+    if (winner == kTeamEngland) {
+        list.Text(kTextX, kHeadlineY, kHeadingFont, "Day %d - England Won the Match.", day);
+    } else if (winner == kTeamAustralia) {
+        list.Text(kTextX, kHeadlineY, kHeadingFont, "Day %d - Australia Won the Match.", day);
+    } else {
+        list.Text(kTextX, kHeadlineY, kHeadingFont, "Day %d - %s Won the Match.", day, TeamName(winner));
+    }
     const char* user = TeamName(data.userTeam);
     switch (MarginOf(stats, userBattedFirst, userWon)) {
         case Margin::kWickets:
@@ -169,6 +191,9 @@ void SettleTestResult(MatchStatistics& stats, bool userBattedFirst) {
         const std::int32_t d = AggregateLead(stats);
         const std::int32_t userLead = userBattedFirst ? d : -d;
         stats.resultCode = userLead > 0 ? kResultUserWon : userLead == 0 ? kResultLevel : kResultUserLost;
+    } else if (!HasResult(stats)) {
+        // The days ran out before either side's second innings was over: the Test is drawn.
+        stats.resultCode = kResultLevel;
     }
     ICommonModuleDataBase* data = stats.commonData;
     if (data == nullptr || data->testSeriesMode == 0) {

@@ -11,8 +11,9 @@ struct SummaryScreenState;
 struct TestSeriesRecord;
 
 /// The first frame of the end-of-Test summary: once either side's second innings is over the
-/// result is settled on the aggregates (the side ahead wins, level is a draw); in the series the
-/// record counts the Test and its winner or the draw. `userBattedFirst` is the game's flag.
+/// result is settled on the aggregates (the side ahead wins, level is a draw); a Test that ran out
+/// of days before that, with no result from the rules, is a draw. In the series the record counts
+/// the Test and its winner or the draw. `userBattedFirst` is the game's flag.
 void SettleTestResult(MatchStatistics& stats, bool userBattedFirst);
 /// Writes the result of the Test just finished into the series record (its entry Tests played - 1):
 /// a draw as 0, England's win as 1, Australia's as 3, with the margin in wickets or runs. Nothing

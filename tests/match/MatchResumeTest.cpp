@@ -10,13 +10,16 @@
 #include <string_view>
 
 #include "game/competitions/MatchResumeFile.h"
+#include "game/competitions/SeriesSummaryFile.h"
 #include "game/match/GamePlayModule.h"
 #include "game/scoring/MatchStatistics.h"
 #include "game/scoring/PlayerTables.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/ModuleId.h"
+#include "game/shell/SeriesMatchResumeData.h"
 #include "game/shell/TeamId.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/support/SaveFolder.h"
 
 namespace {
 
@@ -126,6 +129,70 @@ TEST_F(MatchResume, AnEmptiedSaveStartsANewMatch) {
     StartQuickMatch(true);
     EXPECT_EQ(Match().currentState, STATE_INTRO);
     EXPECT_EQ(Now(), Score{});
+}
+
+TEST_F(MatchResume, AMatchLeftAtItsEndLeavesNothingToResume) {
+    // A Test whose days ran out reaches its closing scene with no result from the rules, and a
+    // limited-overs match its result screen: leaving either empties the save.
+    for (const std::int32_t end : {STATE_WINNING_SCENE, STATE_MATCH_OVER}) {
+        StartQuickMatch(false);
+        Data().testMatch = end == STATE_WINNING_SCENE ? 1 : 0;
+        Bowl({4, 6, 1});
+        Match().matchStats->resultCode = kResultPlayBegun;
+        const std::filesystem::path save = SaveFile();
+        Match().SetNewState(end, 0);
+        Frames(1);
+        ASSERT_EQ(Match().currentState, end);
+        Leave();
+        const std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(save);
+        ASSERT_TRUE(bytes.has_value()) << "state " << end;
+        EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "##\r\n") << "state " << end;
+    }
+}
+
+TEST_F(MatchResume, ASeriesTestLeftHalfWayWritesTheSummaryTheSeriesPageReads) {
+    handler.reset();
+    Start();
+    Data().testSeriesMode = 1;
+    Data().seriesTestMatch = 1;
+    Data().limitedOvers = 0;
+    Data().overs = 9;
+    Data().battingTeam = kTeamAustralia;
+    Data().bowlingTeam = kTeamEngland;
+    LoadMatch();
+    MatchStatistics& card = *Match().matchStats;
+    Bowl({4, 6, 1, 0, 2});
+    card.innings1->totalRuns = 312;
+    card.innings1->wicketsDown = 10;
+    card.innings1->declared = 1;
+    card.currentInning = 2;
+    card.currentSession = 3;
+    card.testMatchStats.currentDay = 2;
+    card.isUserBowling = 1;
+    card.user1stInningStarts = 1;
+    card.user1stInningOver = 1;
+    card.opp1stInningStarts = 1;
+    const SeriesMatchResumeData expected = series::SummaryOf(card, Data());
+    Leave();
+
+    SeriesMatchResumeData read;
+    series::ReadSeriesSummary(files, read);
+    EXPECT_EQ(read.currentInnings, 2);
+    EXPECT_EQ(read.currentSession, 3);
+    EXPECT_EQ(read.currentDay, 2);
+    EXPECT_TRUE(read.userFielding);
+    EXPECT_TRUE(read.userFirstInningsOver);
+    EXPECT_TRUE(read.oppFirstInningsStarted);
+    EXPECT_FALSE(read.oppFirstInningsOver);
+    EXPECT_EQ(read.inningsRuns[0], 312);
+    EXPECT_EQ(read.inningsWickets[0], 10);
+    EXPECT_TRUE(read.inningsDeclared[0]);
+    // Australia bat now, in the second innings; England batted the first.
+    EXPECT_EQ(read.inningsBattingTeam[0], kTeamEngland);
+    EXPECT_EQ(read.inningsBattingTeam[1], kTeamAustralia);
+    EXPECT_EQ(read.inningsBattingTeam[2], 0);
+    EXPECT_EQ(read.inningsRuns[1], expected.inningsRuns[1]);
+    EXPECT_EQ(read.inningsWickets[1], expected.inningsWickets[1]);
 }
 
 TEST_F(MatchResume, ANewMatchIgnoresTheSave) {

@@ -180,6 +180,47 @@ TEST_F(TestScreens, MatchSummarySettlesTheResultAndTheSeries) {
     }
 }
 
+TEST_F(TestScreens, MatchSummaryOfASingleTestNamesTheSideThatWon) {
+    // India (the user) against Pakistan, Pakistan batting last.
+    data.userTeam = kTeamIndia;
+    data.battingTeam = kTeamPakistan;
+    data.bowlingTeam = kTeamIndia;
+    stats.testMatchStats.currentDay = 4;
+    Totals({300, 200, 150, 140}, {10, 10, 10, 10});
+    stats.opp2ndInningStarts = 1;
+    stats.resultCode = kResultUserWon;
+    EXPECT_EQ(At(Summary(true), 164, 69), "Day 4 - INDIA Won the Match.");
+    stats.resultCode = kResultUserLost;
+    EXPECT_EQ(At(Summary(true), 164, 69), "Day 4 - PAKISTAN Won the Match.");
+    data.userTeam = kTeamEngland;
+    data.bowlingTeam = kTeamEngland;
+    data.battingTeam = kTeamAustralia;
+    EXPECT_EQ(At(Summary(true), 164, 69), "Day 4 - Australia Won the Match.") << "the series' own words";
+}
+
+TEST_F(TestScreens, ATestThatRunsOutOfDaysIsDrawn) {
+    // The fifth day ends in the third innings: no second innings is over and the rules left no result.
+    data.testSeriesMode = 1;
+    data.userTeam = kTeamEngland;
+    data.battingTeam = kTeamEngland;
+    data.bowlingTeam = kTeamAustralia;
+    Totals({300, 280, 90, 0}, {10, 10, 2, 0});
+    stats.testMatchStats.currentDay = 5;
+    stats.resultCode = kResultPlayBegun;
+    SettleTestResult(stats, true);
+    EXPECT_EQ(stats.resultCode, kResultLevel);
+    EXPECT_EQ(data.testSeriesRecord.gamesPlayed, 1);
+    EXPECT_EQ(data.testSeriesRecord.draws, 1);
+    RecordSeriesTest(stats, data, true);
+    EXPECT_EQ(data.testSeriesRecord.results[0].outcome, 0);
+    EXPECT_EQ(At(Summary(true), 164, 69), "Day 5 - Match Ended as a Draw.");
+
+    // A result the rules reached stands.
+    stats.resultCode = kResultUserLost;
+    SettleTestResult(stats, true);
+    EXPECT_EQ(stats.resultCode, kResultUserLost);
+}
+
 TEST_F(TestScreens, MatchSummaryShowsTheStandingAndTheNextTest) {
     data.testSeriesMode = 1;
     data.userTeam = kTeamEngland;

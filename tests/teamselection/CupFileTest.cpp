@@ -1,5 +1,5 @@
-// The saved cup read back into the common data: the stage, the standings merged by team, and the
-// next stage drawn after a won knock-out game.
+// The saved cup as the match writes it and the menus read it back into the common data: the stage,
+// the standings merged by team, and the next stage drawn after a won knock-out game.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "game/competitions/CupSaveFile.h"
+#include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/TeamId.h"
 #include "tests/menus/MenuRig.h"
 
@@ -126,6 +128,92 @@ TEST_F(CupFileTest, JunkInTheFileLeavesEveryTeamAndStageValid) {
         EXPECT_LE(Data().difficulty, 2);
         EXPECT_TRUE(Menu().cup.userGroup == 0 || Menu().cup.userGroup == 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CupFileTest, TheWriterKeepsTheStageAndTheReaderTakesItBack) {
+    // A lost quarter-final: the file points at it again, its records slot by slot.
+    Data().cupQuarterFinal = 1;
+    Data().stadium = 3;
+    Data().difficulty = 2;
+    Data().overs = 5;
+    Data().userTeam = kTeamEngland;
+    Data().cupMatchCount = 7;
+    Data().quarterFinalWon = 0;
+    Data().quarterFinalTeams = {3, 0, 4, 9, 10, 8, 12, 11};
+    Data().cupStandings[3] = {3, 8, 7, 4, 3, 420};
+    Data().cupStandings[0] = {0, 10, 7, 5, 2, -75};
+    ASSERT_TRUE(cup::WriteCupFile(files, Data()));
+    const std::optional<std::string> text = Get("scoredata.txt");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->starts_with(
+        "groupMatch 0\r\nquarterFinal 1\r\nsemiFinal 0\r\nfinal 0\r\nstadiumId 3\r\npitchType 0\r\n"
+        "weatherType 0\r\ngamediff 2\r\ntotalOvr 5\r\nuserTeamId 3\r\nmatchCount 6\r\ngroup 1\r\n"
+        "qf1 3 8 7 4 3 420\r\nqf2 0 10 "))
+        << *text;
+    EXPECT_TRUE(text->ends_with("qf8 11 0 0 0 0 0\r\n@"));
+
+    Data().cupQuarterFinal = 0;
+    Data().cupMatchCount = 0;
+    Data().cupStandings = FreshCupTable();
+    Menu().LoadTournamentData();
+    EXPECT_EQ(Data().cupQuarterFinal, 1);
+    EXPECT_EQ(Data().cupMatchCount, 6) << "the lost game is offered again";
+    EXPECT_EQ(Data().cupStandings[0].nrrSum, -75);
+    EXPECT_EQ(Data().quarterFinalTeams[7], 11);
+}
+
+TEST_F(CupFileTest, TheFinalsRecordsEndWithABlankAndAWonFinalEmptiesTheFile) {
+    Data().cupFinal = 1;
+    Data().userTeam = kTeamIndia;
+    Data().finalTeams = {4, 0};
+    Data().cupMatchCount = 9;
+    ASSERT_TRUE(cup::WriteCupFile(files, Data()));
+    const std::optional<std::string> lost = Get("scoredata.txt");
+    ASSERT_TRUE(lost.has_value());
+    EXPECT_NE(lost->find("matchCount 8\r\n"), std::string::npos) << "a lost final is played again";
+    EXPECT_TRUE(lost->ends_with("final1 4 0 0 0 0 0 \r\nfinal2 0 0 0 0 0 0 \r\n@"));
+
+    Data().finalWon = 1;
+    ASSERT_TRUE(cup::WriteCupFile(files, Data()));
+    EXPECT_EQ(Get("scoredata.txt"), "##\r\n");
+}
+
+TEST_F(CupFileTest, AGroupFileListsTheUsersGroupInItsOrder) {
+    Data().cupGroupStage = 1;
+    Data().userTeam = kTeamAustralia;
+    Data().cupMatchCount = 2;
+    Data().cupStandings[9] = {9, 2, 2, 1, 1, -300};
+    ASSERT_TRUE(cup::WriteCupFile(files, Data()));
+    const std::optional<std::string> text = Get("scoredata.txt");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(
+        text->ends_with("group 0\r\ngroup 0 0 0 0 0 0\r\ngroup 9 2 2 1 1 -300\r\ngroup 8 0 0 0 0 0\r\n"
+                        "group 11 0 0 0 0 0\r\ngroup 13 0 0 0 0 0\r\ngroup 2 0 0 0 0 0\r\n"
+                        "group 6 0 0 0 0 0\r\n@"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CupFileTest, ANewCupForgetsTheRoundsTheLastOnePassed) {
+    Put("scoredata.txt", CupFile(0, 1, 0, 0, 6, ""));
+    Menu().LoadTournamentData();
+    Menu().cupStandings.quarterFinalPassed = 1;
+    Menu().cupStandings.semiFinalPassed = 1;
+    Menu().cupStandings.finalResultScreenShown = 1;
+    Menu().cupStandings.groupQualified = 1;
+    Menu().ResetTournamentData();
+    const CupStandingsMarks& marks = Menu().cupStandings;
+    EXPECT_EQ(marks.quarterFinalPassed + marks.semiFinalPassed + marks.finalResultScreenShown +
+                  marks.groupQualified + marks.resultScreenShown,
+              0);
+    EXPECT_EQ(marks.loadedCupFile.matchCount, -1);
+    EXPECT_EQ(Data().cupQuarterFinal, 0);
 }
 
 }  // namespace

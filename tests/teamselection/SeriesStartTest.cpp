@@ -61,6 +61,11 @@ TEST_F(SeriesStartTest, AnUnfinishedTestOpensTheResumeScreenWithItsSummary) {
     EXPECT_TRUE(summary.inningsDeclared[1]);
     EXPECT_EQ(summary.inningsBattingTeam[1], 3);
     EXPECT_EQ(summary.inningsRuns[2], 45);
+    // Continue goes straight to the match, which must take up the saved Test as a Test.
+    EXPECT_EQ(Data().resumeFlag2, 1);
+    EXPECT_EQ(Data().seriesTestMatch, 1);
+    EXPECT_EQ(Data().isLimitedOversMatch, 0);
+    EXPECT_EQ(Data().limitedOvers, 0);
 }
 
 TEST_F(SeriesStartTest, ASummaryOutOfOrderOrEmptyKeepsWhatItCannotRead) {
@@ -87,6 +92,8 @@ TEST_F(SeriesStartTest, BetweenTestsContinueGoesOnAndNewGameAsksFirst) {
     Put("seriesrec.txt", kRecordTwoPlayed);
     ReturnFromSeriesTest();
     EXPECT_EQ(Menu().series.seriesNextMatchScreen, 1);
+    EXPECT_EQ(Data().resumeFlag2, 0) << "the next Test starts afresh";
+    EXPECT_EQ(Data().seriesTestMatch, 1);
     Tap(kNewGameX, kNewGameY);
     EXPECT_EQ(Menu().prompt.alertDialogOpen, 1) << "a new series is confirmed first";
     EXPECT_EQ(Menu().pages.pageChangePending, 0);
