@@ -50,8 +50,9 @@ inline constexpr std::array<const char*, 10> kEntryScene{
 };
 
 /// The end-of-day, tea-break and winning scenes, and the players' kit animations.
-inline constexpr std::array<const char*, 41> kBreaksAndKits{
+inline constexpr std::array<const char*, 42> kBreaksAndKits{
     "camera_end_cutscene.cam",
+    "camera_walking_end_cutscene.cam",
     player_clips::kUmpireEnd,
     "batsman_1_end_cutscene.a3d",
     "batsman_2_end_cutscene.a3d",

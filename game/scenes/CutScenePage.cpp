@@ -87,6 +87,10 @@ const std::array<CutScenePage::Scene, kMatchStateCount>& CutScenePage::Scenes() 
         scenes[STATE_THIRD_UMPIRE] = {&P::ReviewSetUp, &P::ReviewStep, nullptr, nullptr};
         scenes[STATE_INNINGS_OVER] = {&P::InningsOverSetUp, &P::InningsOverStep, &P::DrawInningsOverScene,
                                       &P::DrawInningsOverOverlay};
+        scenes[STATE_MATCH_OVER] = {&P::MatchOverSetUp, &P::MatchOverStep, &P::DrawMatchOverScene,
+                                    &P::DrawMatchOverOverlay};
+        scenes[STATE_WINNING_SCENE] = {&P::TestOverSetUp, &P::TestOverStep, &P::DrawTestOverScene,
+                                       &P::DrawTestOverOverlay};
         return scenes;
     }();
     return kScenes;

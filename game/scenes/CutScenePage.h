@@ -129,6 +129,21 @@ private:
     /// power-play match for the menus.
     void InitialiseInningOverCutscene();
     void UpdateInningOverCutscene();
+    // The end of the match (EndOfMatchScenes.cpp): the limited-overs result with its records,
+    // saves and cup-won screen, and the end of a Test under its summary.
+    void MatchOverSetUp();
+    void MatchOverStep();
+    void DrawMatchOverScene();
+    void DrawMatchOverOverlay();
+    /// After a won match of the modes that keep it, the user's run rate for the menus, once the
+    /// switch to them is asked for.
+    void ReportRunRate();
+    /// The one-frame "Saving Data" screen over the scene.
+    void DrawSavingScreen();
+    void TestOverSetUp();
+    void TestOverStep();
+    void DrawTestOverScene();
+    void DrawTestOverOverlay();
     /// One frame of the review's slow motion, back and forth, for the recorded position `z`.
     void StepReview(ReviewPlayback& review, std::int32_t z);
     /// The third umpire's verdict: the walk-off, or the next ball with the run credited.
