@@ -165,7 +165,7 @@ bool AddWalksAtTheCrease(ContentSet& content, const Skeleton& batsman, std::stri
     const glm::dvec2 outfield(34.0, 12.0);
     // The openers walk the last stretch to their creases, from the side of the gate, and turn to
     // face down the pitch. The tracking views stand a few metres from where the walk begins, so it
-    // stays as short as the walk off.
+    // stays short.
     struct WalkIn {
         const char* clip;
         glm::dvec2 to;
