@@ -378,16 +378,16 @@ void CutScenePage::DrawTossOverlay() {
 }
 
 void CutScenePage::DrawEntryOverlay() {
-    DrawSkip();
     const ICommonModuleDataBase* data = match_.commonData;
-    if (scorecard == nullptr || data == nullptr) {
-        return;
-    }
     // The innings' own names: a day after the first the batting order has moved on from the roster's.
-    const char* striker = scorecard->BatsmanName(data->striker);
-    if (striker == nullptr) {
-        return;
+    const char* striker =
+        scorecard != nullptr && data != nullptr ? scorecard->BatsmanName(data->striker) : nullptr;
+    // The bar goes under Skip, which it would otherwise cover.
+    if (striker != nullptr) {
+        DrawNameBar();
     }
-    DrawNameBar();
-    DrawNameLines(striker, scorecard->BatsmanName(data->nonStriker), false);
+    DrawSkip();
+    if (striker != nullptr) {
+        DrawNameLines(striker, scorecard->BatsmanName(data->nonStriker), false);
+    }
 }

@@ -165,6 +165,30 @@ TEST_F(MatchFlowScreens, AQuickMatchChangesInningsThroughTheWalkOutAndTheSummary
     ASSERT_EQ(Current().GetSelfID(), kModuleMatch);
     Match().battingTutorialPending = 0;
     Match().bowlingTutorialPending = 0;
+    RunUntil([&] { return Match().currentState == STATE_ENTRY_SCENE; }, 6000);
+    ASSERT_EQ(Match().currentState, STATE_ENTRY_SCENE) << "states: " << Seen();
+    // The day's entry, then the openers' walk-in: the middle and the last frame of each.
+    const CutScenePage& scenes = Match().cutScenes;
+    bool entryMiddle = false;
+    for (int i = 0; i < 3000 && scenes.opening.entryFinished == 0; ++i) {
+        if (!entryMiddle && Match().sceneTime > 5000) {
+            entryMiddle = true;
+            ASSERT_TRUE(rig->Screenshot(ShotPath("day_entry_middle.png")));
+        }
+        ASSERT_TRUE(rig->Screenshot(ShotPath("day_entry_end.png")));
+        rig->Frame(1);
+    }
+    EXPECT_TRUE(entryMiddle) << "the entry plays its path";
+    bool walkMiddle = false;
+    for (int i = 0; i < 3000 && Match().currentState == STATE_ENTRY_SCENE; ++i) {
+        if (!walkMiddle && Match().sceneTime > 4500) {
+            walkMiddle = true;
+            ASSERT_TRUE(rig->Screenshot(ShotPath("day_walk_in_middle.png")));
+        }
+        ASSERT_TRUE(rig->Screenshot(ShotPath("day_walk_in_end.png")));
+        rig->Frame(1);
+    }
+    EXPECT_TRUE(walkMiddle) << "the openers walk in";
     RunUntil([&] { return Match().currentState == STATE_NEXT_BALL; }, 6000);
     ASSERT_EQ(Match().currentState, STATE_NEXT_BALL) << "states: " << Seen();
     ASSERT_EQ(Match().userSideBowling, 0);
