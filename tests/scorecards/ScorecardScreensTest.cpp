@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -310,6 +311,75 @@ TEST_F(ScorecardScreens, TestMatchScreens) {
     state.wholeSeriesShown = 1;
     Shoot("test_whole_series.png", [&](ScreenServices& s) { DayEndMatchSummery(*stats, s, state); });
     EXPECT_EQ(data->testSeriesRecord.results[4].margin, 20);
+}
+
+TEST_F(ScorecardScreens, TheEndOfAMatchWithTheLongestNamesAndThreeFigureScores) {
+    // South Africa set New Zealand (the user, with the longest names) 288; the chase falls 3 short.
+    data->userTeam = kTeamNewZealand;
+    data->battingTeam = kTeamSouthAfrica;
+    data->bowlingTeam = kTeamNewZealand;
+    data->stadium = 2;
+    data->overs = 50;
+    NameInnings(*stats->innings1, kTeamSouthAfrica);
+    NameInnings(*stats->innings2, kTeamNewZealand);
+    for (int slot = 0; slot < 3; ++slot) {
+        stats->innings1->batsmanStats[static_cast<std::size_t>(slot)].runs =
+            static_cast<std::uint32_t>(112 - slot);
+        stats->innings2->batsmanStats[static_cast<std::size_t>(6 + slot)].runs =
+            static_cast<std::uint32_t>(108 - slot);
+        stats->innings1->bowlerStats[static_cast<std::size_t>(slot)] = {};
+        stats->innings1->bowlerStats[static_cast<std::size_t>(slot)].runsConceded = 104;
+        stats->innings1->bowlerStats[static_cast<std::size_t>(slot)].wickets = 3;
+        stats->innings2->bowlerStats[static_cast<std::size_t>(slot)].runsConceded = 101;
+        stats->innings2->bowlerStats[static_cast<std::size_t>(slot)].wickets = 2;
+    }
+    stats->innings1->totalRuns = 287;
+    stats->innings1->wicketsDown = 8;
+    stats->innings1->oversPlayed = 50;
+    stats->targetScore = 288;
+    stats->innings2->totalRuns = 284;
+    stats->innings2->wicketsDown = 10;
+    stats->innings2->oversPlayed = 49;
+    stats->ballsBowled = 5;
+    stats->resultCode = kResultUserLost;
+    std::swap(data->battingTeam, data->bowlingTeam);
+    Shoot("result_longest_names.png",
+          [&](ScreenServices& s) { RenderWinLoseScreenIphone(*stats, s, false, state); });
+    EXPECT_EQ(state.runsMargin, 3);
+
+    // The same sides in a Test, South Africa (the user) batting second: they declare at 612 for 10
+    // and win by an innings on the fifth day.
+    data->userTeam = kTeamSouthAfrica;
+    data->testMatch = 1;
+    data->limitedOvers = 0;
+    data->isLimitedOversMatch = 0;
+    data->battingTeam = kTeamNewZealand;
+    data->bowlingTeam = kTeamSouthAfrica;
+    stats->innings1->totalRuns = 199;
+    stats->innings1->wicketsDown = 10;
+    stats->innings2->totalRuns = 612;
+    stats->innings2->wicketsDown = 10;
+    stats->innings2->declared = 1;
+    stats->innings3->totalRuns = 288;
+    stats->innings3->wicketsDown = 10;
+    stats->opp2ndInningStarts = 1;
+    stats->opp2ndInningOver = 1;
+    stats->testMatchStats.currentDay = 5;
+    stats->resultCode = kResultUserWon;
+    data->game->userBattedFirst = 0;
+    state.summaryFirstFrame = 1;
+    Shoot("test_summary_longest_names.png", [&](ScreenServices& s) { DayEndMatchSummery(*stats, s, state); });
+    EXPECT_EQ(stats->resultCode, kResultUserWon);
+
+    // Two players on one device: the result names them.
+    data->passAndPlay = 1;
+    std::snprintf(data->playerOneName.data(), data->playerOneName.size(), "Player-1");
+    std::snprintf(data->playerTwoName.data(), data->playerTwoName.size(), "Player-2");
+    Shoot("test_summary_pass_and_play.png", [&](ScreenServices& s) { DayEndMatchSummery(*stats, s, state); });
+    data->passAndPlay = 0;
+
+    // The cup is won by the side with the longest name.
+    Shoot("cup_won.png", [&](ScreenServices&) { match->RenderSolstarCongratsScreen(); });
 }
 
 }  // namespace
