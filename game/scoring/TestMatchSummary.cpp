@@ -257,8 +257,14 @@ void ComposeTestMatchSummary(const MatchStatistics& stats, const ButtonPressBloc
     const int p = data->battingTeam;
     const int q = data->bowlingTeam;
     const bool four = SecondSideBeganSecondInnings(stats, userBattedFirst);
-    const std::array<int, 4> sides = four ? std::array<int, 4>{q, p, q, p} : std::array<int, 4>{p, q, p, p};
-    const int lines = four ? 4 : 3;
+    std::array<int, 4> sides = four ? std::array<int, 4>{q, p, q, p} : std::array<int, 4>{p, q, p, p};
+    int lines = four ? 4 : 3;
+    if (!four && stats.currentInning >= 1 && stats.currentInning < 3) {
+        // The days ran out in the first or second innings: the innings not begun are left out, and
+        // the side batting now batted the innings in progress.
+        lines = stats.currentInning;
+        sides = lines == 1 ? std::array<int, 4>{p, q, p, q} : std::array<int, 4>{q, p, q, p};
+    }
     for (int k = 0; k < lines; ++k) {
         if (const InningData* innings = InningsNumber(stats, k + 1)) {
             AddInningsLine(list, kInningsRows[static_cast<std::size_t>(k)],

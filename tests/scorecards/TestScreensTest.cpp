@@ -215,6 +215,18 @@ TEST_F(TestScreens, ATestThatRunsOutOfDaysIsDrawn) {
     EXPECT_EQ(data.testSeriesRecord.results[0].outcome, 0);
     EXPECT_EQ(At(Summary(true), 164, 69), "Day 5 - Match Ended as a Draw.");
 
+    // Innings not begun are left out: here the days ran out in the second, Australia batting.
+    stats.currentInning = 2;
+    data.battingTeam = kTeamAustralia;
+    data.bowlingTeam = kTeamEngland;
+    const ScreenDrawList second = Summary(true);
+    EXPECT_EQ(At(second, 164, 122), "ENGLAND scored 300/10 in their 1st Inn.");
+    EXPECT_EQ(At(second, 164, 139), "AUSTRALIA scored 280/10 in their 1st Inn.");
+    EXPECT_EQ(At(second, 164, 156), "<none>");
+    stats.currentInning = 1;
+    data.battingTeam = kTeamEngland;
+    EXPECT_EQ(At(Summary(true), 164, 139), "<none>");
+
     // A result the rules reached stands.
     stats.resultCode = kResultUserLost;
     SettleTestResult(stats, true);
@@ -231,6 +243,7 @@ TEST_F(TestScreens, MatchSummaryShowsTheStandingAndTheNextTest) {
     Totals({300, 100, 0, 0}, {10, 10, 0, 0});
     stats.innings3->declared = 1;
     stats.innings3->totalRuns = 50;
+    stats.currentInning = 3;
     const ScreenDrawList list = Summary(true);
     EXPECT_EQ(At(list, 164, 207), "England lead the series by 1 - 0.");
     EXPECT_EQ(At(list, 169, 231), "England travel to Adelaide to play the");

@@ -1,0 +1,146 @@
+// The end of a match through the library's real entry points with the generated content: a won
+// quick match shows its result screen, and Continue takes the game back to the main menu; a Test
+// that runs out of days shows its summary and leaves the same way.
+// With ORV_SCREENSHOT_DIR set the screenshots go there, else to the working folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "commonSrc/bridge/AndroidFramework.h"
+#include "commonSrc/bridge/InstanceRegistry.h"
+#include "commonSrc/core/PCFrameWork.h"
+#include "game/match/GamePlayModule.h"
+#include "game/scoring/MatchStatistics.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/shell/ModuleHandler.h"
+#include "game/shell/ModuleId.h"
+#include "game/shell/TeamId.h"
+#include "tests/support/Rig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ShotPath(const std::string& name) {
+    const char* dir = std::getenv("ORV_SCREENSHOT_DIR");
+    return (dir != nullptr ? fs::path(dir) : fs::current_path()) / name;
+}
+
+class MatchEndScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(ContentFolder::FromEnvironment().empty()) << "ORV_CONTENT_DIR is not set";
+        RigOptions options;
+        options.draw = true;
+        options.seed = 11;
+        rig = std::make_unique<Rig>(options);
+        ASSERT_TRUE(rig->Start()) << rig->error();
+        rig->Frame(150);
+        ASSERT_NE(TheGame().moduleHandler, nullptr);
+    }
+
+    void TearDown() override {
+        if (rig != nullptr) {
+            EXPECT_EQ(rig->uncleanCalls(), 0);
+            rig->Free();
+        }
+    }
+
+    [[nodiscard]] Game& TheGame() const {
+        return *instance_registry::Find(rig->handle())->getPCFramework()->game;
+    }
+    [[nodiscard]] ICommonModuleDataBase& Data() const { return *TheGame().moduleHandler->commonData; }
+    [[nodiscard]] IProgramModule& Current() const { return *TheGame().moduleHandler->currentModule; }
+    [[nodiscard]] CGamePlayModule& Match() const { return static_cast<CGamePlayModule&>(Current()); }
+
+    template <typename Done>
+    bool RunUntil(Done done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            rig->Frame(1);
+        }
+        return done();
+    }
+
+    /// Asks for the match set up in the common data and waits until it has loaded.
+    void EnterMatch() {
+        rig->Frame(8);
+        Current().ChangeModuleReq(kModuleMatch, 0);
+        rig->Frame(2);
+        ASSERT_EQ(Current().GetSelfID(), kModuleMatch);
+        ASSERT_TRUE(RunUntil(
+            [&] { return Match().currentState != STATE_LOADING && Match().matchStats != nullptr; }, 400));
+        rig->Frame(5);
+    }
+
+    /// Continue on the screen, then frames until the menus run again.
+    void ContinueToTheMenus(ScreenPoint button) {
+        rig->Tap(button);
+        ASSERT_TRUE(RunUntil([&] { return Current().GetSelfID() == kModuleMenu; }, 200));
+        ASSERT_TRUE(RunUntil([&] { return Data().mainMenuReady != 0; }, 2000));
+        rig->Frame(10);
+    }
+
+    std::unique_ptr<Rig> rig;
+};
+
+TEST_F(MatchEndScreens, AWonQuickMatchShowsTheResultAndReturnsToTheMainMenu) {
+    ICommonModuleDataBase& data = Data();
+    data.quickMatch = 1;
+    data.isLimitedOversMatch = 1;
+    data.limitedOvers = 1;
+    data.overs = 5;
+    data.userTeam = kTeamSouthAfrica;
+    data.battingTeam = kTeamSouthAfrica;
+    data.bowlingTeam = kTeamNewZealand;
+    EnterMatch();
+    // The chase has just passed New Zealand's 187.
+    MatchStatistics& stats = *Match().matchStats;
+    stats.innings1->totalRuns = 187;
+    stats.innings1->wicketsDown = 9;
+    stats.innings1->oversPlayed = 5;
+    stats.targetScore = 188;
+    stats.inningsOver = 1;
+    stats.teamScore = 190;
+    stats.currentInnings = stats.innings2.get();
+    stats.innings2->totalRuns = 190;
+    stats.innings2->wicketsDown = 4;
+    stats.innings2->oversPlayed = 4;
+    stats.ballsBowled = 2;
+    stats.resultCode = kResultUserWon;
+    Match().SetNewState(STATE_MATCH_OVER, 0);
+    ASSERT_TRUE(RunUntil([&] { return Match().currentState == STATE_MATCH_OVER; }, 10));
+    rig->Frame(5);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("match_end_result.png")));
+    ContinueToTheMenus({400, 272});
+    ASSERT_TRUE(rig->Screenshot(ShotPath("match_end_main_menu.png")));
+    EXPECT_EQ(data.runRateReported, 1);
+}
+
+TEST_F(MatchEndScreens, ATestThatRunsOutOfDaysIsDrawnUnderItsSummaryAndReturnsToTheMainMenu) {
+    ICommonModuleDataBase& data = Data();
+    data.quickMatch = 1;
+    data.testMatch = 1;
+    data.limitedOvers = 0;
+    data.overs = 9;
+    data.userTeam = kTeamEngland;
+    data.battingTeam = kTeamEngland;
+    data.bowlingTeam = kTeamAustralia;
+    EnterMatch();
+    // The fifth day's last over is done in the first innings: the rules leave no result.
+    MatchStatistics& stats = *Match().matchStats;
+    stats.testMatchStats.currentDay = 5;
+    stats.currentInnings->totalRuns = 412;
+    stats.resultCode = kResultPlayBegun;
+    Match().SetNewState(STATE_WINNING_SCENE, 0);
+    ASSERT_TRUE(RunUntil([&] { return Match().currentState == STATE_WINNING_SCENE; }, 10));
+    rig->Frame(60);
+    EXPECT_EQ(stats.resultCode, kResultLevel);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("match_end_test_summary.png")));
+    ContinueToTheMenus({420, 290});
+}
+
+}  // namespace
