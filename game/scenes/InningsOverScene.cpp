@@ -14,13 +14,10 @@
 #include "game/match/MatchScreenServices.h"
 #include "game/scenes/CutScenePage.h"
 #include "game/scenes/SceneScorecard.h"
-#include "game/scoring/ContinueTouch.h"
 #include "game/scoring/InningsOverScreens.h"
 #include "game/scoring/MatchStatistics.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
-#include "game/shell/Game.h"
-#include "game/shell/GameSound.h"
 #include "game/shell/ModuleId.h"
 #include "game/shell/assets/CameraPaths.h"
 #include "game/shell/assets/PlayerClips.h"
@@ -120,6 +117,8 @@ void CutScenePage::InitialiseInningOverCutscene() {
     if (data == nullptr) {
         return;
     }
+    // Only a press on this summary's own Continue ends it.
+    match_.summaryScreens.continuePressed = 0;
     if (data->powerPlayMode != 0) {
         // The points summary reveals itself from the start; the match cannot be resumed after it.
         SummaryScreenState& summary = match_.summaryScreens;
@@ -143,23 +142,11 @@ void CutScenePage::UpdateInningOverCutscene() {
     }
     AddSceneTime();
     ICommonModuleDataBase* data = match_.commonData;
-    const Game* game = data != nullptr ? data->game : nullptr;
-    if (game == nullptr) {
+    if (data == nullptr) {
         return;
     }
-    ContinueTouchInput touch;
-    touch.phase = game->touchPhase;
-    touch.downEdge = game->touchPressed != 0;
-    touch.upEdge = game->touchReleased != 0;
-    touch.x = game->touchStartX;
-    touch.y = game->touchStartY;
-    touch.large = LargeLayout();
-    const ContinueTouchEvent event = ProcessContinueTouchEvent(
-        touch, match_.button, match_.summaryScreens.continuePressed, match_.sceneTime);
-    if (event == ContinueTouchEvent::kReleasedInside && data->soundOn != 0 && data->gameSound != nullptr) {
-        data->gameSound->PlayButtonClickSound();
-    }
-    if (event != ContinueTouchEvent::kCompleted) {
+    match_.ProcessContinueTouchEvent();
+    if (match_.summaryScreens.continuePressed == 0) {
         return;
     }
     if (data->powerPlayMode != 0) {

@@ -163,4 +163,15 @@ TEST_F(SceneDrawing, TheInningsAndDayScenesDrawTheirOwnFigures) {
     Match().umpire = std::move(matchUmpire);
 }
 
+TEST_F(SceneDrawing, TheWinningCelebrationDrawsBothBatsmenAndFourTeamMates) {
+    page->RenderWinAnimation();
+    std::vector<const Puppet*> drawn;
+    for (const auto& figure : recorder.figures) {
+        drawn.push_back(figure.puppet);
+    }
+    EXPECT_EQ(drawn, (std::vector<const Puppet*>{batsmen[0].get(), batsmen[1].get(), fielders[0].get(),
+                                                 fielders[1].get(), fielders[2].get(), fielders[3].get()}));
+    EXPECT_EQ(ShadowsDrawn(), 12U);
+}
+
 }  // namespace
