@@ -261,4 +261,58 @@ TEST_F(MatchFlowScreens, AQuickMatchChangesInningsThroughTheWalkOutAndTheSummary
     EXPECT_EQ(stats.currentInnings->totalBallsBowled, 1U) << "states: " << Seen();
 }
 
+TEST_F(MatchFlowScreens, ATestDayStartsWithItsEntryAndAnInningsEndsOnItsSummary) {
+    ICommonModuleDataBase& data = Data();
+    data.testMatch = 1;
+    data.isLimitedOversMatch = 0;
+    data.limitedOvers = 0;
+    data.userTeam = kTeamEngland;
+    data.battingTeam = kTeamEngland;
+    data.bowlingTeam = kTeamAustralia;
+    rig->Frame(8);
+    Current().ChangeModuleReq(kModuleMatch, 0);
+    rig->Frame(2);
+    ASSERT_EQ(Current().GetSelfID(), kModuleMatch);
+    Match().battingTutorialPending = 0;
+    Match().bowlingTutorialPending = 0;
+    RunUntil([&] { return Match().currentState == STATE_TOSS && Match().tossDecided != 0; }, 3000);
+    ASSERT_EQ(Match().currentState, STATE_TOSS) << "states: " << Seen();
+    if (Match().toss.cpuWonToss == 0) {
+        rig->Tap({150, 224});  // the user won the toss and bats
+    }
+    RunUntil([&] { return Match().currentState == STATE_ENTRY_SCENE; }, 3000);
+    ASSERT_EQ(Match().currentState, STATE_ENTRY_SCENE) << "states: " << Seen();
+    RunUntil([&] { return Match().currentState == STATE_SCOREBOARD; }, 3000);
+    ASSERT_EQ(Match().currentState, STATE_SCOREBOARD) << "states: " << Seen();
+    MatchStatistics& stats = *Match().matchStats;
+    EXPECT_EQ(stats.currentSession, 1);
+    if (Match().userSideBowling != 0) {
+        rig->Down({420, 264});
+        rig->Frame(3);
+        rig->Up({420, 264});
+    }
+    RunUntil([&] { return Match().currentState == STATE_NEXT_BALL; }, 600);
+    ASSERT_EQ(Match().currentState, STATE_NEXT_BALL) << "states: " << Seen();
+    const std::int32_t firstBatting = data.battingTeam;
+    // The side is all out: the rules end the innings.
+    stats.teamScore = 250;
+    stats.currentInnings->totalRuns = 250;
+    stats.currentInnings->wicketsDown = 10;
+    stats.numWicketDown = 10;
+    stats.allOut = 1;
+    RunUntil([&] { return Match().currentState == STATE_INNINGS_OVER; }, 100);
+    ASSERT_EQ(Match().currentState, STATE_INNINGS_OVER) << "states: " << Seen();
+    const CutScenePage& page = Match().cutScenes;
+    for (int i = 0; i < 3000 && page.opening.walkOutFinished == 0; ++i) {
+        rig->Frame(1);
+    }
+    rig->Frame(30);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("test_innings_summary.png")));
+    EXPECT_NE(data.battingTeam, firstBatting);
+    EXPECT_EQ(stats.currentInning, 2);
+    rig->Tap({400, 275});
+    RunUntil([&] { return Match().currentState == STATE_OPENERS_WALK_OUT; }, 100);
+    EXPECT_EQ(Match().currentState, STATE_OPENERS_WALK_OUT) << "states: " << Seen();
+}
+
 }  // namespace
