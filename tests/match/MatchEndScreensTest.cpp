@@ -113,6 +113,9 @@ TEST_F(MatchEndScreens, AWonQuickMatchShowsTheResultAndReturnsToTheMainMenu) {
     stats.resultCode = kResultUserWon;
     Match().SetNewState(STATE_MATCH_OVER, 0);
     ASSERT_TRUE(RunUntil([&] { return Match().currentState == STATE_MATCH_OVER; }, 10));
+    // The result is saved behind a frame that says so.
+    EXPECT_EQ(Match().matchEnd.saved, 1);
+    ASSERT_TRUE(rig->Screenshot(ShotPath("match_end_saving.png")));
     rig->Frame(5);
     ASSERT_TRUE(rig->Screenshot(ShotPath("match_end_result.png")));
     ContinueToTheMenus({400, 272});

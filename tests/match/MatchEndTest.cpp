@@ -168,6 +168,23 @@ TEST_F(MatchEnd, ATiedKnockOutGameIsLostAndTheCupFileOffersItAgain) {
     EXPECT_EQ(Match().requestedParam, 0);
 }
 
+TEST_F(MatchEnd, AWonSemiFinalLeavesAtOnceAndAQuickPlayMatchSavesNothing) {
+    StartLimitedOvers();
+    Data().quickMatch = 0;
+    Data().quickPlay = 1;
+    Data().cupMode = 1;
+    Data().cupSemiFinal = 1;
+    Data().cupMatchCount = 7;
+    Data().semiFinalTeams = {kTeamIndia, kTeamAustralia, 3, 9};
+    EndChase(kResultUserWon, 160);
+    EXPECT_EQ(Data().semiFinalWon, 1);
+    EXPECT_EQ(Match().matchEnd.saved, 0) << "no saving frame in a quick-play match";
+    EXPECT_NE(File("scoredata.txt").find("matchCount 8\r\n"), std::string::npos);
+    Tap(kResultContinueX, kResultContinueY);
+    EXPECT_EQ(Match().switchPending, 1);
+    EXPECT_EQ(Match().matchEnd.cupWonScreenShown, 0);
+}
+
 TEST_F(MatchEnd, AWonFinalShowsTheCupBeforeTheMenus) {
     StartLimitedOvers();
     Data().quickMatch = 0;
