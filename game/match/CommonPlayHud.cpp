@@ -1,8 +1,10 @@
 // The 2D pass of the common play page: the controllers' own HUD, the information bar, the score bar
 // and the pause button.
 
+#include <array>
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/scene/Puppet.h"
+
 #include "game/match/GamePlayModule.h"
 #include "game/match/MatchPictures.h"
 #include "game/scoring/MatchStatistics.h"
@@ -35,6 +37,59 @@ bool Inside(const PauseButtonBox& box, int x, int y) {
     return x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.height;
 }
 
+// The batsman's move buttons share the press block with the shot button (id 2).
+enum MoveButtonId : std::int32_t { kMoveLeft = 0, kMoveRight = 1 };
+constexpr std::int32_t kLoftButtonId = 2;
+// Each arrow is drawn twice the sheet's size, and its touch area reaches 40 px beyond it.
+constexpr int kMoveButtonWidth = 2 * hud_sprites::kArrowLeft.width;
+constexpr int kMoveButtonHeight = 2 * hud_sprites::kArrowLeft.height;
+constexpr float kMoveButtonRestPercent = 100.0F;
+constexpr int kMoveTouchMargin = 40;
+
+struct TouchArea {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    [[nodiscard]] bool Holds(int x, int y) const {
+        return x >= left && x <= right && y >= top && y <= bottom;
+    }
+};
+
+struct MoveButton {
+    std::int32_t id = kMoveLeft;
+    SpriteRect cut;
+    int centreX = 0;
+    int centreY = 0;
+    TouchArea touchArea;
+};
+
+// The arrows stand in the middle of their areas: from 19 to 25 % of the width on the left, 75 to
+// 81 % on the right, 37 to 40 % of the height.
+MoveButton MoveButtonAt(const ICommonModuleDataBase& data, MoveButtonId id) {
+    const bool left = id == kMoveLeft;
+    const int x1 = data.GetX(left ? 19 : 75);
+    const int x2 = data.GetX(left ? 25 : 81);
+    const int y1 = data.GetY(37);
+    const int y2 = data.GetY(40);
+    return {id,
+            left ? hud_sprites::kArrowLeft : hud_sprites::kArrowRight,
+            (x1 + x2) / 2,
+            (y1 + y2) / 2,
+            {x1 - kMoveTouchMargin, y1 - kMoveTouchMargin, x2 + kMoveTouchMargin, y2 + kMoveTouchMargin}};
+}
+
+// Once the partnership passes the next of these runs, the partnership bar replaces the bowler's.
+constexpr std::array<std::int32_t, 10> kPartnershipMilestones{50,  100, 150, 200, 250,
+                                                              300, 350, 400, 450, 500};
+
+bool PartnershipMilestonePassed(std::int32_t runs, std::int32_t milestoneIndex) {
+    if (milestoneIndex < 0 || static_cast<std::size_t>(milestoneIndex) >= kPartnershipMilestones.size()) {
+        return false;
+    }
+    return runs >= kPartnershipMilestones[static_cast<std::size_t>(milestoneIndex)];
+}
+
 }  // namespace
 
 void CGamePlayModule::DrawInfoBar() {
@@ -42,6 +97,13 @@ void CGamePlayModule::DrawInfoBar() {
     const bool playState = currentState == STATE_NEXT_BALL || currentState == STATE_RUN_UP;
     if (!playState || commonData->achievementsOn != 0 || infoBar.restMs >= kInfoBarShownMs ||
         matchStats == nullptr) {
+        return;
+    }
+    const std::int32_t partnershipRuns = CurrentBarFigures().value_or(BarFigures{}).partnershipRuns;
+    if (PartnershipMilestonePassed(partnershipRuns, matchStats->partnershipDisplayCounter)) {
+        LargeLayout() ? ShowCurrentPartnership() : ShowCurrentPartnershipIphone();
+        matchStats->partnershipShown = 1;
+        infoBarShown = 1;
         return;
     }
     const std::int32_t ballsOfOver = matchStats->ballsBowled;
@@ -91,8 +153,48 @@ void CGamePlayModule::DrawPauseButton() {
     match_pictures::Draw(sheet, cut, box.x, box.y, box.width, box.height);
 }
 
+void CGamePlayModule::DrawMoveButtons() {
+    Game* game = commonData->game;
+    const bool batsmanIsHuman = userSideBowling == 0 || commonData->passAndPlay != 0;
+    if (game == nullptr || currentState != STATE_RUN_UP || !batsmanIsHuman) {
+        return;
+    }
+    const bool touching = game->touchPhase == kTouchPhaseDown || game->touchPhase == kTouchPhaseMoved;
+    const std::array<MoveButton, 2> buttons{MoveButtonAt(*commonData, kMoveLeft),
+                                            MoveButtonAt(*commonData, kMoveRight)};
+    for (const MoveButton& move : buttons) {
+        if (touching && move.touchArea.Holds(game->touchX, game->touchY)) {
+            button.settle = 0;
+            button.grow = 1;
+            button.released = 1;
+            button.pressed = 1;
+            button.pulseRunning = 1;
+            button.shrink = 0;
+            button.held = 1;
+            button.selected = move.id;
+            button.scale = ButtonPressBlock::kRestScale;
+        }
+    }
+    C2DImage* sheet = match_pictures::ImageAt(commonData, buttonSheetImageId);
+    for (const MoveButton& move : buttons) {
+        const bool pulsing = button.pressed != 0 && button.selected == move.id;
+        if (pulsing) {
+            RenderButtonAnimation();
+        }
+        const float percent = pulsing ? button.scale : kMoveButtonRestPercent;
+        match_pictures::DrawScaled(sheet, move.cut, move.centreX, move.centreY, kMoveButtonWidth,
+                                   kMoveButtonHeight, percent);
+    }
+    if (button.released != 0 && button.pressed == 0 && button.selected != kLoftButtonId) {
+        button.Rest(button.width, button.height);
+    }
+}
+
 void CGamePlayModule::CommonPlayPageRender2d() {
     if (engine == nullptr || commonData == nullptr) {
+        return;
+    }
+    if (DrawNoBallTip()) {
         return;
     }
     if (replayActive != 0) {
@@ -109,12 +211,27 @@ void CGamePlayModule::CommonPlayPageRender2d() {
         }
         bowling->RenderBowlerSide();
     }
+    if (LargeLayout()) {
+        RenderBattingBar();
+    } else {
+        RenderBattingBarIphone();
+    }
+    if (commonData->achievementsOn != 1) {
+        RenderEffects();
+    }
+    if (passAndPlay) {
+        commonData->passAndPlayState.passPlayPhase = currentState == STATE_NEXT_BALL ? 2 : 1;
+    }
     if (bowling != nullptr && ((userSideBowling != 0 && !passAndPlay) ||
                                (passAndPlay && commonData->passAndPlayState.passPlayPhase == 2) ||
                                commonData->difficulty != kDifficultyHard)) {
         bowling->RenderBowlingHud();
     }
     DrawInfoBar();
+    if (aiFielding != nullptr) {
+        aiFielding->leftArrowPressed = false;
+        aiFielding->rightArrowPressed = false;
+    }
     if (button.pressed != 0 && (userSideBowling == 0 || passAndPlay)) {
         RenderButtonAnimation();
     }
@@ -124,6 +241,7 @@ void CGamePlayModule::CommonPlayPageRender2d() {
     if (bowling != nullptr) {
         bowling->DrawBowlingData();
     }
+    DrawMoveButtons();
     if (matchStats != nullptr) {
         matchStats->RenderScoreBoard();
     }

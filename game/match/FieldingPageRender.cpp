@@ -310,9 +310,13 @@ void CGamePlayModule::FieldingPageRender2d() {
         skipReleased = 0;
         return;
     }
+    if (userSideBowling == 0) {
+        LargeLayout() ? RenderBattingBar() : RenderBattingBarIphone();
+    }
     ShowFielderNameBarIphone();
     RenderBatsmanRunningHud();
     if (userSideBowling == 0 || commonData->passAndPlay != 0) {
         DrawRunButtons();
     }
+    RenderEffects();
 }

@@ -19,6 +19,7 @@
 #include "game/match/MatchSimulationLink.h"
 #include "game/match/MatchState.h"
 #include "game/match/PausePageState.h"
+#include "game/match/TimingBar.h"
 #include "game/match/TossState.h"
 #include "game/match/WicketScene.h"
 #include "game/scenes/BattingRegions.h"
@@ -192,6 +193,10 @@ public:
     /// The in-play HUD: the controllers' own drawing, the information bars, the score bar and the
     /// pause button.
     void CommonPlayPageRender2d();
+    /// The human batsman's timing bar, once a frame: the needle runs as the ball comes on and stops
+    /// where the shot was timed. It prepares the bar's quads and draws nothing.
+    void RenderBattingBar();
+    void RenderBattingBarIphone();
     /// The region of the batting matrix the delivery falls in (0 none, 1 to 12), kept in `delivery`.
     std::int32_t GetBattingMatrixRegion();
     /// Classifies the bowler's aim in the striker's batting matrix, for the next frame's region.
@@ -406,6 +411,11 @@ public:
     void RenderContinueButton(int x, int y);
     void RenderNextButton(int x, int y);
 
+    /// The four, six, wicket and third-umpire overlays, the first requested in that order, each until
+    /// the effects object reports it finished; with none requested, the finger trail along the
+    /// batsman's swipe while the ball comes on (MatchEffects.cpp).
+    void RenderEffects();
+
     // The scoreboard slide (SlidePage.cpp).
     /// One frame of the slide between the batting and the bowling card, drawn while the game's
     /// updates are suspended; it always ends once the cards have moved a screen width.
@@ -501,6 +511,7 @@ public:
     std::uint8_t replayStarting = 0;
     /// The last 2D pass showed an information bar.
     std::uint8_t infoBarShown = 0;
+    TimingBarState timingBar;
     std::int32_t slideKind = 0;  ///< 10 or 20: which way the scoreboard slides.
     /// Texts of the tutorial pages; the first is emptied at every initialisation.
     std::array<std::string, 5> tutorialTexts;
@@ -630,8 +641,15 @@ private:
     [[nodiscard]] Model* BallInHandOf(std::size_t slot);
     void DrawBallInPlay(Renderer& renderer);
     void DrawReplayBannerAndSkip();
+    void RunTimingBar(const TimingBarScale& scale);
     // The play HUD's steps (CommonPlayHud.cpp).
+    /// The bowler-to-batsman bar, the partnership bar once a partnership passes its next milestone,
+    /// or the field-settings radar.
     void DrawInfoBar();
+    /// The batsman's two move buttons during the run-up, pulsing while touched.
+    void DrawMoveButtons();
+    /// The first-run no-ball tip in place of the run-up's HUD; whether it is up.
+    bool DrawNoBallTip();
     /// In state 2, or while the run-up is asked for; never as a Test innings ends.
     [[nodiscard]] bool PauseButtonOffered() const;
     void DrawPauseButton();

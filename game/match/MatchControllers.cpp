@@ -109,6 +109,7 @@ void CGamePlayModule::InitAIControllers() {
     BallPhysics* ball = ballPhysics.get();
     if (batting != nullptr) {
         batting->ball = ball;
+        batting->imageIds = imageIds;
         if (batting->puppet != nullptr) {
             batting->puppet->forward = Vector3{0, 0, -kFixedOne};
         }

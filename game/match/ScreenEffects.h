@@ -12,6 +12,14 @@ class Engine;
 class ICommonModuleDataBase;
 class Quad;
 
+/// The overlay effects the match asks the effects object for.
+enum ScreenEffect : std::int32_t {
+    kEffectWicket = 0,
+    kEffectFour = 4,
+    kEffectSix = 6,
+    kEffectThirdUmpire = 7,
+};
+
 /// One dot of the finger trail: its size and alpha fade by 9/10 a frame until they reach 0.
 struct FingerTrailDot {
     static constexpr Fixed kStartSize = 60 * kFixedOne;

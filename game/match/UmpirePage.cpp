@@ -243,4 +243,5 @@ void CGamePlayModule::UmpirePageRender2d() {
     RenderSkipButton(strip.skipX, strip.skipY);
     CFont::DrawText(font, "Skip", strip.skipTextX, strip.skipTextY, false);
     skipReleased = 0;
+    RenderEffects();
 }
