@@ -416,6 +416,11 @@ public:
     /// batsman's swipe while the ball comes on (MatchEffects.cpp).
     void RenderEffects();
 
+    /// Restarts a power-play match in place: the openers walk out again to a fresh scorecard, with
+    /// the batting order and the players' properties as they were at the start. Nothing calls it
+    /// (PowerPlayRestart.cpp).
+    void ResetScoreLoop();
+
     // The scoreboard slide (SlidePage.cpp).
     /// One frame of the slide between the batting and the bowling card, drawn while the game's
     /// updates are suspended; it always ends once the cards have moved a screen width.

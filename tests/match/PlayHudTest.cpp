@@ -9,7 +9,9 @@
 #include "game/match/GamePlayModule.h"
 #include "game/match/ScreenEffects.h"
 #include "game/match/TimingBar.h"
+#include "game/scoring/InningData.h"
 #include "game/scoring/MatchStatistics.h"
+#include "game/scoring/PlayerTables.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/assets/SpriteRects.h"
@@ -157,6 +159,43 @@ TEST_F(PlayHud, APartnershipPastItsMilestoneShowsThePartnershipBar) {
     Match().matchStats->partnershipDisplayCounter = 1;
     Frames(1);
     EXPECT_EQ(Match().matchStats->partnershipShown, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayHud, ARestartedPowerPlayMatchWalksTheOpenersOutToAFreshCard) {
+    MatchStatistics& stats = *Match().matchStats;
+    stats.teamScore = 42;
+    stats.numWicketDown = 3;
+    stats.targetScore = 90;
+    stats.oversBowled = 2;
+    stats.ballsBowled = 4;
+    stats.innings1->batsmanStats[0].runs = 20;
+    Data().striker = 4;
+    Data().nonStriker = 5;
+    Data().totalBallsBowled = 16;
+    Match().userSideBowling = 1;
+    PlayerProperties()[4][0][kHandednessByte] = 7;
+    Match().ResetScoreLoop();
+    EXPECT_EQ(Match().requestedState, STATE_OPENERS_WALK_OUT);
+    EXPECT_EQ(stats.teamScore, 0);
+    EXPECT_EQ(stats.numWicketDown, 0);
+    EXPECT_EQ(stats.targetScore, kNoTarget);
+    EXPECT_EQ(stats.oversBowled, 0);
+    EXPECT_EQ(stats.ballsBowled, 0);
+    EXPECT_EQ(stats.innings1->batsmanStats[0].runs, 0);
+    for (std::int32_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(stats.innings2->partnershipStats[static_cast<std::size_t>(i)].batsman1, i);
+        EXPECT_EQ(stats.innings2->partnershipStats[static_cast<std::size_t>(i)].batsman2, i + 1);
+    }
+    EXPECT_EQ(Data().striker, 0);
+    EXPECT_EQ(Data().nonStriker, 1);
+    EXPECT_EQ(Match().batting->puppet, Match().battingPlayers[0].player);
+    EXPECT_EQ(Match().userSideBowling, 0);
+    EXPECT_EQ(Data().totalBallsBowled, 0);
+    EXPECT_EQ(PlayerProperties()[4][0], PlayerPropertiesTemplate[4][0]);
 }
 
 }  // namespace
