@@ -11,14 +11,17 @@
 
 #include "commonSrc/bridge/AndroidFramework.h"
 #include "commonSrc/bridge/InstanceRegistry.h"
+#include "commonSrc/camera/CinematicCamera.h"
 #include "commonSrc/core/PCFrameWork.h"
 #include "game/match/GamePlayModule.h"
 #include "game/scoring/MatchStatistics.h"
+#include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/ModuleHandler.h"
 #include "game/shell/ModuleId.h"
 #include "game/shell/TeamId.h"
+#include "game/shell/assets/CameraPaths.h"
 #include "tests/support/Rig.h"
 
 namespace {
@@ -118,6 +121,10 @@ TEST_F(MatchEndScreens, AWonQuickMatchShowsTheResultAndReturnsToTheMainMenu) {
     ASSERT_TRUE(rig->Screenshot(ShotPath("match_end_saving.png")));
     rig->Frame(5);
     ASSERT_TRUE(rig->Screenshot(ShotPath("match_end_result.png")));
+    // Continue puts the closing walk's path on the cinematic camera: the match has it registered.
+    CinematicCamera* camera = data.cameraManager->cinematicCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->EnableAnimation(camera_paths::kWalkingEndOfMatch), 0);
     ContinueToTheMenus({400, 272});
     ASSERT_TRUE(rig->Screenshot(ShotPath("match_end_main_menu.png")));
     EXPECT_EQ(data.runRateReported, 1);
