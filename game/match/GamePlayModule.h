@@ -264,6 +264,9 @@ public:
     void RenderWinLoseScreenIpad();
     /// The end-of-Test summary, or the whole series' record once it is due, in the engine's layout.
     void DayEndMatchSummery();
+    /// The session summary of a Test's lunch, tea or close of play, in the engine's layout
+    /// (SessionBreakSummary.cpp).
+    void RenderLunchBreakSummery();
 
     // The cup as a cup match ends (MatchCup.cpp).
     /// Scores the user's finished cup game into the cup, plays out the stage's other games and moves

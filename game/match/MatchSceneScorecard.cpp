@@ -64,6 +64,12 @@ void MatchSceneScorecard::ClearInningsOver() {
     }
 }
 
+void MatchSceneScorecard::SetSession(std::int32_t session) {
+    if (match_.matchStats != nullptr) {
+        match_.matchStats->currentSession = session;
+    }
+}
+
 void MatchSceneScorecard::RestartScoreStrip() {
     if (MatchStatistics* stats = match_.matchStats.get()) {
         stats->scoreChanged = 1;

@@ -19,6 +19,7 @@ public:
     void CopyRosterNames(std::int32_t battingTeam, std::int32_t bowlingTeam) override;
     void StartFirstSession() override;
     void ClearInningsOver() override;
+    void SetSession(std::int32_t session) override;
     void RestartScoreStrip() override;
     [[nodiscard]] std::int32_t DismissedBatsman() const override;
     [[nodiscard]] std::int32_t NewBatsman() const override;

@@ -91,6 +91,21 @@ const std::array<CutScenePage::Scene, kMatchStateCount>& CutScenePage::Scenes() 
                                     &P::DrawMatchOverOverlay};
         scenes[STATE_WINNING_SCENE] = {&P::TestOverSetUp, &P::TestOverStep, &P::DrawTestOverScene,
                                        &P::DrawTestOverOverlay};
+        scenes[STATE_LUNCH] = {&P::BreakWalkOffSetUp, &P::LunchWalkOffStep, &P::DrawBreakWalkOffScene,
+                               &P::DrawSkip};
+        scenes[STATE_STUMPS] = {&P::BreakWalkOffSetUp, &P::CloseOfPlayStep, &P::DrawBreakWalkOffScene,
+                                &P::DrawSkip};
+        scenes[STATE_TEA] = {&P::TeaSetUp, &P::TeaStep, &P::DrawTeaScene, &P::DrawSkip};
+        for (const std::int32_t summary :
+             {STATE_SESSION_SUMMARY_1, STATE_SESSION_SUMMARY_2, STATE_SESSION_SUMMARY_3}) {
+            scenes[static_cast<std::size_t>(summary)] = {nullptr, &P::SessionSummaryStep, nullptr,
+                                                         &P::DrawSessionSummary};
+        }
+        for (const std::int32_t walkOut : {STATE_RESUME_AFTER_LUNCH, STATE_RESUME_AFTER_TEA}) {
+            scenes[static_cast<std::size_t>(walkOut)] = {&P::WalkOutAfterBreakSetUp,
+                                                         &P::WalkOutAfterBreakStep,
+                                                         &P::DrawWalkOutAfterBreakScene, &P::DrawSkip};
+        }
         return scenes;
     }();
     return kScenes;

@@ -148,6 +148,23 @@ private:
     void StepReview(ReviewPlayback& review, std::int32_t z);
     /// The third umpire's verdict: the walk-off, or the next ball with the run credited.
     void DecideReview(std::int32_t z);
+    // The breaks of a Test's day (SessionBreakScenes.cpp).
+    /// The walk-off for lunch and at the close of play.
+    void BreakWalkOffSetUp();
+    void LunchWalkOffStep();
+    void CloseOfPlayStep();
+    void TeaSetUp();
+    void TeaStep();
+    /// The lunch, tea and close-of-play summaries, each until its Continue.
+    void SessionSummaryStep();
+    /// The batsmen walking out after lunch and after tea.
+    void WalkOutAfterBreakSetUp();
+    void WalkOutAfterBreakStep();
+    /// The screens' Continue has completed; the press is used up.
+    bool ContinueTaken();
+    /// The break's figures back on time-based playback: the batsmen (only the striker when
+    /// `strikerOnly`), the umpire and the whole fielding side.
+    void BreakFiguresTimeBased(bool strikerOnly) const;
 
     /// Puts the scene's path on the cinematic camera (mode first when `modeFirst`, else after the
     /// reset), remembering whether the content has it.
@@ -202,6 +219,10 @@ private:
     void DrawWalkInOverlay();
     void DrawInningsOverScene();
     void DrawInningsOverOverlay();
+    void DrawBreakWalkOffScene();
+    void DrawTeaScene();
+    void DrawWalkOutAfterBreakScene();
+    void DrawSessionSummary();
     void DrawStadium() const;
     void DrawStumps() const;
     void Draw(Puppet* puppet) const;

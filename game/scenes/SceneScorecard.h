@@ -24,6 +24,8 @@ public:
     virtual void StartFirstSession() = 0;
     /// Clears the byte that says the innings has changed, once a Test's next innings is set up.
     virtual void ClearInningsOver() = 0;
+    /// The Test's session of the day (1 morning, 2 after lunch, 3 after tea).
+    virtual void SetSession(std::int32_t session) = 0;
     /// Starts the score strip's opening animation again: expanding, not collapsing nor expanded.
     virtual void RestartScoreStrip() = 0;
     /// The batting slots of the batsman the last scored wicket dismissed and of the one coming in

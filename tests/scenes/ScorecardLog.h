@@ -18,6 +18,7 @@ public:
     }
     void StartFirstSession() override { ++sessionsStarted; }
     void ClearInningsOver() override { inningsOverCleared = true; }
+    void SetSession(std::int32_t value) override { session = value; }
     void RestartScoreStrip() override { ++stripRestarts; }
     [[nodiscard]] std::int32_t DismissedBatsman() const override { return dismissed; }
     [[nodiscard]] std::int32_t NewBatsman() const override { return incoming; }
@@ -35,6 +36,7 @@ public:
     bool userBowling = true;
     std::int32_t resultCode = 0;
     std::vector<std::pair<std::int32_t, std::int32_t>> namesCopied;
+    std::int32_t session = 1;
     int stripRestarts = 0;
     int sessionsStarted = 0;
     bool inningsOverCleared = false;
