@@ -43,8 +43,9 @@ constexpr int kBallsPerOver = 6;
 constexpr std::int32_t kWalkOutMs = 13000;
 /// CHITTAGONG.
 constexpr std::uint8_t kLongestVenue = 5;
-/// Where a player taps Continue on the summaries.
+/// Where a player taps Continue on the summaries, and Skip on the scenes (inside Continue's area).
 constexpr ScreenPoint kContinue{420, 290};
+constexpr ScreenPoint kSkip{430, 305};
 
 fs::path ShotPath(const std::string& name) {
     const char* dir = std::getenv("ORV_SCREENSHOT_DIR");
@@ -179,6 +180,21 @@ protected:
         rig->Frame(2);
     }
 
+    /// Lets scene `state` run a second, then taps `button`; whether the scene moved on to `next`
+    /// within the frames that the button's pulse takes.
+    bool TapThrough(std::int32_t state, std::int32_t next, ScreenPoint button) {
+        RunUntil([&] { return Match().currentState == state; }, 400);
+        if (Match().currentState != state) {
+            ADD_FAILURE() << "no state " << state << "; states: " << Seen();
+            return false;
+        }
+        RunUntil([] { return false; }, 1000 / kFrameMs);
+        rig->Tap(button);
+        RunUntil([&] { return Match().currentState != state; }, 30);
+        Note();
+        return Match().currentState == next;
+    }
+
     /// Shows summary `state`, screenshots it and taps its Continue; whether it moved on to `next`.
     bool LeaveSummary(std::int32_t state, std::int32_t next, const std::string& name) {
         RunUntil([&] { return Match().currentState == state; }, 400);
@@ -265,6 +281,26 @@ TEST_F(TestBreaksScreens, ATestDayGoesThroughLunchTeaAndTheCloseOfPlayToTheNextM
     EXPECT_EQ(Match().currentState, STATE_NEXT_BALL) << "states: " << Seen();
     EXPECT_EQ(Stats().testMatchStats.currentDay, 2);
     EXPECT_EQ(Stats().remainingOversToday, kOversPerDay);
+
+    // The second day, left by the buttons: Continue on the lunch and tea scenes and their summaries,
+    // Skip on the walks and at the close, where the day's summary takes Skip too.
+    BowlToEndOfSession(kOversPerSession);
+    EXPECT_TRUE(TapThrough(STATE_LUNCH, STATE_SESSION_SUMMARY_1, kContinue)) << "states: " << Seen();
+    EXPECT_TRUE(TapThrough(STATE_SESSION_SUMMARY_1, STATE_RESUME_AFTER_LUNCH, kContinue))
+        << "states: " << Seen();
+    EXPECT_TRUE(TapThrough(STATE_RESUME_AFTER_LUNCH, STATE_SCOREBOARD, kSkip)) << "states: " << Seen();
+    RunUntil([&] { return Match().currentState == STATE_NEXT_BALL; }, 3000);
+    BowlToEndOfSession(2 * kOversPerSession);
+    EXPECT_TRUE(TapThrough(STATE_TEA, STATE_SESSION_SUMMARY_2, kContinue)) << "states: " << Seen();
+    EXPECT_TRUE(TapThrough(STATE_SESSION_SUMMARY_2, STATE_RESUME_AFTER_TEA, kContinue))
+        << "states: " << Seen();
+    EXPECT_TRUE(TapThrough(STATE_RESUME_AFTER_TEA, STATE_SCOREBOARD, kSkip)) << "states: " << Seen();
+    RunUntil([&] { return Match().currentState == STATE_NEXT_BALL; }, 3000);
+    BowlToEndOfSession(kOversPerDay);
+    EXPECT_TRUE(TapThrough(STATE_STUMPS, STATE_SESSION_SUMMARY_3, kSkip)) << "states: " << Seen();
+    EXPECT_TRUE(TapThrough(STATE_SESSION_SUMMARY_3, STATE_ENTRY_SCENE, kSkip)) << "states: " << Seen();
+    EXPECT_EQ(Stats().testMatchStats.currentDay, 3);
+
     for (const auto& [state, ms] : lengths) {
         std::cout << "state " << state << " lasted " << ms << " ms\n";
     }
