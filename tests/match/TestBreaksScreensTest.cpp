@@ -40,7 +40,7 @@ constexpr int kOversPerDay = 9;
 constexpr int kOversPerSession = 3;
 constexpr int kBallsPerOver = 6;
 /// About how long the batsmen take to walk out to the middle.
-constexpr std::int32_t kWalkOutMs = 13000;
+constexpr std::int32_t kWalkOutMs = 10400;
 /// CHITTAGONG.
 constexpr std::uint8_t kLongestVenue = 5;
 /// Where a player taps Continue on the summaries, and Skip on the scenes (inside Continue's area).
@@ -123,8 +123,8 @@ protected:
         frames += 3;
         EXPECT_TRUE(rig->Screenshot(ShotPath("test_break_" + name + "_start.png")));
         // The frame before the one that asks for the next state: a looping walk has wrapped by then.
-        // Frames are kept only near the expected end, to spare the readbacks.
-        const int keepFrom = (expectedMs - 1500) / kFrameMs;
+        // Frames are kept only late in the scene, to spare the readbacks.
+        const int keepFrom = expectedMs * 2 / 3 / kFrameMs;
         RgbImage before;
         bool endShot = false;
         while (Match().currentState == state && frames < 2000) {
