@@ -287,14 +287,12 @@ ReadOutcome RestoreMatch(FileManager* files, LiveMatch& match) {
     if (!name) {
         return ReadOutcome::kUnreadable;
     }
-    // Keywords missing from a file that still reads whole keep what the live match holds.
-    MatchResumeState state;
-    if (match.scorecard != nullptr) {
-        const MatchModuleValues module = match.module != nullptr ? *match.module : MatchModuleValues{};
-        state = Capture(*match.scorecard, *match.common, match.hawkEye, module);
-    }
+    const bool test = match.common->testMatch != 0 || match.common->seriesTestMatch != 0;
+    // Nothing a damaged file holds is trusted, its HawkEye paths included: the match takes the
+    // fallback whole.
+    MatchResumeState state = FallbackState(test);
     const ReadOutcome outcome = ReadResumeFile(*files, *name, state);
-    if (outcome == ReadOutcome::kRestored) {
+    if (outcome == ReadOutcome::kRestored || outcome == ReadOutcome::kDamaged) {
         Apply(state, match);
         if (match.scorecard != nullptr) {
             RebuildBatsmanNames(*match.scorecard, *match.common);

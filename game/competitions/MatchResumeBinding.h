@@ -71,10 +71,10 @@ void RebuildBatsmanNames(MatchStatistics& scorecard, const ICommonModuleDataBase
 void SaveMatch(FileManager* files, LiveMatch& match);
 
 /// The match's restore, run once by the loading page of a resumed match: reads the mode's resume file
-/// and, only when it reads whole (`ReadOutcome::kRestored`), applies it. Any other outcome changes
-/// nothing: the caller starts a new match. A restored match has its batsmen's names rebuilt
-/// (`RebuildBatsmanNames`). No mode flag, no file manager or no common data:
-/// `kUnreadable`.
+/// and applies it when it reads whole (`ReadOutcome::kRestored`), or applies `FallbackState` when it
+/// is damaged (`kDamaged`). Nothing saved or a file that cannot be read changes nothing: the caller
+/// starts a new match. A restored match has its batsmen's names rebuilt (`RebuildBatsmanNames`).
+/// No mode flag, no file manager or no common data: `kUnreadable`.
 ReadOutcome RestoreMatch(FileManager* files, LiveMatch& match);
 
 /// Empties the mode's resume file (the cup's match file "tournamentdata.txt" in the cup): at the end

@@ -396,6 +396,28 @@ std::optional<std::string_view> ResumeFileFor(const ICommonModuleDataBase& data)
     return std::nullopt;
 }
 
+MatchResumeState FallbackState(bool test) {
+    constexpr std::uint8_t kOvers = 3;
+    constexpr std::uint8_t kTestOversPerDay = 9;
+    MatchResumeState state;
+    for (InningData& innings : state.innings) {
+        innings.ResetAllInningData();
+    }
+    state.currentInning = 1;
+    state.currentOver = 0;
+    state.currentSession = 1;
+    state.currentDay = 1;
+    state.overs = test ? kTestOversPerDay : kOvers;
+    state.remainingOversToday = state.overs;
+    state.user1stInningStarts = 1;
+    state.userBattedFirst = 1;
+    state.battingTeam = kTeamIndia;
+    state.bowlingTeam = kTeamPakistan;
+    state.nonStriker = 1;
+    state.targetScore = kNoTarget;
+    return state;
+}
+
 std::string FormatResumeFile(const MatchResumeState& state) {
     // The visitor binds to the fields it reads as well as writes; printing changes nothing.
     MatchResumeState copy = state;

@@ -35,6 +35,13 @@ enum class ReadOutcome : std::uint8_t {
     kUnreadable,    ///< The host would neither open nor create the file.
 };
 
+/// What the match becomes when its resume file is damaged: every innings record reset, the first
+/// innings of day 1 in its first session with the user's side batting first, India batting and
+/// Pakistan bowling with the non-striker in slot 1, three overs an innings (nine a day in a Test) and
+/// as many left today, and no target. Every other value is 0. A reader stages its values over this,
+/// so a keyword missing from an otherwise whole file takes its value from here.
+[[nodiscard]] MatchResumeState FallbackState(bool test);
+
 /// Reads the text of a resume file over `state`. The reader is positional: it compares each token
 /// with the keyword due at that place and reads the values only on a match, so a keyword out of
 /// place leaves its values as `state` held them. A title other than "testmatchdata" skips the Test

@@ -23,8 +23,10 @@ FileManager* Files(const CGamePlayModule& match) {
 
 bool CGamePlayModule::LoadQuickMatchData() {
     match_resume::LiveMatch live = Live(*this);
+    // A damaged file resumes its fallback match; only an empty or unreadable one starts afresh.
+    const match_resume::ReadOutcome outcome = match_resume::RestoreMatch(Files(*this), live);
     const bool restored =
-        match_resume::RestoreMatch(Files(*this), live) == match_resume::ReadOutcome::kRestored;
+        outcome == match_resume::ReadOutcome::kRestored || outcome == match_resume::ReadOutcome::kDamaged;
     if (restored) {
         SetUserSideBowling(resumeValues->userSideBowls != 0);
     }

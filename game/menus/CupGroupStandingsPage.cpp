@@ -161,6 +161,11 @@ void CMenu::TournamentGroupStandingsPageUpdate() {
             ResetTournamentGroupStandings();
             EnterGroupStandings();
         }
+        // An answer counts only in the frame it is given: one left standing, say from a tap where
+        // QUIT would be on the qualified screen, would be taken by the main menu's saved-match
+        // prompt as RESUME or NEW.
+        prompt.dialogLeftChosen = 0;
+        prompt.dialogRightChosen = 0;
     }
     if (selectBack.selectBackReleased == 0 || selectBack.selectBackAnimRunning != 0) {
         return;

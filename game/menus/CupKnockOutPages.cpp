@@ -150,6 +150,11 @@ void CMenu::UpdateKnockOutPage(const KnockOutStage& stage) {
             pages.Request(kPageMainMenu);
         }
     }
+    if (shown != 0) {
+        // An answer counts only in the frame it is given (see the group page).
+        prompt.dialogLeftChosen = 0;
+        prompt.dialogRightChosen = 0;
+    }
     if (selectBack.selectBackReleased == 0 || selectBack.selectBackAnimRunning != 0) {
         return;
     }

@@ -17,6 +17,15 @@ constexpr std::int32_t kLoaded = 100;
 /// How long the start-up picture stays once the content has loaded.
 constexpr std::int32_t kTitleWaitMs = 3000;
 
+/// The menu's entry cleared every mode; a return to a cup page is still in the cup, as the main
+/// menu's cup choice left it, so that whatever the page starts next (a retried game, or the main
+/// menu after Back) runs as a cup match.
+void RestoreCupMode(ICommonModuleDataBase& data) {
+    data.cupMode = 1;
+    data.limitedOvers = 1;
+    data.isLimitedOversMatch = 1;
+}
+
 }  // namespace
 
 void CMenu::MenuLoadingPageUpdate() {
@@ -64,10 +73,14 @@ void CMenu::RouteAfterLoading() {
         case ReturnRequest::kCupGroup:
             cup.groupPageSetUpPending = 1;
             cup.userGroup = data.cupGroup;
+            RestoreCupMode(data);
             break;
         case ReturnRequest::kCupQuarterFinal:
         case ReturnRequest::kCupSemiFinal:
         case ReturnRequest::kCupFinal:
+            cup.userGroup = data.cupGroup;
+            RestoreCupMode(data);
+            break;
         case ReturnRequest::kCupWon:
             cup.userGroup = data.cupGroup;
             break;

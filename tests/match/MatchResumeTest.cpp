@@ -1,5 +1,5 @@
 // Leaving a quick match saves it; the next game's loading page resumes it from the same save folder,
-// and starts a new match when the save is damaged.
+// and resumes the fallback match when the save is damaged.
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ TEST_F(MatchResume, ALeftQuickMatchResumesWithItsScore) {
     EXPECT_EQ(Now(), played);
 }
 
-TEST_F(MatchResume, ADamagedSaveStartsANewMatch) {
+TEST_F(MatchResume, ADamagedSaveResumesAFreshMatchOfThreeOversWithNoTarget) {
     StartQuickMatch(false);
     ASSERT_NE(Match().matchStats, nullptr);
     Bowl({4, 6, 1});
@@ -114,9 +114,14 @@ TEST_F(MatchResume, ADamagedSaveStartsANewMatch) {
     std::filesystem::resize_file(save, size / 2);
 
     StartQuickMatch(true);
-    EXPECT_EQ(Match().currentState, STATE_INTRO);
+    EXPECT_EQ(Match().currentState, STATE_NEXT_BALL);
     ASSERT_NE(Match().matchStats, nullptr);
     EXPECT_EQ(Now(), Score{});
+    EXPECT_EQ(Data().overs, 3);
+    EXPECT_EQ(Match().matchStats->targetScore, kNoTarget);
+    Frames(30);
+    EXPECT_EQ(Match().matchStats->resultCode, kResultNone) << "a match of three overs goes on";
+    EXPECT_NE(Match().currentState, STATE_LOADING);
 }
 
 TEST_F(MatchResume, AnEmptiedSaveStartsANewMatch) {

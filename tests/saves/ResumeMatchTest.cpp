@@ -352,22 +352,64 @@ TEST_F(ResumeMatch, NoModeOrNoScorecardWritesNothing) {
     }
 }
 
-TEST_F(ResumeMatch, ADamagedFileLeavesTheLiveMatchAsTheLoadingBuiltIt) {
+TEST_F(ResumeMatch, ADamagedFileGivesTheFallbackMatchOfThreeOversWithNoTarget) {
     PlayThreeOvers();
     live.Save();
     const std::string whole = *live.rig.Get("quickonedaymatchdata.txt");
-    const std::string before = match_resume::FormatResumeFile(
-        match_resume::Capture(*live.scorecard, *live.rig.data, live.hawkEye.get(), live.module));
-    for (const std::string& damaged :
-         {std::string(), whole.substr(0, whole.size() / 3), whole.substr(0, whole.size() - 1),
-          std::string("\x01\x02garbage\xff")}) {
-        live.rig.Put("quickonedaymatchdata.txt", damaged);
-        live.rig.data->resumeFlag2 = 1;
+    std::string strangeTeam = whole;
+    const std::string teamLine = "battingteamid 4\r\n";
+    ASSERT_NE(strangeTeam.find(teamLine), std::string::npos);
+    strangeTeam.replace(strangeTeam.find(teamLine), teamLine.size(), "battingteamid 14\r\n");
+    struct Case {
+        const char* what;
+        std::string text;
+        bool test;
+    };
+    for (const Case& c :
+         {Case{"empty", std::string(), false}, Case{"a third", whole.substr(0, whole.size() / 3), false},
+          Case{"all but the end marker", whole.substr(0, whole.size() - 1), false},
+          Case{"garbage", std::string("\x01\x02garbage\xff"), false},
+          Case{"a team that does not exist", strangeTeam, false},
+          Case{"a Test cut short", whole.substr(0, whole.size() / 2), true}}) {
+        SCOPED_TRACE(c.what);
+        live.Restart();
+        live.QuickMatch(c.test);
+        live.rig.Put(c.test ? "testmatchdata.txt" : "quickonedaymatchdata.txt", c.text);
+        live.rig.data->overs = 15;
+        live.rig.data->battingTeam = 2;
+        live.rig.data->bowlingTeam = 3;
+        live.rig.data->stadium = 4;
+        live.hawkEye->SetStartPosId(0, Vector3{1, 2, 3});
+        live.hawkEye->count = 1;
         EXPECT_EQ(live.Restore(), ReadOutcome::kDamaged);
-        EXPECT_EQ(match_resume::FormatResumeFile(match_resume::Capture(*live.scorecard, *live.rig.data,
-                                                                       live.hawkEye.get(), live.module)),
-                  before);
-        EXPECT_EQ(live.rig.Get("quickonedaymatchdata.txt"), damaged) << "the reader leaves the file alone";
+        const MatchStatistics& card = *live.scorecard;
+        const ICommonModuleDataBase& data = *live.rig.data;
+        const std::int32_t overs = c.test ? 9 : 3;
+        EXPECT_EQ(data.overs, overs);
+        EXPECT_EQ(card.remainingOversToday, overs);
+        EXPECT_EQ(card.targetScore, 250000) << "no target";
+        EXPECT_EQ(card.currentInning, 1);
+        EXPECT_EQ(card.currentInnings, card.innings1.get());
+        EXPECT_EQ(card.currentSession, 1);
+        EXPECT_EQ(card.testMatchStats.currentDay, 1);
+        EXPECT_EQ(card.user1stInningStarts, 1);
+        EXPECT_EQ(card.teamScore, 0);
+        EXPECT_EQ(card.numWicketDown, 0);
+        EXPECT_EQ(card.oversBowled, 0);
+        EXPECT_EQ(card.innings1->totalRuns, 0U);
+        EXPECT_EQ(card.innings1->batsmanStats[0].howOut, OutType::kNone);
+        EXPECT_EQ(card.innings2->battingOrder[10], 10);
+        EXPECT_EQ(live.game->userBattedFirst, 1);
+        EXPECT_EQ(data.battingTeam, 4);
+        EXPECT_EQ(data.bowlingTeam, 9);
+        EXPECT_EQ(data.striker, 0);
+        EXPECT_EQ(data.nonStriker, 1);
+        EXPECT_EQ(data.currentBowler, 0);
+        EXPECT_EQ(data.stadium, 0);
+        EXPECT_EQ(data.difficulty, 0);
+        EXPECT_EQ(live.hawkEye->count, 0) << "nothing of a damaged file is kept, its paths included";
+        EXPECT_EQ(live.hawkEye->startPositions[0], Vector3{});
+        EXPECT_EQ(card.innings1->playerNames[0], RosterNameTable[4][0]) << "India's names";
         EXPECT_TRUE(live.rig.AllClosed());
     }
 }

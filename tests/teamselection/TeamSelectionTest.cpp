@@ -414,6 +414,73 @@ TEST_F(KnockOutTest, ASavedFinalIsPlayed) {
     EXPECT_EQ(Data().cupMatchCount, 8);
 }
 
+TEST_F(KnockOutTest, ATapOnTheCongratulationsScreenIsNoAnswerForTheMainMenu) {
+    const std::string saved = SavedKnockOut(1, 0, 6, kQuarterFinalRecords);
+    Put("scoredata.txt", saved);
+    ResumeCup();
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupQuarterFinal);
+    Data().cupMatchCount = 7;
+    Data().quarterFinalWon = 1;
+    Menu().pages.Request(kPageCupQuarterFinal);
+    Ticks(2);
+    ASSERT_EQ(Menu().cupStandings.quarterFinalPassed, 1);
+    // Where RETRY stands on the SORRY screen; the won game's screen has no such button.
+    TapPrompt(391);
+    EXPECT_EQ(Menu().prompt.dialogRightChosen, 0);
+    EXPECT_EQ(Menu().prompt.dialogLeftChosen, 0);
+    TapArrow(kBackX);
+    ASSERT_EQ(Menu().pages.currentPage, kPageMainMenu);
+
+    // Choosing the cup again asks about the saved cup instead of taking the tap as NEW.
+    ChooseMainButton(kCup);
+    FinishSlide();
+    EXPECT_EQ(Data().resumeChoice, 1);
+    EXPECT_EQ(Get("scoredata.txt"), saved);
+}
+
+TEST_F(KnockOutTest, ANewCupForgetsEveryMarkOfTheLastOne) {
+    Choose(kCup);
+    CupStandingsMarks& marks = Menu().cupStandings;
+    marks.quarterFinalPassed = 1;
+    marks.semiFinalPassed = 1;
+    marks.finalResultScreenShown = 1;
+    marks.groupQualified = 1;
+    marks.resultScreenShown = 1;
+    // The team selection's Select starts a new cup.
+    TapArrow(kSelectX);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupGroupStandings);
+    EXPECT_EQ(marks.quarterFinalPassed, 0);
+    EXPECT_EQ(marks.semiFinalPassed, 0);
+    EXPECT_EQ(marks.finalResultScreenShown, 0);
+    EXPECT_EQ(marks.groupQualified, 0);
+    EXPECT_EQ(marks.resultScreenShown, 0);
+}
+
+TEST_F(KnockOutTest, BackFromACupMatchTheCupPagesAreStillInTheCup) {
+    Put("scoredata.txt", SavedKnockOut(1, 0, 6, kQuarterFinalRecords));
+    ResumeCup();
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupQuarterFinal);
+    // The quarter-final came back lost; the menus reload and open its page.
+    Data().cupQuarterFinal = 1;
+    Data().cupMatchCount = 7;
+    Data().quarterFinalWon = 0;
+    game->moduleHandler->ChangeModule(kModuleMenu, 0, nullptr);
+    for (int i = 0; i < 20 && Menu().pages.currentPage != kPageCupQuarterFinal; ++i) {
+        Ticks(1);
+    }
+    Ticks(2);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupQuarterFinal);
+    EXPECT_EQ(Data().cupMode, 1);
+    EXPECT_EQ(Data().limitedOvers, 1);
+    EXPECT_EQ(Data().isLimitedOversMatch, 1);
+    ASSERT_EQ(Menu().cupStandings.resultScreenShown, 1);
+    TapPrompt(391);  // RETRY
+    TapArrow(kSelectX);
+    EXPECT_TRUE(MatchRequested());
+    EXPECT_EQ(Data().cupMode, 1);
+    EXPECT_EQ(Data().cupQuarterFinal, 1);
+}
+
 TEST_F(KnockOutTest, TheEndOfTheGroupStageTellsTheUserAndLeadsOnOrBack) {
     Choose(kCup);
     TapArrow(kSelectX);
