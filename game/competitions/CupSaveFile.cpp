@@ -25,18 +25,14 @@ constexpr std::int32_t kQuarterFinalWon = 7;
 constexpr std::int32_t kSemiFinalWon = 8;
 constexpr std::int32_t kFinalPlayed = 9;
 
-// The header lines by their place in the file.
-constexpr std::size_t kStadiumLine = 4;
-constexpr std::size_t kDifficultyLine = 7;
-constexpr std::size_t kOversLine = 8;
-constexpr std::size_t kUserTeamLine = 9;
-constexpr std::size_t kMatchCountLine = 10;
-constexpr std::size_t kGroupLine = 11;
-
 /// Reads `count` records into `copy` from `first` on, their labels into the copy's first labels.
 void ReadRecords(KeywordReader& reader, CupFileCopy& copy, std::size_t count) {
     for (std::size_t i = 0; i < count && i < copy.records.size(); ++i) {
         std::string label = reader.Next();
+        // The final's records end in a blank before the line end, which reads as an empty token.
+        if (label.empty()) {
+            label = reader.Next();
+        }
         if (i < copy.labels.size()) {
             copy.labels[i] = std::move(label);
         }
@@ -198,6 +194,50 @@ bool WriteCupFile(FileManager& files, const ICommonModuleDataBase& data) {
     return WriteWholeFile(files, kCupFileName, text);
 }
 
+namespace {
+
+/// The counts a stage's file may hold: from its game still to play to its game played.
+bool CountFitsStage(std::size_t stage, std::int32_t count) {
+    switch (stage) {
+        case 0:
+            return count >= 0 && count <= kGroupGames;
+        case 1:
+            return count == kGroupGames || count == kQuarterFinalWon;
+        case 2:
+            return count == kQuarterFinalWon || count == kSemiFinalWon;
+        default:
+            return count == kSemiFinalWon || count == kFinalPlayed;
+    }
+}
+
+constexpr std::array<std::size_t, 4> kStageRecords{kGroupRecords, kQuarterFinalRecords, kSemiFinalRecords,
+                                                   kFinalRecords};
+
+/// The records of the stage: each names a team; in a knock-out stage the user is in slot 0 and no
+/// team plays itself.
+bool RecordsFit(const CupFileCopy& copy, std::size_t stage) {
+    const std::size_t count = kStageRecords[stage];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!IsTeamId(copy.records[i][0])) {
+            return false;
+        }
+    }
+    if (stage == 0) {
+        return true;
+    }
+    if (copy.records[0][0] != copy.userTeam) {
+        return false;
+    }
+    for (std::size_t i = 0; i + 1 < count; i += 2) {
+        if (copy.records[i][0] == copy.records[i + 1][0]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void ReadCupFile(FileManager& files, ICommonModuleDataBase& data, CupFileCopy& copy, std::int32_t& userGroup,
                  const Draw& draw) {
     const FileHandle handle = OpenForReading(files);
@@ -210,62 +250,67 @@ void ReadCupFile(FileManager& files, ICommonModuleDataBase& data, CupFileCopy& c
         files.Close(handle);
         return;
     }
-    // Each header line is taken in turn; what a line in place holds goes on into the common data.
-    const std::vector<KeywordLine> header = HeaderLines(copy);
-    const auto inPlace = [&](std::size_t line) { return reader.Read(std::span(&header[line], 1)) == 1; };
-    const std::array<std::uint8_t*, 4> stages{&data.cupGroupStage, &data.cupQuarterFinal, &data.cupSemiFinal,
-                                              &data.cupFinal};
-    const std::array<std::uint8_t*, 4> ownStages{&copy.groupStage, &copy.quarterFinal, &copy.semiFinal,
-                                                 &copy.final};
-    for (std::size_t i = 0; i < stages.size(); ++i) {
-        if (inPlace(i)) {
-            *stages[i] = *ownStages[i];
+    // Everything is staged: only a file that reads whole and names a cup that can go on is taken.
+    CupFileCopy read;
+    const std::vector<KeywordLine> header = HeaderLines(read);
+    bool headerInPlace = true;
+    for (const KeywordLine& line : header) {
+        headerInPlace = reader.Read(std::span(&line, 1)) == 1 && headerInPlace;
+    }
+    const std::array<std::uint8_t, 4> stageFlags{read.groupStage, read.quarterFinal, read.semiFinal,
+                                                 read.final};
+    std::size_t stages = 0;
+    std::size_t stage = 0;
+    for (std::size_t i = 0; i < stageFlags.size(); ++i) {
+        if (stageFlags[i] != 0) {
+            ++stages;
+            stage = i;
         }
     }
-    for (std::size_t line = kStadiumLine; line < kDifficultyLine; ++line) {
-        inPlace(line);
+    if (stages == 1) {
+        ReadRecords(reader, read, kStageRecords[stage]);
     }
-    if (inPlace(kDifficultyLine)) {
-        const bool known = copy.difficulty >= kDifficultyEasy && copy.difficulty <= kDifficultyHard;
-        data.difficulty = static_cast<std::uint8_t>(known ? copy.difficulty : std::int32_t{kDifficultyHard});
+    std::string end = reader.Next();
+    if (end.empty()) {
+        // The blank that ends the final's last record.
+        end = reader.Next();
     }
-    if (inPlace(kOversLine)) {
-        data.overs = kCupOvers;
-    }
-    if (inPlace(kUserTeamLine) && IsTeamId(copy.userTeam)) {
-        data.userTeam = copy.userTeam;
-    }
-    if (inPlace(kMatchCountLine)) {
-        constexpr std::int32_t kLastCount = 9;
-        data.cupMatchCount = static_cast<std::uint8_t>(
-            copy.matchCount >= 0 && copy.matchCount <= kLastCount ? copy.matchCount : 0);
-    }
-    if (inPlace(kGroupLine)) {
-        const std::int32_t group = copy.group == 1 ? 1 : 0;
-        data.cupGroup = group;
-        userGroup = group;
-    }
-
-    if (data.cupGroupStage != 0) {
-        ReadRecords(reader, copy, kGroupRecords);
-        TakeStage<2>(data, copy, nullptr, kGroupRecords);
-    }
-    if (data.cupQuarterFinal != 0) {
-        ReadRecords(reader, copy, kQuarterFinalRecords);
-        TakeStage(data, copy, &data.quarterFinalTeams, kQuarterFinalRecords);
-    }
-    if (data.cupSemiFinal != 0) {
-        ReadRecords(reader, copy, kSemiFinalRecords);
-        TakeStage(data, copy, &data.semiFinalTeams, kSemiFinalRecords);
-    }
-    if (data.cupFinal != 0) {
-        ReadRecords(reader, copy, kFinalRecords);
-        TakeStage(data, copy, &data.finalTeams, kFinalRecords);
-    }
-    reader.Next();
     files.Close(handle);
+    const bool fits = headerInPlace && end == keyword_file::kEndMarker && stages == 1 &&
+                      read.difficulty >= kDifficultyEasy && read.difficulty <= kDifficultyHard &&
+                      IsTeamId(read.userTeam) && read.group == GroupOf(read.userTeam) &&
+                      CountFitsStage(stage, read.matchCount) && RecordsFit(read, stage);
+    if (!fits) {
+        return;
+    }
 
-    const auto user = static_cast<std::uint8_t>(IsTeamId(data.userTeam) ? data.userTeam : 0);
+    copy = read;
+    data.cupGroupStage = copy.groupStage;
+    data.cupQuarterFinal = copy.quarterFinal;
+    data.cupSemiFinal = copy.semiFinal;
+    data.cupFinal = copy.final;
+    data.difficulty = static_cast<std::uint8_t>(copy.difficulty);
+    data.overs = kCupOvers;
+    data.userTeam = copy.userTeam;
+    data.cupMatchCount = static_cast<std::uint8_t>(copy.matchCount);
+    data.cupGroup = copy.group;
+    userGroup = copy.group;
+    switch (stage) {
+        case 0:
+            TakeStage<2>(data, copy, nullptr, kGroupRecords);
+            break;
+        case 1:
+            TakeStage(data, copy, &data.quarterFinalTeams, kQuarterFinalRecords);
+            break;
+        case 2:
+            TakeStage(data, copy, &data.semiFinalTeams, kSemiFinalRecords);
+            break;
+        default:
+            TakeStage(data, copy, &data.finalTeams, kFinalRecords);
+            break;
+    }
+
+    const auto user = static_cast<std::uint8_t>(data.userTeam);
     if (data.cupQuarterFinal != 0 && data.cupMatchCount == kQuarterFinalWon) {
         data.cupQuarterFinal = 0;
         data.cupSemiFinal = 1;

@@ -64,10 +64,13 @@ bool WriteCupFile(FileManager& files, const ICommonModuleDataBase& data);
 /// Reads the cup file into the common data (stage flags, difficulty, five overs, user team, match
 /// count, group, the stage's teams and standings) and into `copy`; the user's group goes to
 /// `userGroup`. A missing file is created holding the null marker; a file holding it, or empty,
-/// loads nothing. A keyword out of place leaves its field as it was. Records are merged into the
-/// tables by team id and a record naming no team is skipped, so no value the file holds can move a
-/// team's row or put a number that is no team into a fixture. After a won quarter-final or
-/// semi-final the next stage is set and drawn with `draw`.
+/// loads nothing. So does a damaged file: one that does not end with its end marker where the
+/// layout puts it, or names no stage or more than one, a user team that is none or is not of the
+/// group it names, a difficulty out of range, a count its stage cannot hold, a record that names no
+/// team, a knock-out stage without the user in its first slot or with a team against itself. The
+/// cup then starts anew from its team selection. Records are merged into the tables by team id, so no
+/// value can move a team's row. After a won quarter-final or semi-final the next stage is set and
+/// drawn with `draw`.
 void ReadCupFile(FileManager& files, ICommonModuleDataBase& data, CupFileCopy& copy, std::int32_t& userGroup,
                  const Draw& draw);
 

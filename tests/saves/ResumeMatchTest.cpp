@@ -15,9 +15,11 @@
 #include "game/scoring/MatchStatistics.h"
 #include "game/scoring/PlayerTables.h"
 #include "game/shell/Game.h"
+#include "game/shell/TeamId.h"
 #include "game/simulation/HawkEye.h"
 #include "tests/commondata/FileRig.h"
 #include "tests/saves/ResumeFixtures.h"
+#include "tests/support/DamagedText.h"
 
 namespace {
 
@@ -410,6 +412,36 @@ TEST_F(ResumeMatch, ADamagedFileGivesTheFallbackMatchOfThreeOversWithNoTarget) {
         EXPECT_EQ(live.hawkEye->count, 0) << "nothing of a damaged file is kept, its paths included";
         EXPECT_EQ(live.hawkEye->startPositions[0], Vector3{});
         EXPECT_EQ(card.innings1->playerNames[0], RosterNameTable[4][0]) << "India's names";
+        EXPECT_TRUE(live.rig.AllClosed());
+    }
+}
+
+TEST_F(ResumeMatch, EveryDamagedCopyOfASaveResumesAMatchThatPlaysOnAndSavesWhole) {
+    PlayThreeOvers();
+    live.Save();
+    const std::string whole = *live.rig.Get("quickonedaymatchdata.txt");
+    // Every cut, and every third number (the numbers between them are of the same rows and fields).
+    for (const damaged_text::Copy& copy : damaged_text::Copies(whole, {1, 3, 0})) {
+        SCOPED_TRACE(copy.what);
+        live.Restart();
+        live.QuickMatch(false);
+        live.rig.Put("quickonedaymatchdata.txt", copy.text);
+        const ReadOutcome outcome = live.Restore();
+        ASSERT_TRUE(outcome == ReadOutcome::kRestored || outcome == ReadOutcome::kDamaged);
+        const MatchStatistics& card = *live.scorecard;
+        ASSERT_NE(card.currentInnings, nullptr);
+        ASSERT_TRUE(IsTeamId(live.rig.data->battingTeam) && IsTeamId(live.rig.data->bowlingTeam));
+        // An over more, a wicket in it, then the save that ends an over.
+        for (int ball = 0; ball < 6; ++ball) {
+            live.Bowl(ball == 3 ? 0 : ball, ball == 3 ? OutType::kBowled : OutType::kNone);
+        }
+        const bool over = match_resume::MatchHasResult(card);
+        live.Save();
+        live.Restart();
+        live.QuickMatch(false);
+        if (!over) {
+            EXPECT_EQ(live.Restore(), ReadOutcome::kRestored) << "what the match saved reads back whole";
+        }
         EXPECT_TRUE(live.rig.AllClosed());
     }
 }

@@ -31,7 +31,7 @@ protected:
 TEST_F(CupFileTest, AGroupStageIsMergedIntoTheTablesByTeam) {
     Put("scoredata.txt", CupFile(1, 0, 0, 0, 2,
                                  "group 0 4 2 2 0 1250\r\ngroup 9 2 2 1 1 -300\r\ngroup 8 0 2 0 2 -950\r\n"
-                                 "group 11 2 2 1 1 0\r\ngroup 77 9 9 9 9 9\r\ngroup 2 0 0 0 0 0\r\n"
+                                 "group 11 2 2 1 1 0\r\ngroup 13 0 2 0 2 0\r\ngroup 2 0 0 0 0 0\r\n"
                                  "group 6 0 0 0 0 0\r\n"));
     Data().overs = 20;
     Menu().LoadTournamentData();
@@ -52,9 +52,6 @@ TEST_F(CupFileTest, AGroupStageIsMergedIntoTheTablesByTeam) {
         EXPECT_EQ((*table)[9].lost, 1);
         EXPECT_EQ((*table)[9].nrrSum, -300);
         EXPECT_EQ((*table)[8].played, 2);
-    }
-    for (const TeamStandingData& row : Data().cupStandings) {
-        EXPECT_NE(row.points, 9) << "a record naming no team is dropped";
     }
 }
 
@@ -95,13 +92,45 @@ TEST_F(CupFileTest, ALostQuarterFinalStaysAndAnEmptyOrMissingFileLoadsNothing) {
     EXPECT_EQ(Data().cupMatchCount, 6);
 }
 
-TEST_F(CupFileTest, ADamagedCountOrTeamNamesNoStageOrTeam) {
-    Put("scoredata.txt", CupFile(0, 0, 0, 1, 200, "final1 0 0 0 0 0 0\r\nfinal2 -5 0 0 0 0 0 \r\n"));
-    Data().finalTeams = {7, 8};
+TEST_F(CupFileTest, ADamagedFileLoadsNothingAndTheFinalsTrailingBlanksReadAsWritten) {
+    const std::string records = "final1 0 0 0 0 0 0 \r\nfinal2 10 0 0 0 0 0 \r\n";
+    // As the match writes it: a blank ends each of the final's records.
+    Put("scoredata.txt", CupFile(0, 0, 0, 1, 8, records));
     Menu().LoadTournamentData();
     EXPECT_EQ(Data().cupFinal, 1);
-    EXPECT_EQ(Data().cupMatchCount, 0) << "a count past the final reads as a new cup";
-    EXPECT_EQ(Data().finalTeams, (std::array<std::uint8_t, 2>{0, 8})) << "-5 names no team";
+    EXPECT_EQ(Data().finalTeams, (std::array<std::uint8_t, 2>{0, 10}));
+    EXPECT_EQ(Data().cupMatchCount, 8);
+
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::string group = "group 0 0 0 0 0 0\r\n";
+    std::string noEnd = CupFile(0, 0, 0, 1, 8, records);
+    noEnd.pop_back();
+    for (const Case& c : {
+             Case{"a count past the final", CupFile(0, 0, 0, 1, 200, records)},
+             Case{"a count the stage cannot hold", CupFile(0, 1, 0, 0, 2, records)},
+             Case{"a team that does not exist",
+                  CupFile(0, 0, 0, 1, 8, "final1 0 0 0 0 0 0 \r\nfinal2 -5 0 0 0 0 0 \r\n")},
+             Case{"the user playing itself",
+                  CupFile(0, 0, 0, 1, 8, "final1 0 0 0 0 0 0 \r\nfinal2 0 0 0 0 0 0 \r\n")},
+             Case{"no stage", CupFile(0, 0, 0, 0, 3, "")},
+             Case{"two stages", CupFile(1, 0, 0, 1, 8, records)},
+             Case{"no end marker", noEnd},
+         }) {
+        SCOPED_TRACE(c.what);
+        Data().cupFinal = 0;
+        Data().cupGroupStage = 0;
+        Data().cupQuarterFinal = 0;
+        Data().cupMatchCount = 3;
+        Data().finalTeams = {7, 8};
+        Put("scoredata.txt", c.text);
+        Menu().LoadTournamentData();
+        EXPECT_EQ(Data().cupFinal + Data().cupGroupStage + Data().cupQuarterFinal + Data().cupSemiFinal, 0);
+        EXPECT_EQ(Data().cupMatchCount, 3) << "nothing changes";
+        EXPECT_EQ(Data().finalTeams, (std::array<std::uint8_t, 2>{7, 8}));
+    }
 }
 
 TEST_F(CupFileTest, JunkInTheFileLeavesEveryTeamAndStageValid) {
