@@ -29,6 +29,9 @@ bool CGamePlayModule::LoadQuickMatchData() {
         outcome == match_resume::ReadOutcome::kRestored || outcome == match_resume::ReadOutcome::kDamaged;
     if (restored) {
         SetUserSideBowling(resumeValues->userSideBowls != 0);
+        // The rules take the innings' started and finished marks from the toss's copy: without the
+        // restored ones a resumed Test would forget which innings are under way.
+        MarkersFromScorecard();
     }
     return restored;
 }

@@ -1,6 +1,7 @@
-// Whatever state a save file of the match is in, cut short or with its numbers replaced by garbage,
-// -1 or numbers too large for their fields, the game starts on it and plays: a resumed match goes on
-// from what the file holds or from the fallback match, and the help settings read as shown or not.
+// Every mode's match as its save keeps it. Whatever state its save is in, cut short or with its numbers
+// replaced by garbage, -1 or numbers too large for their fields, the game starts on it and plays: a resumed
+// match goes on from what the file holds or from the fallback match, and the help settings read as shown or
+// not.
 
 #include <gtest/gtest.h>
 
@@ -15,54 +16,15 @@
 #include "game/shell/ModuleId.h"
 #include "game/shell/TeamId.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/match/SaveModes.h"
 #include "tests/support/DamagedText.h"
 
 namespace {
 
-struct Mode {
-    const char* name;
-    const char* file;
-    void (*set)(ICommonModuleDataBase&);
-};
+using save_modes::kModes;
+using save_modes::Mode;
 
-const std::array<Mode, 9> kModes{{
-    {"quick Test", "testmatchdata.txt",
-     [](ICommonModuleDataBase& d) {
-         d.quickMatch = 1;
-         d.testMatch = 1;
-         d.limitedOvers = 0;
-         d.overs = 9;
-     }},
-    {"quick limited overs", "quickonedaymatchdata.txt", [](ICommonModuleDataBase& d) { d.quickMatch = 1; }},
-    {"Test series", "seriesmatch.txt",
-     [](ICommonModuleDataBase& d) {
-         d.testSeriesMode = 1;
-         d.seriesTestMatch = 1;
-         d.testMatch = 1;
-         d.limitedOvers = 0;
-         d.overs = 9;
-     }},
-    {"pass and play Test", "passnplaymatch.txt",
-     [](ICommonModuleDataBase& d) {
-         d.passAndPlay = 1;
-         d.testMatch = 1;
-         d.limitedOvers = 0;
-         d.overs = 9;
-     }},
-    {"pass and play limited overs", "onedaypassnplaymatch.txt",
-     [](ICommonModuleDataBase& d) { d.passAndPlay = 1; }},
-    {"one-day", "onedaydata.txt", [](ICommonModuleDataBase& d) { d.oneDayMode = 1; }},
-    {"Twenty20", "twenty20data.txt", [](ICommonModuleDataBase& d) { d.twenty20Mode = 1; }},
-    {"power play", "powerplaydata.txt", [](ICommonModuleDataBase& d) { d.powerPlayMode = 1; }},
-    {"cup", "tournamentdata.txt",
-     [](ICommonModuleDataBase& d) {
-         d.cupMode = 1;
-         d.cupGroupStage = 1;
-         d.groupMatchTeams = {kTeamAustralia, kTeamZimbabwe};
-     }},
-}};
-
-class DamagedSave : public MatchTest {
+class MatchSaves : public MatchTest {
 protected:
     /// A new game entering a match of `mode`, resuming its save when `resume` is set.
     void StartMatch(const Mode& mode, bool resume) {
@@ -77,13 +39,13 @@ protected:
         LoadMatch();
     }
 
-    /// An over and a half into the scorecard, with a wicket.
-    void Bowl() {
+    /// An over and a half into the scorecard, with a wicket; with runs unless `scoring` is clear.
+    void Bowl(bool scoring = true) {
         MatchStatistics& card = *Match().matchStats;
         for (int ball = 0; ball < 9; ++ball) {
             card.dismissedBatsman = static_cast<std::uint8_t>(Data().striker);
-            card.UpdateDataAfterEveryBall(ball % 5, ball == 4 ? OutType::kBowled : OutType::kNone, false,
-                                          false);
+            card.UpdateDataAfterEveryBall(scoring ? ball % 5 : 0,
+                                          ball == 4 ? OutType::kBowled : OutType::kNone, false, false);
         }
     }
 
@@ -110,7 +72,32 @@ protected:
     }
 };
 
-TEST_F(DamagedSave, EveryModeResumesAPlayableMatchFromADamagedSave) {
+TEST_F(MatchSaves, AResumedTestKnowsWhichInningsIsUnderWay) {
+    const Mode& test = kModes[0];
+    StartMatch(test, false);
+    // As the toss leaves it: the user's side bats first; the rules after a ball copy the marks.
+    Match().toss.innings.StartWith(kUserFirstInnings);
+    Data().game->userBattedFirst = 1;
+    Bowl();
+    ASSERT_FALSE(Match().CheckForWinLose() || Match().CheckForInningsOver());
+    Leave();
+
+    StartMatch(test, true);
+    ASSERT_EQ(Match().currentState, STATE_NEXT_BALL);
+    MatchStatistics& card = *Match().matchStats;
+    for (int ball = 0; ball < 20 && card.allOut == 0; ++ball) {
+        card.dismissedBatsman = static_cast<std::uint8_t>(Data().striker);
+        card.UpdateDataAfterEveryBall(0, OutType::kBowled, false, false);
+    }
+    ASSERT_NE(card.allOut, 0);
+    EXPECT_FALSE(Match().CheckForWinLose());
+    Match().CheckForInningsOver();
+    EXPECT_EQ(card.currentInning, 2) << "the user's first innings closes and the other side's begins";
+    EXPECT_EQ(card.user1stInningOver, 1);
+    EXPECT_EQ(card.opp1stInningStarts, 1);
+}
+
+TEST_F(MatchSaves, EveryModeResumesAPlayableMatchFromADamagedSave) {
     for (std::size_t m = 0; m < kModes.size(); ++m) {
         const Mode& mode = kModes[m];
         SCOPED_TRACE(mode.name);
@@ -137,7 +124,7 @@ TEST_F(DamagedSave, EveryModeResumesAPlayableMatchFromADamagedSave) {
     }
 }
 
-TEST_F(DamagedSave, DamagedHelpSettingsStillShowOrHideEachScreenAndAreWrittenWhole) {
+TEST_F(MatchSaves, DamagedHelpSettingsStillShowOrHideEachScreenAndAreWrittenWhole) {
     struct File {
         const char* name;
         const char* whole;
