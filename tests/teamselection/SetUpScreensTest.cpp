@@ -150,6 +150,44 @@ TEST_F(SetUpScreens, TheCupsOtherScreens) {
     Shot("cup_final.png");
 }
 
+// South Africa's group and rounds hold the longest team names.
+const char* const kSavedLongNamesGroup =
+    "groupMatch 1\r\nquarterFinal 0\r\nsemiFinal 0\r\nfinal 0\r\nstadiumId 2\r\npitchType 0\r\n"
+    "weatherType 0\r\ngamediff 1\r\ntotalOvr 5\r\nuserTeamId 10\r\nmatchCount 3\r\ngroup 1\r\n"
+    "group 4 4 3 2 1 1250\r\ngroup 10 6 3 3 0 -1525\r\ngroup 3 2 3 1 2 -300\r\ngroup 12 2 3 1 2 -100\r\n"
+    "group 1 2 3 1 2 -700\r\ngroup 5 0 3 0 3 -1500\r\ngroup 7 2 3 1 2 450\r\n@";
+
+TEST_F(SetUpScreens, TheCupPagesWithTheLongestNames) {
+    Start({{"scoredata.txt", kSavedLongNamesGroup}});
+    rig->Tap(kCup);
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Data().resumeChoice, 1);
+    rig->Tap(kResume);
+    rig->Frame(kChoiceFrames);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupGroupStandings);
+    EXPECT_EQ(Data().groupMatchTeams[0], 10);
+    Shot("cup_long_names_standings.png");
+    // After the sixth game, fifth in the group: the SORRY screen of the group stage.
+    Data().cupMatchCount = 6;
+    Menu().cupStandings.resultScreenShown = 1;
+    Menu().cupStandings.groupQualified = 0;
+    rig->Frame(3);
+    Shot("cup_long_names_group_sorry.png");
+    Menu().cupStandings.resultScreenShown = 0;
+    Data().quarterFinalTeams = {10, 8, 4, 13, 3, 11, 12, 0};
+    Menu().pages.Request(kPageCupQuarterFinal);
+    rig->Frame(3);
+    Shot("cup_long_names_quarter_finals.png");
+    Data().semiFinalTeams = {10, 12, 8, 3};
+    Menu().pages.Request(kPageCupSemiFinal);
+    rig->Frame(3);
+    Shot("cup_long_names_semi_finals.png");
+    Data().finalTeams = {10, 8};
+    Menu().pages.Request(kPageCupFinal);
+    rig->Frame(3);
+    Shot("cup_long_names_final.png");
+}
+
 TEST_F(SetUpScreens, TheSeriesStartScreens) {
     Start();
     const auto write = [&](const char* file, const char* text) {
