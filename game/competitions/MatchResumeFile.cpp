@@ -102,6 +102,7 @@ public:
         }
         text_ += keyword_file::kLineEnd;
     }
+    void Positions(std::span<const Value> values) { Row(values); }
 
 private:
     void Line(std::string_view word) {
@@ -125,17 +126,35 @@ public:
     }
     void Keyword(std::string_view word, Value value) {
         if (tokens_.Next() == word) {
-            value.Store(tokens_.NextNumber());
+            value.Store(Counted(tokens_.NextNumber()));
         }
     }
     void Row(std::span<const Value> values) {
+        for (const Value& value : values) {
+            value.Store(Counted(tokens_.NextNumber()));
+        }
+    }
+    /// HawkEye positions: any 16.16 number.
+    void Positions(std::span<const Value> values) {
         for (const Value& value : values) {
             value.Store(tokens_.NextNumber());
         }
     }
 
+    /// Whether a number was larger than any match can count: the counters are added to ball by ball,
+    /// and one near the limit of its width would overflow.
+    [[nodiscard]] bool OutOfRange() const { return outOfRange_; }
+
 private:
+    static constexpr std::int32_t kMostCounted = 100'000'000;
+
+    std::int32_t Counted(std::int32_t value) {
+        outOfRange_ = outOfRange_ || value > kMostCounted || value < -kMostCounted;
+        return value;
+    }
+
     KeywordReader& tokens_;
+    bool outOfRange_ = false;
 };
 
 template <typename Visitor>
@@ -287,7 +306,7 @@ void HawkEyePaths(Visitor& v, std::string_view word, std::array<Vector3, kHawkEy
     v.Section(word, [&] {
         for (Vector3& p : positions) {
             const std::array<Value, 3> row{Value::Number(p.x), Value::Number(p.y), Value::Number(p.z)};
-            v.Row(row);
+            v.Positions(row);
         }
     });
 }
@@ -442,7 +461,7 @@ ReadOutcome ParseResumeFile(FileManager& files, FileHandle handle, MatchResumeSt
     MatchResumeState staged = state;
     Reader reader(tokens);
     Layout(reader, staged);
-    if (tokens.Next() != keyword_file::kEndMarker || !IndexesInRange(staged)) {
+    if (tokens.Next() != keyword_file::kEndMarker || reader.OutOfRange() || !IndexesInRange(staged)) {
         return ReadOutcome::kDamaged;
     }
     state = staged;

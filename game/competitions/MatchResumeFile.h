@@ -30,8 +30,8 @@ namespace match_resume {
 enum class ReadOutcome : std::uint8_t {
     kRestored,      ///< A whole file: its values are in the state.
     kNothingSaved,  ///< The file holds the null marker (or was missing and now holds it).
-    kDamaged,       ///< Empty, cut short, out of step, or naming a player, team or innings that
-                    ///< does not exist: nothing was taken from it.
+    kDamaged,       ///< Empty, cut short, out of step, naming a player, team or innings that
+                    ///< does not exist, or counting past a hundred million: nothing was taken from it.
     kUnreadable,    ///< The host would neither open nor create the file.
 };
 

@@ -362,6 +362,11 @@ TEST_F(ResumeMatch, ADamagedFileGivesTheFallbackMatchOfThreeOversWithNoTarget) {
     const std::string teamLine = "battingteamid 4\r\n";
     ASSERT_NE(strangeTeam.find(teamLine), std::string::npos);
     strangeTeam.replace(strangeTeam.find(teamLine), teamLine.size(), "battingteamid 14\r\n");
+    // A count so large that the next over would overflow it.
+    std::string hugeCount = whole;
+    const std::string oversLine = "\r\noversbowled 3\r\n";
+    ASSERT_NE(hugeCount.find(oversLine), std::string::npos);
+    hugeCount.replace(hugeCount.find(oversLine), oversLine.size(), "\r\noversbowled 2147483647\r\n");
     struct Case {
         const char* what;
         std::string text;
@@ -372,6 +377,7 @@ TEST_F(ResumeMatch, ADamagedFileGivesTheFallbackMatchOfThreeOversWithNoTarget) {
           Case{"all but the end marker", whole.substr(0, whole.size() - 1), false},
           Case{"garbage", std::string("\x01\x02garbage\xff"), false},
           Case{"a team that does not exist", strangeTeam, false},
+          Case{"a count past any match", hugeCount, false},
           Case{"a Test cut short", whole.substr(0, whole.size() / 2), true}}) {
         SCOPED_TRACE(c.what);
         live.Restart();

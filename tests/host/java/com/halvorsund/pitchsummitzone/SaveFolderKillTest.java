@@ -30,11 +30,13 @@ public class SaveFolderKillTest {
         Random random = new Random(20111229);
         int kills = 0;
         for (int round = 0; round < 12; round++) {
-            Process child = new ProcessBuilder(Path.of(System.getProperty("java.home"), "bin", "java").toString(),
-                "-cp", System.getProperty("java.class.path"), SaveKillTarget.class.getName(), dir.toString(), NAME)
-                .redirectErrorStream(true).start();
-            BufferedReader lines =
-                new BufferedReader(new InputStreamReader(child.getInputStream(), StandardCharsets.ISO_8859_1));
+            Process child = new ProcessBuilder(
+                Path.of(System.getProperty("java.home"), "bin", "java").toString(), "-cp",
+                System.getProperty("java.class.path"), SaveKillTarget.class.getName(), dir.toString(), NAME)
+                                .redirectErrorStream(true)
+                                .start();
+            BufferedReader lines = new BufferedReader(
+                new InputStreamReader(child.getInputStream(), StandardCharsets.ISO_8859_1));
             String first = lines.readLine();
             assertTrue("the saving program started: " + first, first != null && first.startsWith("saved "));
             // A different moment of the next saves each time, from at once to some way in.
