@@ -10,6 +10,7 @@
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/SeriesMatchResumeData.h"
+#include "game/shell/TeamId.h"
 
 namespace series {
 
@@ -42,6 +43,20 @@ const InningData* Innings(const MatchStatistics& stats, std::size_t index) {
         default:
             return stats.innings4.get();
     }
+}
+
+/// Whether a summary names an innings, a session and a day of a Test and real sides.
+bool Plausible(const SeriesMatchResumeData& summary) {
+    constexpr std::uint8_t kSessions = 3;
+    constexpr std::uint8_t kDays = 5;
+    bool plausible = summary.currentInnings >= 1 &&
+                     summary.currentInnings <= SeriesMatchResumeData::kInnings &&
+                     summary.currentSession >= 1 && summary.currentSession <= kSessions &&
+                     summary.currentDay >= 1 && summary.currentDay <= kDays;
+    for (const std::uint8_t team : summary.inningsBattingTeam) {
+        plausible = plausible && IsTeamId(team);
+    }
+    return plausible;
 }
 
 }  // namespace
@@ -116,9 +131,13 @@ void ReadSeriesSummary(FileManager& files, SeriesMatchResumeData& summary) {
     }
     KeywordReader reader(files, handle);
     if (reader.Peek() != keyword_file::kNullMarker) {
-        // The closing "@" is not read.
-        const std::vector<KeywordLine> lines = SummaryLines(summary);
-        reader.Read(lines);
+        // Staged: only a summary that reads whole and names a Test that can be is taken.
+        SeriesMatchResumeData staged = summary;
+        const std::vector<KeywordLine> lines = SummaryLines(staged);
+        const bool whole = reader.Read(lines) == lines.size() && reader.Next() == keyword_file::kEndMarker;
+        if (whole && Plausible(staged)) {
+            summary = staged;
+        }
     }
     files.Close(handle);
 }

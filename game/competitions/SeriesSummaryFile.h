@@ -33,10 +33,11 @@ inline constexpr const char* kSummaryFileName = "res\\text\\resumeseriesmatch.tx
 /// the file could not be written.
 bool WriteSeriesSummary(FileManager& files, SeriesMatchResumeData summary);
 
-/// Reads the summary into `summary`, keyword by keyword in the writer's order: a keyword out of
-/// place leaves its field as it was and its values unread. A missing file is created holding the
-/// null marker, and a file holding it leaves `summary` as it was. Bytes keep the low 8 bits of what
-/// they read; flags are set by any value but 0.
+/// Reads the summary into `summary`, keyword by keyword in the writer's order. A missing file is
+/// created holding the null marker, and a file holding it leaves `summary` as it was. So does a
+/// damaged file: a keyword out of place, no "@" after the last line, or an innings, session, day
+/// or side that no Test has. Bytes keep the low 8 bits of what they read; flags are set
+/// by any value but 0.
 void ReadSeriesSummary(FileManager& files, SeriesMatchResumeData& summary);
 
 }  // namespace series

@@ -68,20 +68,30 @@ TEST_F(SeriesStartTest, AnUnfinishedTestOpensTheResumeScreenWithItsSummary) {
     EXPECT_EQ(Data().limitedOvers, 0);
 }
 
-TEST_F(SeriesStartTest, ASummaryOutOfOrderOrEmptyKeepsWhatItCannotRead) {
-    Data().seriesMatchResume.currentDay = 9;
-    Put("resumeseriesmatch.txt", "##\r\n");
+TEST_F(SeriesStartTest, AnEmptyOrDamagedSummaryKeepsTheLastOneRead) {
+    Put("resumeseriesmatch.txt", kSummary);
     Menu().ReadResumeSeriesMatch();
-    EXPECT_EQ(Data().seriesMatchResume.currentDay, 9);
-
-    // "isuserbowling" is missing: its turn takes "currentsession", whose own turn then takes the 1;
-    // "currentday" is in step again.
-    Data().seriesMatchResume.currentSession = 7;
-    Put("resumeseriesmatch.txt", "currentinning 2\r\ncurrentsession 1\r\ncurrentday 3\r\n@");
-    Menu().ReadResumeSeriesMatch();
-    EXPECT_EQ(Data().seriesMatchResume.currentInnings, 2);
-    EXPECT_EQ(Data().seriesMatchResume.currentSession, 7);
-    EXPECT_EQ(Data().seriesMatchResume.currentDay, 3);
+    ASSERT_EQ(Data().seriesMatchResume.currentDay, 4);
+    const std::string summary = kSummary;
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{"the null marker", "##\r\n"},
+          Case{"a keyword out of place", "currentinning 2\r\ncurrentsession 1\r\ncurrentday 3\r\n@"},
+          Case{"no end marker", summary.substr(0, summary.size() - 1)},
+          Case{"a day past the fifth",
+               "currentinning 3\r\nisuserbowling 1\r\ncurrentsession 2\r\n"
+               "currentday 6" +
+                   summary.substr(summary.find("\r\nuser1st"))}}) {
+        SCOPED_TRACE(c.what);
+        Put("resumeseriesmatch.txt", c.text);
+        Menu().ReadResumeSeriesMatch();
+        EXPECT_EQ(Data().seriesMatchResume.currentDay, 4);
+        EXPECT_EQ(Data().seriesMatchResume.currentInnings, 3);
+        EXPECT_EQ(Data().seriesMatchResume.inningsRuns[0], 312);
+    }
 
     std::filesystem::remove(folder.path() / "resumeseriesmatch.txt");
     Menu().ReadResumeSeriesMatch();
