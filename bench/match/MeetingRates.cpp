@@ -1,0 +1,448 @@
+// meeting_rates: how often the bat meets the ball. Plays quick matches on the in-process host by
+// touches through the library's real entry points and tallies, by the striker's hand, the bowler's
+// kind and the difficulty:
+//  - for the person batting, each delivery gets one swipe of the five shot directions (or none),
+//    released so that the timing bar's needle stops in its perfect window; the figures are the
+//    meetings per direction, the best direction being the shot that fits the ball;
+//  - for the computer batting against the person's bowling (speed and swing stopped at random),
+//    meetings among the balls it plays at, and runs an over.
+//
+// Usage: meeting_rates [--matches N] [--overs N] [--seed N]; ORV_CONTENT_DIR names the content.
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commonSrc/bridge/AndroidFramework.h"
+#include "commonSrc/bridge/InstanceRegistry.h"
+#include "commonSrc/core/Engine.h"
+#include "commonSrc/core/PCFrameWork.h"
+#include "game/match/GamePlayModule.h"
+#include "game/match/MatchState.h"
+#include "game/scoring/InningData.h"
+#include "game/scoring/MatchStatistics.h"
+#include "game/scoring/PlayerTables.h"
+#include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/shell/ModuleHandler.h"
+#include "game/shell/ModuleId.h"
+#include "game/simulation/AIBatting.h"
+#include "game/simulation/BallPhysics.h"
+#include "game/simulation/BowlerStyleTable.h"
+#include "game/simulation/CricketAISimulation.h"
+#include "game/simulation/ShotTiming.h"
+#include "game/simulation/UserBatting.h"
+#include "tests/autoplay/MenuView.h"
+#include "tests/support/Rig.h"
+
+namespace {
+
+constexpr ScreenPoint kQuickMatchButton{77, 118};
+constexpr ScreenPoint kSelectButton{455, 300};
+constexpr int kChoiceFrames = 60;
+constexpr int kFrameLimit = 900;
+
+// The swipe starts here; its five ends are the shot directions (up the screen is the defence).
+constexpr ScreenPoint kSwipeFrom{240, 210};
+constexpr std::array<ScreenPoint, 5> kSwipeTo{{{240, 110}, {150, 130}, {330, 130}, {140, 200}, {340, 200}}};
+constexpr std::array<const char*, 6> kSwipeNames{"up", "up-left", "up-right", "left", "right", "none"};
+constexpr int kNoSwipe = 5;
+constexpr int kSwipeHoldFrames = 6;
+constexpr ScreenPoint kBowlNextBall{240, 160};
+constexpr ScreenPoint kSpeedButton{37, 264};
+constexpr std::array<ScreenPoint, 4> kSceneTouches{{{428, 284}, {150, 224}, {240, 160}, {450, 24}}};
+constexpr int kSceneTouchFrames = 40;
+constexpr int kMatchFrameLimit = 400'000;
+/// A minute of game clock at 31 ms or more a frame in one state: the match has stuck.
+constexpr int kStuckFrames = 60'000 / 31;
+constexpr Fixed kShortLength = 400000;
+
+Game& TheGame(const Rig& rig) { return *instance_registry::Find(rig.handle())->getPCFramework()->game; }
+
+CGamePlayModule* TheMatch(const Rig& rig) {
+    const Game& game = TheGame(rig);
+    IProgramModule* module = game.moduleHandler != nullptr ? game.moduleHandler->currentModule : nullptr;
+    return module != nullptr && module->GetSelfID() == kModuleMatch ? static_cast<CGamePlayModule*>(module)
+                                                                    : nullptr;
+}
+
+/// The middle of the needle's perfect window for this layout and rating.
+Fixed PerfectNeedle(bool small, std::int32_t rating) {
+    const Fixed full = small ? 70 * kFixedOne : 222 * kFixedOne;
+    Fixed first = -1;
+    Fixed last = -1;
+    for (Fixed needle = 0; needle <= full; needle += kFixedOne / 8) {
+        const ShotStrength shot =
+            small ? SmallLayoutShot(needle, rating, false) : LargeLayoutShot(needle, rating, false);
+        if (shot.timingClass != 3) continue;
+        if (first < 0) first = needle;
+        last = needle;
+    }
+    return first < 0 ? full / 2 : (first + last) / 2;
+}
+
+struct Tally {
+    int balls = 0;
+    int met = 0;
+};
+
+/// A class of delivery: who batted, the hand, pace or spin, the length and the difficulty.
+struct Key {
+    bool leftHanded = false;
+    bool spin = false;
+    bool shortLength = false;
+    int difficulty = 0;
+    auto operator<=>(const Key&) const = default;
+};
+
+struct Delivery {
+    bool live = false;
+    bool userBats = false;
+    Key key;
+    int swipe = kNoSwipe;
+    bool swiped = false;
+    bool perfect = false;
+    int timingClass = -1;
+    bool playedAt = false;
+    bool met = false;
+    bool wide = false;
+    Fixed lastNeedle = 0;
+    Fixed needleStep = 0;
+    std::uint32_t ballsBefore = 0;
+};
+
+class Harness {
+public:
+    Harness(std::uint64_t seed, int overs) : random_(seed), overs_(overs) {
+        RigOptions options;
+        options.seed = seed;
+        options.checkCalls = false;
+        rig_ = std::make_unique<Rig>(options);
+    }
+    ~Harness() { rig_->Free(); }
+
+    bool Start() {
+        if (!rig_->Start()) return Fail("the game did not start: " + rig_->error());
+        for (int i = 0; i < kFrameLimit && !AtMainMenu(*rig_); ++i) rig_->Frame(1);
+        return AtMainMenu(*rig_) || Fail("no main menu");
+    }
+
+    bool PlayMatch(int difficulty) {
+        for (int i = 0; i < kFrameLimit && !AtMainMenu(*rig_); ++i) rig_->Frame(1);
+        rig_->Tap(kQuickMatchButton);
+        rig_->Frame(kChoiceFrames);
+        if (!AtTeamSelection(*rig_)) return Fail("no team selection");
+        ICommonModuleDataBase& data = *TheGame(*rig_).moduleHandler->commonData;
+        data.difficulty = static_cast<std::uint8_t>(difficulty);
+        data.cutScenesSkipped = 1;
+        data.battingTutorialPending = 0;
+        data.bowlingTutorialPending = 0;
+        difficulty_ = difficulty;
+        rig_->Tap(kSelectButton);
+        for (int i = 0; i < 600 && TheMatch(*rig_) == nullptr; ++i) {
+            TheGame(*rig_).moduleHandler->commonData->overs = static_cast<std::uint8_t>(overs_);
+            rig_->Frame(1);
+        }
+        if (TheMatch(*rig_) == nullptr) return Fail("no match");
+        TheGame(*rig_).moduleHandler->commonData->overs = static_cast<std::uint8_t>(overs_);
+        int framesInState = 0;
+        std::int32_t lastState = -1;
+        for (int frame = 0; frame < kMatchFrameLimit; ++frame) {
+            CGamePlayModule* match = TheMatch(*rig_);
+            if (match == nullptr) return true;
+            // Tutorials are not measured here: they are marked done.
+            match->commonData->battingTutorialPending = 0;
+            match->commonData->bowlingTutorialPending = 0;
+            match->battingTutorialPending = 0;
+            match->bowlingTutorialPending = 0;
+            const std::int32_t state = match->currentState;
+            framesInState = state == lastState ? framesInState + 1 : 0;
+            lastState = state;
+            if (state == STATE_MATCH_OVER && match->matchStats != nullptr &&
+                match->matchStats->resultCode >= kResultUserWon) {
+                Finish(*match);
+                NoteInnings();
+                for (int i = 0; i < 600 && TheMatch(*rig_) != nullptr; ++i) {
+                    if (i % kSceneTouchFrames == 0) rig_->Tap(kSceneTouches[0]);
+                    rig_->Frame(1);
+                }
+                return true;
+            }
+            if (framesInState > kStuckFrames)
+                return Fail("stuck in match state " + std::to_string(state) + " at frame " + std::to_string(frame));
+            if (trace_ && framesInState == 0)
+                std::fprintf(stderr, "frame %d state %d\n", frame, static_cast<int>(state));
+            Watch(*match);
+            Touch(*match, state, framesInState);
+            rig_->Frame(1);
+        }
+        return Fail("the match did not finish");
+    }
+
+    void Print() const {
+        std::printf("\nPerson batting: meetings per swipe, PERFECT timing only (wides left out)\n");
+        std::printf("%-6s %-5s %-5s %-4s", "hand", "kind", "len", "diff");
+        for (const char* name : kSwipeNames) std::printf(" %10s", name);
+        std::printf(" %10s\n", "best");
+        Tally bestAll;
+        for (const auto& [key, row] : person_) {
+            std::printf("%-6s %-5s %-5s %-4d", key.leftHanded ? "left" : "right", key.spin ? "spin" : "pace",
+                        key.shortLength ? "short" : "full", key.difficulty);
+            int best = -1;
+            for (int i = 0; i < static_cast<int>(row.size()); ++i) {
+                std::printf(" %4d/%-5d", row[i].met, row[i].balls);
+                if (i != kNoSwipe && row[i].balls > 0 &&
+                    (best < 0 || row[i].met * row[best].balls > row[best].met * row[i].balls))
+                    best = i;
+            }
+            std::printf(" %10s\n", best >= 0 ? kSwipeNames[best] : "-");
+            if (best >= 0) {
+                bestAll.balls += row[best].balls;
+                bestAll.met += row[best].met;
+            }
+        }
+        std::printf("fitting shot overall: %d of %d (%.1f%%)\n", bestAll.met, bestAll.balls, Percent(bestAll));
+        std::printf("swipes timed PERFECT: %d of %d\n", perfect_, swipes_);
+        std::printf("no swipe: bat met the ball %d times in %d deliveries\n", noSwipe_.met, noSwipe_.balls);
+
+        std::printf("\nComputer batting against varied bowling (wides left out)\n");
+        Tally all;
+        for (const auto& [key, row] : computer_) {
+            std::printf("%-6s %-5s %-5s diff %d: played at %d of %d, met %d (%.1f%%)\n",
+                        key.leftHanded ? "left" : "right", key.spin ? "spin" : "pace",
+                        key.shortLength ? "short" : "full", key.difficulty, row.playedAt.balls, row.balls,
+                        row.playedAt.met, Percent(row.playedAt));
+            all.balls += row.playedAt.balls;
+            all.met += row.playedAt.met;
+        }
+        std::printf("computer meetings overall: %d of %d played at (%.1f%%)\n", all.met, all.balls, Percent(all));
+        for (const auto& [difficulty, figures] : computerRuns_) {
+            const double overs = figures.second / 6.0;
+            std::printf("computer runs, difficulty %d: %d in %.1f overs, %.2f an over\n", difficulty,
+                        figures.first, overs, overs > 0 ? figures.first / overs : 0.0);
+        }
+    }
+
+private:
+    struct ComputerRow {
+        int balls = 0;
+        Tally playedAt;
+    };
+
+    static double Percent(const Tally& t) { return t.balls > 0 ? 100.0 * t.met / t.balls : 0.0; }
+
+    bool Fail(const std::string& reason) const {
+        std::cerr << "meeting_rates: " << reason << "\n";
+        return false;
+    }
+
+    static Key KeyOf(const CGamePlayModule& match, int difficulty) {
+        const ICommonModuleDataBase& data = *match.commonData;
+        Key key;
+        key.leftHanded = IsLeftHanded(data.battingTeam, data.striker);
+        key.spin = IsSpinStyle(BowlerStyleCode(data.bowlingTeam, data.currentBowler));
+        key.difficulty = difficulty;
+        return key;
+    }
+
+    void Begin(CGamePlayModule& match) {
+        delivery_ = Delivery{};
+        delivery_.live = true;
+        delivery_.userBats = match.userSideBowling == 0;
+        delivery_.key = KeyOf(match, difficulty_);
+        std::uniform_int_distribution<int> pick(0, kNoSwipe);
+        delivery_.swipe = pick(random_);
+        if (match.matchStats != nullptr && match.matchStats->currentInnings != nullptr) {
+            delivery_.ballsBefore = match.matchStats->currentInnings->totalBallsBowled;
+            if (!delivery_.userBats) computerInnings_.insert(match.matchStats->currentInnings);
+        }
+    }
+
+    void Finish(CGamePlayModule& match) {
+        if (!delivery_.live) return;
+        delivery_.live = false;
+        if (match.matchStats == nullptr || match.matchStats->currentInnings == nullptr ||
+            match.matchStats->currentInnings->totalBallsBowled == delivery_.ballsBefore)
+            return;  // no ball was recorded (a restart or an innings change)
+        delivery_.wide = match.lastDelivery.wide;
+        if (match.aiSimulation != nullptr) delivery_.key.shortLength = match.aiSimulation->lastMarker.z < kShortLength;
+        if (delivery_.userBats) {
+            if (delivery_.swipe == kNoSwipe) {
+                ++noSwipe_.balls;
+                if (delivery_.met) ++noSwipe_.met;
+            }
+            if (delivery_.wide) return;
+            if (delivery_.swipe != kNoSwipe) {
+                ++swipes_;
+                if (!delivery_.perfect) return;
+                ++perfect_;
+            }
+            Tally& cell = person_[delivery_.key][static_cast<std::size_t>(delivery_.swipe)];
+            ++cell.balls;
+            if (delivery_.met) ++cell.met;
+            return;
+        }
+        if (delivery_.wide) return;
+        ComputerRow& row = computer_[delivery_.key];
+        ++row.balls;
+        if (delivery_.playedAt) {
+            ++row.playedAt.balls;
+            if (delivery_.met) ++row.playedAt.met;
+        }
+    }
+
+    /// Adds the computer's runs and legal balls of the innings it batted in this match.
+    void NoteInnings() {
+        for (const InningData* record : computerInnings_) {
+            auto& figures = computerRuns_[difficulty_];
+            figures.first += static_cast<int>(record->totalRuns);
+            figures.second += static_cast<int>(record->totalBallsBowled - record->extras);
+        }
+        computerInnings_.clear();
+    }
+
+    /// Follows the delivery: its start, the bat's meeting, the computer's shot.
+    void Watch(CGamePlayModule& match) {
+        const std::int32_t state = match.currentState;
+        if (state == STATE_RUN_UP && !delivery_.live) Begin(match);
+        if (state == STATE_NEXT_BALL && delivery_.live) Finish(match);
+        if (!delivery_.live || match.ballPhysics == nullptr) return;
+        if (state != STATE_BALL_DELIVERED && state != STATE_BALL_IN_PLAY) return;
+        const BallPhysics& ball = *match.ballPhysics;
+        Batting* bat = delivery_.userBats ? match.userBatting.get() : match.aiBatting.get();
+        if (bat == nullptr) return;
+        if (!bat->shotName.empty()) delivery_.playedAt = true;
+        if (ball.batHitIndex >= 0 && !bat->shotName.empty()) delivery_.met = true;
+        if (ball.groundShot || ball.loftedStart) delivery_.met = true;
+        if (delivery_.userBats) {
+            const auto& user = static_cast<const UserBatting&>(*bat);
+            if (user.timingClass != -1 && delivery_.timingClass == -1) {
+                delivery_.timingClass = user.timingClass;
+                delivery_.perfect = user.timingClass == 3;
+            }
+        }
+    }
+
+    void Touch(CGamePlayModule& match, std::int32_t state, int framesInState) {
+        const bool playing = state == STATE_NEXT_BALL || state == STATE_RUN_UP || state == STATE_BALL_DELIVERED ||
+                             state == STATE_BALL_IN_PLAY;
+        if (!playing) {
+            if (framesInState > 0 && framesInState % kSceneTouchFrames == 0)
+                rig_->Tap(kSceneTouches[static_cast<std::size_t>(framesInState / kSceneTouchFrames) %
+                                        kSceneTouches.size()]);
+            return;
+        }
+        if (match.userSideBowling != 0) {
+            // Speed and swing stop wherever the tap falls: the bowling varies with the gaps.
+            std::uniform_int_distribution<int> gap(8, 40);
+            if (state == STATE_NEXT_BALL && framesInState >= nextTap_) {
+                rig_->Tap(kSpeedButton);
+                nextTap_ = framesInState + gap(random_);
+            }
+            if (state != STATE_NEXT_BALL) nextTap_ = 0;
+            return;
+        }
+        if (state == STATE_NEXT_BALL) {
+            if (framesInState > 0 && framesInState % 30 == 0) rig_->Tap(kBowlNextBall);
+            return;
+        }
+        if (state != STATE_BALL_DELIVERED || !delivery_.live || delivery_.swiped || delivery_.swipe == kNoSwipe)
+            return;
+        auto& user = static_cast<UserBatting&>(*match.userBatting);
+        const Fixed needle = user.timingNeedle;
+        if (needle > delivery_.lastNeedle && delivery_.lastNeedle > 0)
+            delivery_.needleStep = needle - delivery_.lastNeedle;
+        delivery_.lastNeedle = needle;
+        if (delivery_.needleStep == 0) return;
+        const bool small = match.engine == nullptr || match.engine->GetDeviceId() != 0;
+        // The shot is taken some frames after the finger goes down (it must move, then be held).
+        const Fixed target = PerfectNeedle(small, user.batsmanRating);
+        if (needle + delivery_.needleStep * leadFrames_ < target) return;
+        delivery_.swiped = true;
+        const ScreenPoint to = kSwipeTo[static_cast<std::size_t>(delivery_.swipe)];
+        rig_->Down(kSwipeFrom);
+        int frames = 0;
+        auto step = [&] {
+            rig_->Frame(1);
+            ++frames;
+            if (CGamePlayModule* now = TheMatch(*rig_)) {
+                Watch(*now);
+                if (delivery_.timingClass != -1 && takenAt_ < 0) takenAt_ = frames;
+            }
+        };
+        takenAt_ = -1;
+        step();
+        rig_->Move({(kSwipeFrom.x + to.x) / 2, (kSwipeFrom.y + to.y) / 2});
+        step();
+        rig_->Move(to);
+        for (int i = 0; i < kSwipeHoldFrames; ++i) step();
+        rig_->Up(to);
+        if (takenAt_ > 0) leadFrames_ = takenAt_;
+    }
+
+    std::unique_ptr<Rig> rig_;
+    std::mt19937_64 random_;
+    int overs_ = 2;
+    int difficulty_ = 0;
+    bool trace_ = std::getenv("MEETING_TRACE") != nullptr;
+    int leadFrames_ = 5;
+    int takenAt_ = -1;
+    int nextTap_ = 0;
+    Delivery delivery_;
+    std::map<Key, std::array<Tally, 6>> person_;
+    std::map<Key, ComputerRow> computer_;
+    std::map<int, std::pair<int, int>> computerRuns_;
+    Tally noSwipe_;
+    int swipes_ = 0;
+    int perfect_ = 0;
+
+    std::set<const InningData*> computerInnings_;
+};
+
+int ParseNumber(std::string_view text, int fallback) {
+    int value = fallback;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int matches = 2;
+    int overs = 5;
+    std::uint64_t seed = 1;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view name = argv[i];
+        const std::string_view value = argv[i + 1];
+        if (name == "--matches") {
+            matches = ParseNumber(value, matches);
+        } else if (name == "--overs") {
+            overs = ParseNumber(value, overs);
+        } else if (name == "--seed") {
+            seed = static_cast<std::uint64_t>(ParseNumber(value, 1));
+        } else {
+            std::cerr << "usage: meeting_rates [--matches N] [--overs N] [--seed N]\n";
+            return 2;
+        }
+    }
+    Harness harness(seed, overs);
+    if (!harness.Start()) return 1;
+    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
+        for (int match = 0; match < matches; ++match) {
+            if (!harness.PlayMatch(difficulty)) return 1;
+            std::fprintf(stderr, "difficulty %d match %d done\n", difficulty, match + 1);
+        }
+    }
+    harness.Print();
+    return 0;
+}
