@@ -62,6 +62,10 @@ constexpr ScreenPoint kBowlNextBall{240, 160};
 constexpr ScreenPoint kSpeedButton{37, 264};
 constexpr std::array<ScreenPoint, 4> kSceneTouches{{{428, 284}, {150, 224}, {240, 160}, {450, 24}}};
 constexpr int kSceneTouchFrames = 40;
+constexpr ScreenPoint kScoreboardConfirm{420, 264};
+/// The take-run button, pressed for one run a little after the ball is hit.
+constexpr ScreenPoint kTakeRun{380, 90};
+constexpr int kTakeRunFrame = 6;
 constexpr int kMatchFrameLimit = 400'000;
 /// A minute of game clock at 31 ms or more a frame in one state: the match has stuck.
 constexpr int kStuckFrames = 60'000 / 31;
@@ -336,6 +340,10 @@ private:
     void Touch(CGamePlayModule& match, std::int32_t state, int framesInState) {
         const bool playing = state == STATE_NEXT_BALL || state == STATE_RUN_UP || state == STATE_BALL_DELIVERED ||
                              state == STATE_BALL_IN_PLAY;
+        if (state == STATE_SCOREBOARD) {
+            if (framesInState > 0 && framesInState % kSceneTouchFrames == 0) rig_->Tap(kScoreboardConfirm);
+            return;
+        }
         if (!playing) {
             if (framesInState > 0 && framesInState % kSceneTouchFrames == 0)
                 rig_->Tap(kSceneTouches[static_cast<std::size_t>(framesInState / kSceneTouchFrames) %
@@ -354,6 +362,10 @@ private:
         }
         if (state == STATE_NEXT_BALL) {
             if (framesInState > 0 && framesInState % 30 == 0) rig_->Tap(kBowlNextBall);
+            return;
+        }
+        if (state == STATE_BALL_IN_PLAY) {
+            if (framesInState == kTakeRunFrame) rig_->Tap(kTakeRun);
             return;
         }
         if (state != STATE_BALL_DELIVERED || !delivery_.live || delivery_.swiped || delivery_.swipe == kNoSwipe)
