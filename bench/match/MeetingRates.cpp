@@ -137,12 +137,14 @@ public:
 
     bool Start() {
         if (!rig_->Start()) return Fail("the game did not start: " + rig_->error());
-        for (int i = 0; i < kFrameLimit && !AtMainMenu(*rig_); ++i) rig_->Frame(1);
+        for (int i = 0; i < kFrameLimit && !AtMainMenu(*rig_); ++i)
+            rig_->Frame(1);
         return AtMainMenu(*rig_) || Fail("no main menu");
     }
 
     bool PlayMatch(int difficulty) {
-        for (int i = 0; i < kFrameLimit && !AtMainMenu(*rig_); ++i) rig_->Frame(1);
+        for (int i = 0; i < kFrameLimit && !AtMainMenu(*rig_); ++i)
+            rig_->Frame(1);
         rig_->Tap(kQuickMatchButton);
         rig_->Frame(kChoiceFrames);
         if (!AtTeamSelection(*rig_)) return Fail("no team selection");
@@ -183,7 +185,8 @@ public:
                 return true;
             }
             if (framesInState > kStuckFrames)
-                return Fail("stuck in match state " + std::to_string(state) + " at frame " + std::to_string(frame));
+                return Fail("stuck in match state " + std::to_string(state) + " at frame " +
+                            std::to_string(frame));
             if (trace_ && framesInState == 0)
                 std::fprintf(stderr, "frame %d state %d\n", frame, static_cast<int>(state));
             Watch(*match);
@@ -196,7 +199,8 @@ public:
     void Print() const {
         std::printf("\nPerson batting: meetings per swipe, PERFECT timing only (wides left out)\n");
         std::printf("%-6s %-5s %-5s %-4s", "hand", "kind", "len", "diff");
-        for (const char* name : kSwipeNames) std::printf(" %10s", name);
+        for (const char* name : kSwipeNames)
+            std::printf(" %10s", name);
         std::printf(" %10s\n", "best");
         Tally bestAll;
         for (const auto& [key, row] : person_) {
@@ -215,7 +219,8 @@ public:
                 bestAll.met += row[best].met;
             }
         }
-        std::printf("fitting shot overall: %d of %d (%.1f%%)\n", bestAll.met, bestAll.balls, Percent(bestAll));
+        std::printf("fitting shot overall: %d of %d (%.1f%%)\n", bestAll.met, bestAll.balls,
+                    Percent(bestAll));
         std::printf("swipes timed PERFECT: %d of %d\n", perfect_, swipes_);
         std::printf("no swipe: bat met the ball %d times in %d deliveries\n", noSwipe_.met, noSwipe_.balls);
 
@@ -229,7 +234,8 @@ public:
             all.balls += row.playedAt.balls;
             all.met += row.playedAt.met;
         }
-        std::printf("computer meetings overall: %d of %d played at (%.1f%%)\n", all.met, all.balls, Percent(all));
+        std::printf("computer meetings overall: %d of %d played at (%.1f%%)\n", all.met, all.balls,
+                    Percent(all));
         for (const auto& [difficulty, figures] : computerRuns_) {
             const double overs = figures.second / 6.0;
             std::printf("computer runs, difficulty %d: %d in %.1f overs, %.2f an over\n", difficulty,
@@ -279,7 +285,8 @@ private:
             match.matchStats->currentInnings->totalBallsBowled == delivery_.ballsBefore)
             return;  // no ball was recorded (a restart or an innings change)
         delivery_.wide = match.lastDelivery.wide;
-        if (match.aiSimulation != nullptr) delivery_.key.shortLength = match.aiSimulation->lastMarker.z < kShortLength;
+        if (match.aiSimulation != nullptr)
+            delivery_.key.shortLength = match.aiSimulation->lastMarker.z < kShortLength;
         if (delivery_.userBats) {
             if (delivery_.swipe == kNoSwipe) {
                 ++noSwipe_.balls;
@@ -338,8 +345,8 @@ private:
     }
 
     void Touch(CGamePlayModule& match, std::int32_t state, int framesInState) {
-        const bool playing = state == STATE_NEXT_BALL || state == STATE_RUN_UP || state == STATE_BALL_DELIVERED ||
-                             state == STATE_BALL_IN_PLAY;
+        const bool playing = state == STATE_NEXT_BALL || state == STATE_RUN_UP ||
+                             state == STATE_BALL_DELIVERED || state == STATE_BALL_IN_PLAY;
         if (state == STATE_SCOREBOARD) {
             if (framesInState > 0 && framesInState % kSceneTouchFrames == 0) rig_->Tap(kScoreboardConfirm);
             return;
@@ -368,7 +375,8 @@ private:
             if (framesInState == kTakeRunFrame) rig_->Tap(kTakeRun);
             return;
         }
-        if (state != STATE_BALL_DELIVERED || !delivery_.live || delivery_.swiped || delivery_.swipe == kNoSwipe)
+        if (state != STATE_BALL_DELIVERED || !delivery_.live || delivery_.swiped ||
+            delivery_.swipe == kNoSwipe)
             return;
         auto& user = static_cast<UserBatting&>(*match.userBatting);
         const Fixed needle = user.timingNeedle;
@@ -397,7 +405,8 @@ private:
         rig_->Move({(kSwipeFrom.x + to.x) / 2, (kSwipeFrom.y + to.y) / 2});
         step();
         rig_->Move(to);
-        for (int i = 0; i < kSwipeHoldFrames; ++i) step();
+        for (int i = 0; i < kSwipeHoldFrames; ++i)
+            step();
         rig_->Up(to);
         if (takenAt_ > 0) leadFrames_ = takenAt_;
     }
