@@ -114,6 +114,12 @@ const std::array<CGamePlayModule::Page, kMatchPageSlots>& CGamePlayModule::PageT
         pages[kPageCutSceneAnim] = {&CGamePlayModule::CutSceneAnimPageUpdate,
                                     &CGamePlayModule::CutSceneAnimPageRender,
                                     &CGamePlayModule::CutSceneAnimPageRender2d};
+        pages[kPageBattingTutorial] = {&CGamePlayModule::BattingTutorialPageUpdate,
+                                       &CGamePlayModule::BattingTutorialPageRender,
+                                       &CGamePlayModule::BattingTutorialPageRender2d};
+        pages[kPageBowlingTutorial] = {&CGamePlayModule::BowlingTutorialPageUpdate,
+                                       &CGamePlayModule::BowlingTutorialPageRender,
+                                       &CGamePlayModule::BowlingTutorialPageRender2d};
         pages[kPageScoreBoard] = {&CGamePlayModule::ScoreBoardPageUpdate,
                                   &CGamePlayModule::ScoreBoardPageRender,
                                   &CGamePlayModule::ScoreBoardPageRender2d};
@@ -291,7 +297,7 @@ void CGamePlayModule::_modSpecific_Render2D() {
     renderer.EndFrame();
     if (switchPending != 0) {
         if (commonData->battingTutorialRequest != 0 || commonData->bowlingTutorialRequest != 0) {
-            DeleteTutorial();
+            DeleteTutorialInstances();
             if (commonData->cameraManager != nullptr) {
                 commonData->cameraManager->SetCameraView(kViewBowlersEnd);
             }
@@ -378,6 +384,7 @@ int CGamePlayModule::_modSpecific_Initialize(int param, int* /*extra*/) {
     hint = HintPopupState{};
     replayStarting = 0;
     tutorialTexts[0].clear();
+    tutorialPage = TutorialState{};
     if (commonData != nullptr) {
         commonData->stateBytes[StateByte::kContinueLatch] = 0;
         commonData->achievementsOn = 0;

@@ -24,6 +24,7 @@
 #include "game/match/WicketScene.h"
 #include "game/scenes/BattingRegions.h"
 #include "game/scenes/CutScenePage.h"
+#include "game/scenes/TutorialState.h"
 #include "game/scoring/MatchRules.h"
 #include "game/scoring/SummaryScreenState.h"
 #include "game/shell/MatchModule.h"
@@ -57,6 +58,10 @@ class VFX_IPHONE;  // NOLINT(readability-identifier-naming)
 namespace match_resume {
 struct MatchModuleValues;
 }  // namespace match_resume
+namespace tutorial_pages {
+struct ButtonAreas;
+struct WelcomeTexts;
+}  // namespace tutorial_pages
 
 /// The match's pictures in image group 7, by their registration order.
 enum MatchImage : std::size_t {
@@ -358,6 +363,33 @@ public:
     /// Advances the crowd in the stands and loops it from its second frame (CrowdAnimation.cpp).
     void UpdateCrowd();
 
+    // The batting and bowling tutorials (game/scenes: BattingTutorial.cpp, BowlingTutorial.cpp,
+    // TutorialPages.cpp). Each draws its page in its 2D pass and moves its steps on there.
+    void BattingTutorialPageUpdate();
+    void BattingTutorialPageRender();
+    void BattingTutorialPageRender2d();
+    void RenderBattingTutorialIphone();
+    void RenderBattingTutorialIpad();
+    void BowlingTutorialPageUpdate();
+    void BowlingTutorialPageRender();
+    void BowlingTutorialPageRender2d();
+    void RenderBowlingTutorialIphone();
+    void RenderBowlingTutorialIpad();
+    /// Starts the press pulse when a finger goes down on Next, Skip or (on the last page) Done.
+    void UpdateClickButtonAnimation();
+    /// Puts a pulse that has run back to rest, and ends the running tutorial on Skip or Done: back
+    /// to the menus when they asked for it, else to the scoreboard before the first ball, writing the
+    /// tutorial file. Always 1.
+    int CheckForButtonAnimationOver();
+    /// The hand's step this frame along the path from `start` to `end` (pixels), keeping its unit
+    /// direction in `tutorialPage`; no step for a path of no length.
+    Vector3 CalculateHandMovement(Vector3 start, Vector3 end);
+    /// Deletes the tutorial batsman and the fielders' controller, as the match is left for the menus
+    /// after a tutorial they asked for.
+    void DeleteTutorialInstances();
+    /// Writes "tutorial.txt" from the two pending flags, and tells the common data.
+    void SaveTutorialFile();
+
     // The hint pop-up's tick box and Continue button (HintPopup.cpp).
     /// 1 on a frame where the tick was toggled or the Continue press ran its course.
     int updateTickSelection();
@@ -523,6 +555,12 @@ public:
     std::int32_t slideKind = 0;  ///< 10 or 20: which way the scoreboard slides.
     /// Texts of the tutorial pages; the first is emptied at every initialisation.
     std::array<std::string, 5> tutorialTexts;
+    /// The tutorial pages' steps and demonstrations.
+    TutorialState tutorialPage;
+    /// The tutorials' own batsman, made at each entry into a tutorial.
+    std::unique_ptr<Puppet> tutorialBatsman;
+    /// The tutorial batsman's kit, made at the first entry into a tutorial and kept.
+    std::unique_ptr<CharacterTextureManager> tutorialKits;
 
     // ---- The scorecard and the cut scenes ----
     /// The scorecard of the match: made as the content loads, deleted as it is released.
@@ -675,6 +713,31 @@ private:
     void ShowCurrentPartnership(bool large);
     void ShowBatsmanMilestoneBar(bool large);
     void DrawNameStrip(std::string_view name, const char* title);
+    // The tutorials' steps.
+    void StartTutorial(bool battingTutorial);
+    void MakeTutorialBatsman();
+    /// The welcome page's tick pop-up; `pending` is the tutorial's offer that the tick turns off.
+    void UpdateTutorialWelcome(std::uint8_t& pending);
+    void UpdateTutorialButtons(const tutorial_pages::ButtonAreas& areas, bool finalPage);
+    void RenderTutorialStage();
+    void DrawTutorialWelcome(const tutorial_pages::WelcomeTexts& texts);
+    void DrawTutorialHand(int ringLift, bool finalPage);
+    void DrawTutorialTextBox(TutorialPoint box, std::span<const TutorialLine> lines);
+    void DrawTutorialButtons(bool finalPage);
+    void RunBattingTutorial(bool large);
+    void AdvanceBattingTutorial(bool large);
+    void BlinkBattingHand(bool large);
+    void RunMeterDemonstration();
+    void StartSwipeDemonstration(bool large, TutorialSwipeDemo demo);
+    void RunSwipeDemonstration(bool large);
+    void DrawBattingPanels(bool large);
+    void SetUpTimingBar();
+    void RunBowlingTutorial(bool large);
+    void AdvanceBowlingTutorial(bool large);
+    void BlinkBowlingHand(bool large);
+    void FinishBowlingTap(bool large);
+    void RunBowlingDemonstrations(bool large);
+    void DrawBowlingPanels(bool large);
     // The pause page's steps.
     [[nodiscard]] bool IsTestMatchPause() const;
     void RestartPulseOn(std::int32_t option);

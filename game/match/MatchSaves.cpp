@@ -66,5 +66,3 @@ void CGamePlayModule::SaveResumeSeriesMatch() {
         series::WriteSeriesSummary(*files, series::SummaryOf(*matchStats, *commonData));
     }
 }
-
-void CGamePlayModule::DeleteTutorial() {}
