@@ -267,9 +267,16 @@ void Hand(cairo_t* cr, const SpriteRect& r) {
     cairo_stroke(cr);
 }
 
-// A gold arrow along the swipe, fading towards its tail.
-void SwipeArrow(cairo_t* cr, const SpriteRect& r) {
+// A gold arrow along the swipe, fading towards its tail: to the right or up, or, `reversed`, to the
+// left or down.
+void SwipeArrow(cairo_t* cr, const SpriteRect& r, bool reversed) {
     const bool across = r.width > r.height;
+    cairo_save(cr);
+    if (reversed) {
+        // Mirrored about the picture's middle, so that it stays within its rectangle.
+        cairo_translate(cr, across ? 2.0 * MidX(r) : 0.0, across ? 0.0 : 2.0 * MidY(r));
+        cairo_scale(cr, across ? -1.0 : 1.0, across ? 1.0 : -1.0);
+    }
     cairo_pattern_t* fade = across ? cairo_pattern_create_linear(r.x, 0, r.x + r.width, 0)
                                    : cairo_pattern_create_linear(0, r.y + r.height, 0, r.y);
     AddStop(fade, 0, palette::kGold, 0.1);
@@ -295,6 +302,7 @@ void SwipeArrow(cairo_t* cr, const SpriteRect& r) {
     cairo_close_path(cr);
     cairo_fill(cr);
     cairo_pattern_destroy(fade);
+    cairo_restore(cr);
 }
 
 // A white pin, which the match tints red.
@@ -339,9 +347,11 @@ void DrawHud(cairo_t* cr) {
     Arrow(cr, sprites::kArrowRight, 1, false);
     TapRing(cr, sprites::kTapRing);
     Hand(cr, sprites::kHand);
-    SwipeArrow(cr, sprites::kSwipeSquareDrive);
-    SwipeArrow(cr, sprites::kSwipePull);
-    SwipeArrow(cr, sprites::kSwipeStraightDrive);
+    // The tutorial's hand swipes the square drive to the left, the pull to the right and the straight
+    // drive down the screen, towards the bowler.
+    SwipeArrow(cr, sprites::kSwipeSquareDrive, true);
+    SwipeArrow(cr, sprites::kSwipePull, false);
+    SwipeArrow(cr, sprites::kSwipeStraightDrive, true);
     PauseGlyph(cr, sprites::kPauseButton, false);
     PauseGlyph(cr, sprites::kPauseButtonPressed, true);
     TickBox(cr, sprites::kTickBox);
