@@ -16,6 +16,8 @@
 #include "commonSrc/bridge/AndroidFramework.h"
 #include "commonSrc/bridge/InstanceRegistry.h"
 #include "commonSrc/core/PCFrameWork.h"
+#include "commonSrc/render/Texture.h"
+#include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
 #include "game/scoring/MatchStatistics.h"
 #include "game/shell/CommonModuleDataBase.h"
@@ -170,6 +172,24 @@ TEST_F(TutorialScreens, TheBattingTutorialFromTheMenusRunsEveryStepToDoneAndRetu
     EXPECT_EQ(Data().battingTutorialRequest, 0);
     EXPECT_EQ(Data().tutorialRunning, 0);
     Shot("batting_back_in_menus");
+
+    // Again: the kit manager of the first time stays, and the batsman wears the later kit; Skip
+    // leaves from the first step.
+    ASSERT_EQ(Data().battingTutorialRequest, 0);
+    rig->Tap(kBattingButton);
+    ASSERT_TRUE(RunUntil([&] { return InMatch() && Match().currentState == STATE_BATTING_TUTORIAL; }, 1500));
+    rig->Frame(5);
+    ASSERT_NE(Match().tutorialKits, nullptr);
+    ASSERT_NE(Match().tutorialBatsman, nullptr);
+    const Material* kit = Match().tutorialBatsman->GetMaterial(0);
+    ASSERT_NE(kit, nullptr);
+    ASSERT_NE(kit->texture, nullptr);
+    EXPECT_EQ(kit->texture->fileName, "batsman_dress_qv_bangladesh.png");
+    LeaveWelcomePage();
+    rig->Tap(kSkip);
+    ASSERT_TRUE(RunUntil([&] { return !InMatch(); }, 300)) << "Skip left the match";
+    rig->Frame(60);
+    EXPECT_EQ(MenuPageOf(Current()), kTutorialSelectionPage);
 }
 
 TEST_F(TutorialScreens, TheBowlingTutorialFromTheMenusRunsEveryStepToDoneAndReturnsToTheirPage) {
