@@ -128,7 +128,7 @@ BreakDesign RunOut(const mm::StumpsFiles& files, double side) {
 
 // The keeper behind the stumps (+z) takes the bails off towards the bowler; the stumps barely move.
 BreakDesign Stumping() {
-    BreakDesign d{mm::kStumpsReview, mm::kReviewWholeFrame, mm::kReviewWholeFrame + 60, {}};
+    BreakDesign d{mm::kStumpsReview, mm::kReviewWholeFrame, mm::kReviewLastFrame, {}};
     d.pieces[kOffStump] = {{-1.0, 0.0, 0.0}, 8.0, 0.3, {}};
     d.pieces[kMiddleStump] = {{-1.0, 0.0, 0.1}, 12.0, 0.35, {0.0, 0.0, -0.02}};
     d.pieces[kLegStump] = {{-1.0, 0.0, -0.1}, 5.0, 0.3, {}};

@@ -144,6 +144,7 @@ void CGamePlayModule::SetUpDelivery() {
         umpire->EnableAnimation(kUmpireAlertClip, true);
         umpire->Update(0, true);
     }
+    RestartPassNPlayPopUp();
 }
 
 bool CGamePlayModule::EndDeliveryWithKeeper() {

@@ -138,6 +138,8 @@ void CGamePlayModule::ResetAllData() {
         ballPhysics->batHitIndex = -2;
     }
     delivery.replayWarpPhase = 0;
+    // The radar starts the next hit's trail from the ball.
+    fieldSettings.trailStart = 1;
     delivery.crowdCheerPlayed = 0;
     if (currentState == STATE_NEXT_BALL) {
         replayActive = 0;
@@ -183,6 +185,7 @@ void CGamePlayModule::ResetAllData() {
         stumps->Update(0, true);
     }
     delivery.strikerOut = 0;
+    delivery.wicketThisDelivery = 0;
     delivery.stumpsBroken = 0;
     delivery.stumpsSoundPlayed = 0;
     delivery.hawkEyeRecordPending = 1;

@@ -18,6 +18,7 @@
 #include "game/match/MatchSceneScorecard.h"
 #include "game/match/MatchSimulationLink.h"
 #include "game/match/MatchState.h"
+#include "game/match/OverlayState.h"
 #include "game/match/PausePageState.h"
 #include "game/match/TimingBar.h"
 #include "game/match/TossState.h"
@@ -397,6 +398,33 @@ public:
     /// Writes the hint settings to "tickselection.txt".
     void SaveTickStartUpFile();
 
+    // The overlays over play (PowerPlayRulesCard.cpp, NoBallHint.cpp, PassAndPlayPopUp.cpp,
+    // FieldSettingsRadar.cpp).
+    /// In a power-play match, 1 while the rules card holds the play page (never in a resumed match);
+    /// a release on its Continue sets `skipReleased`, and the card's next drawing closes it.
+    int ShowScoreLoopPointsTips();
+    /// The power-play rules card, drawn instead of the whole HUD while it is pending.
+    void RenderScoreLoopDetailsIphone();
+    void RenderScoreLoopDetailsIpad();
+    /// 1 while the no-ball hint holds the run-up: its tick sets the no-ball hint setting, its
+    /// Continue closes it and writes the hint settings.
+    int ShowScreenForStartUpNoBall();
+    /// Arms the pass-and-play hand-over pop-up for a new delivery (the first frame of state 2).
+    void RestartPassNPlayPopUp();
+    /// One frame of the pass-and-play hand-over pop-up: its touch, its growth and its words. While it
+    /// shows, `handOverMessage` is 1 and the human bowler's touches wait.
+    void RenderPassNPlayModeDataIphone();
+    void RenderPassNPlayModeDataIpad();
+    /// The pop-up's words for the layout in use: whose turn, pass the device, who plays.
+    void RenderPassNPlayText();
+    void RenderPassNPlayTextIphone();
+    void RenderPassNPlayTextIpad();
+    /// The field-settings radar for the layout in use: the ground with the fielders, the ball and a
+    /// hit ball's trail, and the field preset's arrows and name while the user's side sets its field.
+    void RenderFieldSettings();
+    void RenderFieldSettingsIphone();
+    void RenderFieldSettingsIpad();
+
     // What the scorecard supplies to these pages; without one the bars show their panels only and
     // a declaration moves nothing but the innings markers.
     // (MatchScorecard.cpp)
@@ -531,8 +559,10 @@ public:
     /// The screen effects of the large or the small layout; only one is made.
     std::unique_ptr<VFX> vfx;
     std::unique_ptr<VFX_IPHONE> vfxSmall;
-    /// Pass-and-play: non-zero while the hand-over message shows.
+    /// Pass-and-play: non-zero while the hand-over pop-up shows.
     std::int32_t handOverMessage = 0;
+    PassNPlayPopUpState passNPlay;
+    FieldSettingsState fieldSettings;
     /// What the simulation reaches of the match.
     MatchSimulationLink services{*this};
     /// Running between the wickets and the batsmen's waiting stances.
@@ -745,4 +775,10 @@ private:
     void HandleQuitPrompt();
     void ActOnPauseOption();
     void DrawPauseScreen(bool large, bool test);
+    // The overlays' steps.
+    void RenderPassNPlayPopUp(bool large);
+    /// Draws the pop-up at its size and moves its growth on by a frame.
+    void DrawPassNPlayPopUp(int fullWidth, int fullHeight, int shrinkBelowWidth);
+    void DrawPassNPlayWords(bool large);
+    void DrawFieldRadar(bool large);
 };

@@ -1,5 +1,7 @@
 #include "game/scenes/AppealDecisions.h"
 
+#include <algorithm>
+
 #include "game/match/MatchState.h"
 
 std::uint8_t AppealSignal(bool noBall, bool lbwOut, bool oneDay) {
@@ -64,4 +66,18 @@ ReviewTurn NextReviewTurn(std::int32_t phase, std::int32_t keeperMs, std::int32_
         default:
             return ReviewTurn::kDone;
     }
+}
+
+std::int32_t SlowMotionStepMs(std::int32_t frameMs, std::int32_t divisor, std::int32_t roomMs,
+                              std::int32_t& remainderMs) {
+    const std::int64_t by = std::max(divisor, 1);
+    const std::int64_t played = std::int64_t{std::max(frameMs, 0)} + std::max(remainderMs, 0);
+    const std::int64_t step = played / by;
+    const std::int64_t room = std::max(roomMs, 0);
+    if (step > room) {
+        remainderMs = 0;
+        return static_cast<std::int32_t>(room);
+    }
+    remainderMs = static_cast<std::int32_t>(played % by);
+    return static_cast<std::int32_t>(step);
 }

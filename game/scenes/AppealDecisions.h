@@ -28,3 +28,11 @@ enum class ReviewTurn : std::uint8_t {
 /// clip at `keeperMs`, for the recorded position `z`. The positions close to the line are looked at
 /// longer; a phase outside 0..6 is done.
 [[nodiscard]] ReviewTurn NextReviewTurn(std::int32_t phase, std::int32_t keeperMs, std::int32_t z);
+
+/// The clip time (ms) that one step of the review's slow motion plays: the frame time `frameMs` (0
+/// when negative) with what earlier steps left over in `remainderMs`, divided by `divisor` (1 or
+/// more). What the division leaves stays in `remainderMs`, so that short frames still move the
+/// review on. The step is at most `roomMs` (0 when negative), the clip time left before the end of
+/// the stretch the review plays; a step cut short keeps no remainder.
+[[nodiscard]] std::int32_t SlowMotionStepMs(std::int32_t frameMs, std::int32_t divisor, std::int32_t roomMs,
+                                            std::int32_t& remainderMs);

@@ -168,7 +168,8 @@ void CutScenePage::StumpsBrokenStep() {
         const std::int32_t heading = cameras != nullptr ? cameras->keeperViewHeading : 0;
         StepRunOutStumps(heading <= kNormalStumpsMostHeading ? normal : reverse);
     }
-    if (match_.sceneTime > kStumpsBrokenMs) {
+    // A signal the run-out check asked for in this frame (the third umpire) goes before the time-out.
+    if (match_.sceneTime > kStumpsBrokenMs && match_.statePending == 0) {
         match_.SetNewState(STATE_NEXT_BALL, 0);
     }
     UpdateCameras();

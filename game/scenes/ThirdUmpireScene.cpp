@@ -1,6 +1,7 @@
 // The third umpire's review of a run out or stumping: the moment replayed in slow motion, back and
 // forth, and the verdict from the batsman's recorded position.
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -67,6 +68,7 @@ void CutScenePage::ReviewSetUp() {
         review.backward = 0;
         review.phase = 0;
         review.forward = 1;
+        review.stepRemainderMs = 0;
     }
     reviewDone_ = false;
     Advance(Striker());
@@ -108,6 +110,8 @@ void CutScenePage::StepReview(ReviewPlayback& review, std::int32_t z) {
     const bool forwardLive = review.forward != 0 && k >= 0 && k < kForwardEndMs;
     const bool backwardLive = review.backward != 0 && k >= 0 && k <= kBackwardEndMs;
     if (!forwardLive && !backwardLive) {
+        // The clip stands outside the stretch the review plays back and forth: nothing more to see.
+        reviewDone_ = true;
         return;
     }
     if (review.frameDivider < kSlowStepFrames) {
@@ -123,8 +127,10 @@ void CutScenePage::StepReview(ReviewPlayback& review, std::int32_t z) {
         reviewDone_ = true;
         return;
     }
-    const std::int32_t step = FrameMs() / kPhaseDivisor[static_cast<std::size_t>(review.phase)];
     const bool forward = review.forward != 0;
+    // A long frame must not carry the clips out of the stretch the review plays back and forth.
+    const std::int32_t step = SlowMotionStepMs(FrameMs(), kPhaseDivisor[static_cast<std::size_t>(review.phase)],
+                                               forward ? kBackwardEndMs - k : k, review.stepRemainderMs);
     striker->Update(forward ? step : -step, true);
     keeper->Update(forward ? step : -step, true);
     const std::int32_t now = keeper->GetAccumTime(kAnimationBone, 0);
@@ -156,9 +162,11 @@ void CutScenePage::StepReview(ReviewPlayback& review, std::int32_t z) {
                 match_.commonData->gameSound->PlayStumpsSound();
             }
             stumps->Update(0, true);
-            ++review.stumpsFrameCounter;
+            // The stumps rest on their last frame however long the clip plays on.
+            review.stumpsFrameCounter = std::min(review.stumpsFrameCounter + 1, match_models::kReviewLastFrame);
         }
     } else if (review.stumpsFrameCounter >= 0) {
+        review.stumpsFrameCounter = std::min(review.stumpsFrameCounter, match_models::kReviewLastFrame);
         stumps->SetCurrentFrameNumber(kAnimationPivot, review.stumpsFrameCounter);
         --review.stumpsFrameCounter;
         stumps->Update(0, true);
@@ -179,6 +187,7 @@ void CutScenePage::DecideReview(std::int32_t z) {
             sound->PlaySoundCrowdCheer();
         }
         match_.outType = kOutRunOut;
+        match_.delivery.wicketThisDelivery = 1;
         match_.SetNewState(STATE_BATSMAN_WALK_OFF, 0);
         if (sound != nullptr) {
             sound->PlayThirdUmpireSound();

@@ -13,4 +13,7 @@ struct ReviewPlayback {
     std::int32_t phase = 0;               ///< Index of the review's current phase.
     std::int32_t frameDivider = 0;        ///< Frames counted towards the next slow-motion step.
     std::int32_t stumpsFrameCounter = 0;  ///< Frame of the broken-stumps animation.
+    /// Milliseconds of slowed frame time still to be played: each step plays a whole share of the
+    /// frame, and the part of a millisecond a division leaves waits for the next step.
+    std::int32_t stepRemainderMs = 0;
 };

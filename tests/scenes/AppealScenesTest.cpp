@@ -110,6 +110,37 @@ TEST(ThirdUmpire, EachPhaseWaitsForTheKeepersClipToPassItsTurn) {
     }
 }
 
+TEST(ThirdUmpire, SlowMotionStepsCarryWhatTheDivisionLeavesAndStayInTheirStretch) {
+    const struct {
+        std::int32_t frameMs;
+        std::int32_t divisor;
+        std::int32_t roomMs;
+        std::int32_t remainderBefore;
+        std::int32_t step;
+        std::int32_t remainderAfter;
+    } cases[] = {
+        {16, 3, 1000, 0, 5, 1},  {16, 3, 1000, 2, 6, 0},   // a third of 16 ms, then of 18
+        {1, 2, 1000, 0, 0, 1},   {1, 2, 1000, 1, 1, 0},    // 1 ms frames still move every other frame
+        {3, 5, 1000, 4, 1, 2},   {16, 1, 1000, 0, 16, 0},  //
+        {5000, 2, 300, 1, 300, 0},                         // a long frame stops at the stretch's end
+        {16, 2, 0, 0, 0, 0},     {16, 2, -40, 0, 0, 0},    // nothing left to play that way
+        {-20, 2, 1000, 1, 0, 1}, {16, 0, 1000, 0, 16, 0},  // a frame back in time; no divisor
+    };
+    for (const auto& c : cases) {
+        std::int32_t remainder = c.remainderBefore;
+        EXPECT_EQ(SlowMotionStepMs(c.frameMs, c.divisor, c.roomMs, remainder), c.step)
+            << c.frameMs << " / " << c.divisor << " with " << c.remainderBefore;
+        EXPECT_EQ(remainder, c.remainderAfter) << c.frameMs << " / " << c.divisor;
+    }
+    // Over many 1 ms frames a quarter-speed phase plays a quarter of the time.
+    std::int32_t remainder = 0;
+    std::int32_t played = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        played += SlowMotionStepMs(1, 4, 1000, remainder);
+    }
+    EXPECT_EQ(played, 100);
+}
+
 class AppealScene : public MatchTest {
 protected:
     void SetUp() override {
@@ -208,6 +239,24 @@ TEST_F(AppealScene, BrokenStumpsLetPlayGoOnForThreeSecondsThenSetUpTheNextBall) 
     EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
 }
 
+TEST_F(AppealScene, TheThirdUmpireAskedForAsTheStumpsTimeRunsOutIsNotOverridden) {
+    CutScenePage page(Match());
+    Match().currentState = STATE_STUMPS_BROKEN;
+    Match().stateFirstEntry[STATE_STUMPS_BROKEN] = 1;
+    Match().statePending = 0;
+    engine.frameDeltaMs = 100;
+    for (int frame = 1; frame <= 30; ++frame) {
+        page.Update();
+    }
+    ASSERT_EQ(Match().statePending, 0);
+    // The run-out check of the frame that passes 3000 ms finds the batsman close to his crease.
+    Match().SetNewState(STATE_UMPIRE_SIGNAL, kSignalThirdUmpire);
+    Match().currentState = STATE_STUMPS_BROKEN;
+    page.Update();
+    EXPECT_EQ(Match().requestedState, STATE_UMPIRE_SIGNAL);
+    EXPECT_EQ(Match().umpireSignal, kSignalThirdUmpire);
+}
+
 TEST_F(AppealScene, AReviewWithoutItsClipsDecidesAtOnceFromTheRecordedPosition) {
     const struct {
         std::int32_t z;
@@ -230,6 +279,7 @@ TEST_F(AppealScene, AReviewWithoutItsClipsDecidesAtOnceFromTheRecordedPosition) 
         const bool out = c.next == STATE_BATSMAN_WALK_OFF;
         EXPECT_EQ(Match().outType, out ? 2 : -1) << c.z;
         EXPECT_EQ(Match().wicketEffect, out ? 1 : 0) << c.z;
+        EXPECT_EQ(Match().delivery.wicketThisDelivery, out ? 1 : 0) << c.z;
         EXPECT_EQ(Data().review.forward, 1) << c.z;
     }
 }

@@ -46,6 +46,8 @@ inline constexpr StumpsFiles kStumpsReverseRunOut{"stumps_reverse_runout.m3d", "
 inline constexpr std::array<StumpsFiles, 4> kAllStumps{kStumps, kStumpsReview, kStumpsRunOut,
                                                        kStumpsReverseRunOut};
 inline constexpr std::int32_t kReviewWholeFrame = 16;
+/// The review's stumps lie still from this frame on.
+inline constexpr std::int32_t kReviewLastFrame = kReviewWholeFrame + 60;
 /// Where the striker's middle stump stands (the ball's stump test points share its x and z).
 inline constexpr std::array<double, 3> kStrikerStumps{0.0916, 0.0, 12.3896};
 
