@@ -14,7 +14,7 @@ struct DeliveryState {
     std::uint8_t lbwOut = 0;
     std::uint8_t stumpsBroken = 0;
     std::uint8_t stumpsSoundPlayed = 0;
-    std::uint8_t strikerOut = 0;          ///< The stumps were hit: the striker's out flag.
+    std::uint8_t strikerOut = 0;  ///< The stumps were hit: the striker's out flag.
     /// The third umpire gave a wicket on this delivery; the per-delivery reset clears it.
     std::uint8_t wicketThisDelivery = 0;
     std::uint8_t celebrationPending = 1;  ///< The first celebration of the delivery consumes it.

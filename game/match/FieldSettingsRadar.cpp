@@ -57,10 +57,10 @@ struct RadarLayout {
     int ballDotHeight;
     int playerDotSize;
 };
-constexpr RadarLayout kSmallRadar{355, 458, 189, 17, 20, 390, 385, 192, 76, 65, 2, 106, 105,
-                                  53,  48,  65536, 81, 4, 5000, 5, 4, 5, 7};
-constexpr RadarLayout kLargeRadar{805, 985, 508, 34, 40,  872, 862, 506, 80, 72, 0, 195, 196,
-                                  93,  88,  35536, 71, 8, 65536, 600, 7, 7, 16};
+constexpr RadarLayout kSmallRadar{355, 458, 189, 17,    20, 390, 385,  192, 76, 65, 2, 106,
+                                  105, 53,  48,  65536, 81, 4,   5000, 5,   4,  5,  7};
+constexpr RadarLayout kLargeRadar{805, 985, 508, 34,    40, 872, 862,   506, 80, 72, 0, 195,
+                                  196, 93,  88,  35536, 71, 8,   65536, 600, 7,  7,  16};
 
 // The large layout's trail starts from this point of the ground instead of the ball's.
 constexpr Vector3 kLargeTrailOrigin{-12 * kFixedOne, 0, 10 * kFixedOne};
@@ -114,7 +114,8 @@ void CGamePlayModule::DrawFieldRadar(bool large) {
     }
 
     if (aiFielding != nullptr && userSideBowling != 0 && currentState == STATE_NEXT_BALL) {
-        const SpriteRect& left = aiFielding->leftArrowPressed ? hud_sprites::kArrowLeft : hud_sprites::kArrowLeftLit;
+        const SpriteRect& left =
+            aiFielding->leftArrowPressed ? hud_sprites::kArrowLeft : hud_sprites::kArrowLeftLit;
         const SpriteRect& right =
             aiFielding->rightArrowPressed ? hud_sprites::kArrowRight : hud_sprites::kArrowRightLit;
         aiFielding->leftArrowPressed = false;
@@ -131,8 +132,12 @@ void CGamePlayModule::DrawFieldRadar(bool large) {
     const int mapY = commonData->GetY(layout.mapYPercent);
     Draw(sheet, large ? hud_sprites::large::kRadar : hud_sprites::kRadar, mapX + layout.mapImageOffsetX, mapY,
          layout.mapWidth, layout.mapHeight);
-    const auto mapPointX = [&](std::int32_t x) { return mapX + layout.dotOffsetX + FieldRadarOffset(x, layout.groundUnit); };
-    const auto mapPointY = [&](std::int32_t z) { return mapY + layout.dotOffsetY + FieldRadarOffset(z, layout.groundUnit); };
+    const auto mapPointX = [&](std::int32_t x) {
+        return mapX + layout.dotOffsetX + FieldRadarOffset(x, layout.groundUnit);
+    };
+    const auto mapPointY = [&](std::int32_t z) {
+        return mapY + layout.dotOffsetY + FieldRadarOffset(z, layout.groundUnit);
+    };
 
     const Model* ballModel = ballPhysics != nullptr ? ballPhysics->ballModel : nullptr;
     if (currentState == STATE_BALL_IN_PLAY) {
@@ -150,8 +155,8 @@ void CGamePlayModule::DrawFieldRadar(bool large) {
             const Fixed size = layout.trailDotSize * kFixedOne;
             for (int dot = 0; dot < layout.trailDots; ++dot) {
                 boxQuad->SetColor(0, kFixedOne, 0, alpha);
-                boxQuad->Render2D(mapPointX(ClampToInt32(x)) * kFixedOne, mapPointY(ClampToInt32(z)) * kFixedOne, size,
-                                  size);
+                boxQuad->Render2D(mapPointX(ClampToInt32(x)) * kFixedOne,
+                                  mapPointY(ClampToInt32(z)) * kFixedOne, size, size);
                 x = std::clamp<std::int64_t>(x + stepX, std::numeric_limits<std::int32_t>::min(),
                                              std::numeric_limits<std::int32_t>::max());
                 z = std::clamp<std::int64_t>(z + stepZ, std::numeric_limits<std::int32_t>::min(),
@@ -161,9 +166,11 @@ void CGamePlayModule::DrawFieldRadar(bool large) {
         }
     }
 
-    if ((currentState == STATE_BALL_IN_PLAY || currentState == STATE_BALL_DELIVERED) && ballModel != nullptr) {
+    if ((currentState == STATE_BALL_IN_PLAY || currentState == STATE_BALL_DELIVERED) &&
+        ballModel != nullptr) {
         const Vector3 ball = ballModel->translation;
-        const bool shown = !large || ((ballPhysics->groundShot || ballPhysics->loftedShot) && mapPointX(ball.x) > mapX);
+        const bool shown =
+            !large || ((ballPhysics->groundShot || ballPhysics->loftedShot) && mapPointX(ball.x) > mapX);
         if (shown) {
             Draw(sheet, hud_sprites::kBallDot, mapPointX(ball.x), mapPointY(ball.z), layout.ballDotWidth,
                  layout.ballDotHeight);

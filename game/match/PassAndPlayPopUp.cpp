@@ -69,7 +69,7 @@ bool InsideStrictly(const PopUpLayout& layout, int x, int y) {
 std::int32_t Accumulate(std::int32_t timer, std::int32_t frameMs) {
     const std::int64_t sum = std::int64_t{timer} + (frameMs > 0 ? frameMs : 0);
     return sum > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                           : static_cast<std::int32_t>(sum);
+                                                          : static_cast<std::int32_t>(sum);
 }
 
 }  // namespace

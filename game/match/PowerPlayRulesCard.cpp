@@ -19,7 +19,9 @@ struct Box {
     int right = 0;
     int top = 0;
     int bottom = 0;
-    [[nodiscard]] bool Holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    [[nodiscard]] bool Holds(int x, int y) const {
+        return x >= left && x <= right && y >= top && y <= bottom;
+    }
 };
 constexpr Box kContinueSmall{363, 480, 245, 320};
 constexpr Box kContinueLarge{599, 1024, 625, 768};

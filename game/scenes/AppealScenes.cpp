@@ -18,6 +18,8 @@
 #include "game/shell/assets/CameraPaths.h"
 #include "game/shell/assets/MatchModels.h"
 #include "game/shell/assets/PlayerClips.h"
+#include "game/shell/assets/PlayerFigures.h"
+#include "game/shell/assets/UmpireFigure.h"
 #include "game/simulation/AIFielding.h"
 #include "game/simulation/AIWicketkeeping.h"
 #include "game/simulation/BallPhysics.h"
@@ -174,3 +176,60 @@ void CutScenePage::StumpsBrokenStep() {
     }
     UpdateCameras();
 }
+
+void CutScenePage::DrawAppealScene() {
+    using player_figures::kBatsmanShadowBones;
+    using player_figures::kFielderShadowBones;
+    DrawStadium();
+    DrawStumps();
+    DrawStrikerMirroredIfLeftHanded();
+    DrawWithShadow(NonStriker(), kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+    DrawWithShadow(Keeper(), kFielderShadowBones[0], kFielderShadowBones[1]);
+    DrawUmpire();
+    if (match_.ballPhysics != nullptr) {
+        match_.ballPhysics->RenderBall();
+    }
+    // The appealing bowler faces the umpire in his own kit, whichever arm he bowls with.
+    if (Puppet* bowler = Bowler()) {
+        bowler->SetRotation(0, 0, 0);
+        bowler->scale = Vector3{kFixedOne, kFixedOne, kFixedOne};
+        DrawUnmirroredWithShadow(bowler, kFielderShadowBones[0], kFielderShadowBones[1]);
+    }
+    DrawFieldersWithShadows(true);
+}
+
+void CutScenePage::DrawStumpsBrokenScene() {
+    using player_figures::kBatsmanShadowBones;
+    using player_figures::kFielderShadowBones;
+    DrawStadium();
+    const CCameraManager* cameras =
+        match_.commonData != nullptr ? match_.commonData->cameraManager.get() : nullptr;
+    const std::int32_t heading = cameras != nullptr ? cameras->keeperViewHeading : 0;
+    DrawProp(heading <= kNormalStumpsMostHeading ? match_.stumpsRunOut.get()
+                                                 : match_.stumpsReverseRunOut.get());
+    DrawStrikerMirroredIfLeftHanded();
+    DrawUnmirroredWithShadow(NonStriker(), kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+    DrawUmpire();
+    const Puppet* bowler = Bowler();
+    for (std::size_t slot = 0; slot < kSidePlayers; ++slot) {
+        Puppet* fielder = match_.fieldingPlayers[slot].player;
+        if (fielder == nullptr) {
+            continue;
+        }
+        // Everyone but the keeper waits on his spot while the third umpire may be called.
+        if (slot != kKeeperSlot &&
+            fielder->GetCurrentAnimName(kAnimationBone, 0) != player_clips::kFielderAlert) {
+            const Vector3 root = ICommonModuleDataBase::GetPuppetBonePosition(fielder, 0);
+            fielder->EnableAnimation(player_clips::kFielderAlert, true);
+            fielder->SetTranslation(root.x, 0, root.z);
+            Advance(fielder);
+        }
+        if (fielder == bowler) {
+            DrawBowlerMirroredIfLeftArm(true);
+        } else {
+            DrawWithShadow(fielder, kFielderShadowBones[0], kFielderShadowBones[1]);
+        }
+    }
+}
+
+void CutScenePage::DrawStumpsBrokenOverlay() { DrawKeeperNameBar(); }

@@ -76,15 +76,18 @@ const std::array<CutScenePage::Scene, kMatchStateCount>& CutScenePage::Scenes() 
         scenes[STATE_ENTRY_SCENE] = {&P::EntrySetUp, &P::EntryStep, &P::DrawEntryScene, &P::DrawEntryOverlay};
         scenes[STATE_BOWLER_WALK_BACK] = {&P::WalkBackSetUp, &P::WalkBackStep, &P::DrawWalkBackScene,
                                           &P::DrawSkip};
-        scenes[STATE_MILESTONE] = {&P::MilestoneSetUp, &P::MilestoneStep, &P::DrawMilestoneScene, nullptr};
+        scenes[STATE_MILESTONE] = {&P::MilestoneSetUp, &P::MilestoneStep, &P::DrawMilestoneScene,
+                                   &P::DrawMilestoneOverlay};
         scenes[STATE_OVER_HAWKEYE] = {&P::HawkEyeSetUp, &P::HawkEyeStep, &P::DrawHawkEyeScene, &P::DrawSkip};
         scenes[STATE_BATSMAN_WALK_OFF] = {&P::WalkOffSetUp, &P::WalkOffStep, &P::DrawWalkOffScene,
                                           &P::DrawWalkOffOverlay};
         scenes[STATE_NEW_BATSMAN] = {&P::WalkInSetUp, &P::WalkInStep, &P::DrawWalkInScene,
                                      &P::DrawWalkInOverlay};
-        scenes[STATE_APPEAL] = {&P::AppealSetUp, &P::AppealStep, nullptr, nullptr};
-        scenes[STATE_STUMPS_BROKEN] = {&P::StumpsBrokenSetUp, &P::StumpsBrokenStep, nullptr, nullptr};
-        scenes[STATE_THIRD_UMPIRE] = {&P::ReviewSetUp, &P::ReviewStep, nullptr, nullptr};
+        scenes[STATE_APPEAL] = {&P::AppealSetUp, &P::AppealStep, &P::DrawAppealScene, &P::DrawSkip};
+        scenes[STATE_STUMPS_BROKEN] = {&P::StumpsBrokenSetUp, &P::StumpsBrokenStep, &P::DrawStumpsBrokenScene,
+                                       &P::DrawStumpsBrokenOverlay};
+        scenes[STATE_THIRD_UMPIRE] = {&P::ReviewSetUp, &P::ReviewStep, &P::DrawReviewScene,
+                                      &P::DrawReviewOverlay};
         scenes[STATE_INNINGS_OVER] = {&P::InningsOverSetUp, &P::InningsOverStep, &P::DrawInningsOverScene,
                                       &P::DrawInningsOverOverlay};
         scenes[STATE_MATCH_OVER] = {&P::MatchOverSetUp, &P::MatchOverStep, &P::DrawMatchOverScene,

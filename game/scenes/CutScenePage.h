@@ -10,6 +10,7 @@
 #include "game/scenes/DayStartScenes.h"
 
 class CGamePlayModule;
+class Model;
 class Puppet;
 struct ReviewPlayback;
 class SceneScorecard;
@@ -212,6 +213,7 @@ private:
     void DrawEntryOverlay();
     void DrawWalkBackScene();
     void DrawMilestoneScene();
+    void DrawMilestoneOverlay();
     void DrawHawkEyeScene();
     void DrawWalkOffScene();
     void DrawWalkOffOverlay();
@@ -223,12 +225,25 @@ private:
     void DrawTeaScene();
     void DrawWalkOutAfterBreakScene();
     void DrawSessionSummary();
+    void DrawAppealScene();
+    void DrawStumpsBrokenScene();
+    void DrawStumpsBrokenOverlay();
+    void DrawReviewScene();
+    void DrawReviewOverlay();
+    /// The strip that names the wicket-keeper, for the layout in use.
+    void DrawKeeperNameBar();
+    /// The stumps model `stumps` when there is one.
+    void DrawProp(Model* stumps) const;
+    /// `puppet` in its own kit (vertex frame 0) with its ground shadow under bones A and B.
+    void DrawUnmirroredWithShadow(Puppet* puppet, std::int32_t boneA, std::int32_t boneB) const;
     void DrawStadium() const;
     void DrawStumps() const;
     void Draw(Puppet* puppet) const;
     void DrawWithShadow(Puppet* puppet, std::int32_t boneA, std::int32_t boneB) const;
     void DrawStrikerMirroredIfLeftHanded() const;
-    void DrawBowlerMirroredIfLeftArm() const;
+    /// The bowler, turned square and mirrored when he bowls left-arm; with `turnOnlyIfMirrored` a
+    /// right-arm bowler keeps the way he faces.
+    void DrawBowlerMirroredIfLeftArm(bool turnOnlyIfMirrored = false) const;
     void DrawFieldersWithShadows(bool skipBowlerAndKeeper) const;
     void DrawUmpire() const;
     void DrawSkip();

@@ -76,8 +76,12 @@ constexpr std::array<int, 4> kLargeFigureColumns{330, 480, 630, 780};
 constexpr Fixed kCoverAlpha = 50000;
 constexpr int kCoverWidth = 1025;
 constexpr int kCoverHeight = 769;
-constexpr int kLoadingTextX = 818;
-constexpr int kLoadingTextY = 703;
+// Where "LOADING..." goes: the lower right of the large screen; the small one shows it in its
+// middle, which the large layout's place lies far beyond.
+constexpr int kLargeLoadingTextX = 818;
+constexpr int kLargeLoadingTextY = 703;
+constexpr int kSmallLoadingTextX = 240;
+constexpr int kSmallLoadingTextY = 152;
 
 /// The kit's unmirrored frame on a figure that a scene shows from the front.
 void ShowKitUnmirrored(Puppet* puppet) {
@@ -133,7 +137,18 @@ void CutScenePage::DrawStrikerMirroredIfLeftHanded() const {
     match_.engine->renderer->frontFaceCulling = false;
 }
 
-void CutScenePage::DrawBowlerMirroredIfLeftArm() const {
+void CutScenePage::DrawProp(Model* stumps) const {
+    if (stumps != nullptr && match_.engine != nullptr && match_.engine->renderer != nullptr) {
+        match_.engine->renderer->Render(stumps, true);
+    }
+}
+
+void CutScenePage::DrawUnmirroredWithShadow(Puppet* puppet, std::int32_t boneA, std::int32_t boneB) const {
+    ShowKitUnmirrored(puppet);
+    DrawWithShadow(puppet, boneA, boneB);
+}
+
+void CutScenePage::DrawBowlerMirroredIfLeftArm(bool turnOnlyIfMirrored) const {
     Puppet* bowler = Bowler();
     const ICommonModuleDataBase* data = match_.commonData;
     if (bowler == nullptr || data == nullptr || match_.engine == nullptr ||
@@ -143,7 +158,9 @@ void CutScenePage::DrawBowlerMirroredIfLeftArm() const {
     const auto index = data->CurrentBowlerIndex();
     const bool leftArm = index.has_value() &&
                          BowlerStyleOf(data->bowlingTeam, static_cast<std::int32_t>(*index)).arm == kLeftArm;
-    bowler->SetRotation(0, 0, 0);
+    if (leftArm || !turnOnlyIfMirrored) {
+        bowler->SetRotation(0, 0, 0);
+    }
     bowler->scale = leftArm ? kMirrored : kUnmirrored;
     bowler->SetCurrentFrameNumber(kAnimationVertex, leftArm ? kKitFrameMirrored : kKitFrameNormal);
     match_.engine->renderer->frontFaceCulling = leftArm;
@@ -194,6 +211,14 @@ void CutScenePage::DrawMilestoneScene() {
     DrawStadium();
     DrawStumps();
     DrawWithShadow(Striker(), kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
+}
+
+void CutScenePage::DrawMilestoneOverlay() {
+    if (LargeLayout()) {
+        match_.ShowBatsmanMilestoneBar();
+    } else {
+        match_.ShowBatsmanMilestoneBarIphone();
+    }
 }
 
 void CutScenePage::DrawOpenersScene() {
@@ -322,7 +347,12 @@ void CutScenePage::DrawLoadingCover() const {
     }
     match_.boxQuad->SetColor(0, 0, 0, kCoverAlpha);
     match_.boxQuad->Render2D(0, 0, kCoverWidth * kFixedOne, kCoverHeight * kFixedOne);
-    CFont::DrawText(match_.commonData->GetFont(kBodyFont), "LOADING...", kLoadingTextX, kLoadingTextY, false);
+    CFont* font = match_.commonData->GetFont(kBodyFont);
+    if (LargeLayout()) {
+        CFont::DrawText(font, "LOADING...", kLargeLoadingTextX, kLargeLoadingTextY, false);
+    } else {
+        CFont::DrawText(font, "LOADING...", kSmallLoadingTextX, kSmallLoadingTextY, true);
+    }
 }
 
 void CutScenePage::DrawIntroOverlay() {

@@ -21,7 +21,9 @@
 #include "game/shell/assets/CameraPaths.h"
 #include "game/shell/assets/MatchModels.h"
 #include "game/shell/assets/PlayerClips.h"
+#include "game/shell/assets/PlayerFigures.h"
 #include "game/simulation/Batting.h"
+#include "game/simulation/FielderNameBar.h"
 #include "game/simulation/SkipButton.h"
 
 namespace {
@@ -129,8 +131,9 @@ void CutScenePage::StepReview(ReviewPlayback& review, std::int32_t z) {
     }
     const bool forward = review.forward != 0;
     // A long frame must not carry the clips out of the stretch the review plays back and forth.
-    const std::int32_t step = SlowMotionStepMs(FrameMs(), kPhaseDivisor[static_cast<std::size_t>(review.phase)],
-                                               forward ? kBackwardEndMs - k : k, review.stepRemainderMs);
+    const std::int32_t step =
+        SlowMotionStepMs(FrameMs(), kPhaseDivisor[static_cast<std::size_t>(review.phase)],
+                         forward ? kBackwardEndMs - k : k, review.stepRemainderMs);
     striker->Update(forward ? step : -step, true);
     keeper->Update(forward ? step : -step, true);
     const std::int32_t now = keeper->GetAccumTime(kAnimationBone, 0);
@@ -163,7 +166,8 @@ void CutScenePage::StepReview(ReviewPlayback& review, std::int32_t z) {
             }
             stumps->Update(0, true);
             // The stumps rest on their last frame however long the clip plays on.
-            review.stumpsFrameCounter = std::min(review.stumpsFrameCounter + 1, match_models::kReviewLastFrame);
+            review.stumpsFrameCounter =
+                std::min(review.stumpsFrameCounter + 1, match_models::kReviewLastFrame);
         }
     } else if (review.stumpsFrameCounter >= 0) {
         review.stumpsFrameCounter = std::min(review.stumpsFrameCounter, match_models::kReviewLastFrame);
@@ -209,4 +213,27 @@ void CutScenePage::DecideReview(std::int32_t z) {
         match_.thirdUmpireEffect = 1;
     }
     match_.SetNewState(STATE_NEXT_BALL, 0);
+}
+
+void CutScenePage::DrawReviewScene() {
+    DrawStadium();
+    DrawProp(match_.stumpsStumping.get());
+    DrawUnmirroredWithShadow(Striker(), player_figures::kBatsmanShadowBones[0],
+                             player_figures::kBatsmanShadowBones[1]);
+    DrawUnmirroredWithShadow(Keeper(), player_figures::kFielderShadowBones[0],
+                             player_figures::kFielderShadowBones[1]);
+}
+
+void CutScenePage::DrawKeeperNameBar() {
+    if (LargeLayout()) {
+        ShowWicketKeeperNameBar(match_.services, match_.buttonSheetImageId,
+                                match_.FieldingSideNames().keeper);
+    } else {
+        match_.ShowWicketKeeperNameBarIphone();
+    }
+}
+
+void CutScenePage::DrawReviewOverlay() {
+    DrawKeeperNameBar();
+    DrawSkip();
 }

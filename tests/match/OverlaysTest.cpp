@@ -68,8 +68,8 @@ TEST_F(Overlays, RulesCardClosesOnTheDrawAfterAReleaseOnContinue) {
         int y;
         bool closes;
     };
-    for (const Case c : {Case{363, 245, true}, Case{480, 320, true}, Case{420, 280, true}, Case{362, 280, false},
-                         Case{420, 244, false}}) {
+    for (const Case c : {Case{363, 245, true}, Case{480, 320, true}, Case{420, 280, true},
+                         Case{362, 280, false}, Case{420, 244, false}}) {
         Match().scoreLoopTipsPending = 1;
         Match().skipReleased = 0;
         Data().resumeChoice = 0;
@@ -94,7 +94,8 @@ TEST_F(Overlays, RulesCardIsIgnoredInAResumedMatch) {
 
 TEST_F(Overlays, NoBallHintHoldsOnlyTheRunUp) {
     Data().noBallTipShowing = 1;
-    for (const std::int32_t state : {STATE_NEXT_BALL, STATE_BALL_DELIVERED, STATE_BALL_IN_PLAY, STATE_INTRO}) {
+    for (const std::int32_t state :
+         {STATE_NEXT_BALL, STATE_BALL_DELIVERED, STATE_BALL_IN_PLAY, STATE_INTRO}) {
         Match().currentState = state;
         EXPECT_EQ(Match().ShowScreenForStartUpNoBall(), 0) << state;
     }
@@ -194,7 +195,8 @@ TEST_F(PassAndPlayPopUp, ClosesOnATouchStrictlyInsideAndThenAsksTheBatsmanToPlay
     ASSERT_EQ(Match().handOverMessage, 1);
     ASSERT_EQ(Match().passNPlay.turnStage, 1);
     // The box's edges are outside it.
-    for (const auto& [x, y] : {std::pair{158, 150}, std::pair{360, 150}, std::pair{250, 111}, std::pair{250, 213}}) {
+    for (const auto& [x, y] :
+         {std::pair{158, 150}, std::pair{360, 150}, std::pair{250, 111}, std::pair{250, 213}}) {
         Press(x, y);
         Match().RenderPassNPlayModeDataIphone();
         EXPECT_EQ(Match().passNPlay.turnStage, 1) << x << "," << y;
@@ -248,6 +250,7 @@ TEST(FieldRadar, OffsetIsThreeQuartersOfAPixelAWholeUnitTowardsTheBatsman) {
 }
 
 TEST_F(Overlays, RadarTrailFollowsTheShotWithoutOverflow) {
+    ASSERT_EQ(Match().LoadCharacters(), 1);
     ASSERT_NE(Match().batting, nullptr);
     ASSERT_NE(Match().ballPhysics, nullptr);
     ASSERT_NE(Match().ballPhysics->ballModel, nullptr);
@@ -279,6 +282,7 @@ TEST_F(Overlays, RadarTrailFollowsTheShotWithoutOverflow) {
 }
 
 TEST_F(Overlays, RadarShowsThePresetOnlyWhileTheUserSetsTheFieldAndForgetsTheChangeAfterTwoSeconds) {
+    ASSERT_EQ(Match().LoadCharacters(), 1);
     AIFielding* fielding = Match().aiFielding.get();
     ASSERT_NE(fielding, nullptr);
     fielding->fieldChanged = true;

@@ -119,12 +119,20 @@ TEST(ThirdUmpire, SlowMotionStepsCarryWhatTheDivisionLeavesAndStayInTheirStretch
         std::int32_t step;
         std::int32_t remainderAfter;
     } cases[] = {
-        {16, 3, 1000, 0, 5, 1},  {16, 3, 1000, 2, 6, 0},   // a third of 16 ms, then of 18
-        {1, 2, 1000, 0, 0, 1},   {1, 2, 1000, 1, 1, 0},    // 1 ms frames still move every other frame
-        {3, 5, 1000, 4, 1, 2},   {16, 1, 1000, 0, 16, 0},  //
-        {5000, 2, 300, 1, 300, 0},                         // a long frame stops at the stretch's end
-        {16, 2, 0, 0, 0, 0},     {16, 2, -40, 0, 0, 0},    // nothing left to play that way
-        {-20, 2, 1000, 1, 0, 1}, {16, 0, 1000, 0, 16, 0},  // a frame back in time; no divisor
+        // A third of 16 ms, then of 18; 1 ms frames still move every other frame.
+        {16, 3, 1000, 0, 5, 1},
+        {16, 3, 1000, 2, 6, 0},
+        {1, 2, 1000, 0, 0, 1},
+        {1, 2, 1000, 1, 1, 0},
+        {3, 5, 1000, 4, 1, 2},
+        {16, 1, 1000, 0, 16, 0},
+        // A long frame stops at the end of the stretch; nothing is left to play that way.
+        {5000, 2, 300, 1, 300, 0},
+        {16, 2, 0, 0, 0, 0},
+        {16, 2, -40, 0, 0, 0},
+        // A frame back in time; no divisor.
+        {-20, 2, 1000, 1, 0, 1},
+        {16, 0, 1000, 0, 16, 0},
     };
     for (const auto& c : cases) {
         std::int32_t remainder = c.remainderBefore;
