@@ -214,6 +214,7 @@ void CutScenePage::DrawMilestoneScene() {
 }
 
 void CutScenePage::DrawMilestoneOverlay() {
+    match_.RenderEffects();
     if (LargeLayout()) {
         match_.ShowBatsmanMilestoneBar();
     } else {
@@ -383,6 +384,7 @@ void CutScenePage::DrawWalkInOverlay() {
 void CutScenePage::DrawWalkOffOverlay() {
     DrawNameBar();
     DrawWalkOffFigures();
+    match_.RenderEffects();
     DrawSkip();
 }
 
