@@ -11,6 +11,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +121,11 @@ struct Delivery {
     bool playedAt = false;
     bool met = false;
     bool wide = false;
+    /// The nearest the ball came to the bat once the shot was chosen: squared distance (m^2) and the
+    /// ball's offsets from that bat point (m; +y the ball above it, +z the ball further up the pitch).
+    double nearest = -1;
+    double aboveBat = 0;
+    double upPitch = 0;
     Fixed lastNeedle = 0;
     Fixed needleStep = 0;
     std::uint32_t ballsBefore = 0;
@@ -223,6 +229,13 @@ public:
                     Percent(bestAll));
         std::printf("swipes timed PERFECT: %d of %d\n", perfect_, swipes_);
         std::printf("no swipe: bat met the ball %d times in %d deliveries\n", noSwipe_.met, noSwipe_.balls);
+        std::printf("nearest approach of the ball to the bat (means, metres):\n");
+        for (const auto& [key, near] : approaches_) {
+            std::printf(
+                "  %-5s %-6s %4d balls: distance %.3f, ball above the bat point %+.3f, up the pitch %+.3f\n",
+                key.first ? "short" : "full", key.second ? "met" : "missed", near.count,
+                near.distance / near.count, near.above / near.count, near.upPitch / near.count);
+        }
 
         std::printf("\nComputer batting against varied bowling (wides left out)\n");
         Tally all;
@@ -298,6 +311,13 @@ private:
                 if (!delivery_.perfect) return;
                 ++perfect_;
             }
+            if (delivery_.swipe != kNoSwipe && delivery_.nearest >= 0) {
+                Approach& near = approaches_[{delivery_.key.shortLength, delivery_.met}];
+                ++near.count;
+                near.distance += std::sqrt(delivery_.nearest);
+                near.above += delivery_.aboveBat;
+                near.upPitch += delivery_.upPitch;
+            }
             Tally& cell = person_[delivery_.key][static_cast<std::size_t>(delivery_.swipe)];
             ++cell.balls;
             if (delivery_.met) ++cell.met;
@@ -322,6 +342,20 @@ private:
         computerInnings_.clear();
     }
 
+    void NoteNearest(const BallPhysics& ball) {
+        const Vector3 at = ball.Position();
+        for (const Vector3& point : ball.batPoints) {
+            const double dx = (at.x - point.x) / 65536.0;
+            const double dy = (at.y - point.y) / 65536.0;
+            const double dz = (at.z - point.z) / 65536.0;
+            const double squared = dx * dx + dy * dy + dz * dz;
+            if (delivery_.nearest >= 0 && squared >= delivery_.nearest) continue;
+            delivery_.nearest = squared;
+            delivery_.aboveBat = dy;
+            delivery_.upPitch = dz;
+        }
+    }
+
     /// Follows the delivery: its start, the bat's meeting, the computer's shot.
     void Watch(CGamePlayModule& match) {
         const std::int32_t state = match.currentState;
@@ -335,6 +369,7 @@ private:
         if (!bat->shotName.empty()) delivery_.playedAt = true;
         if (ball.batHitIndex >= 0 && !bat->shotName.empty()) delivery_.met = true;
         if (ball.groundShot || ball.loftedStart) delivery_.met = true;
+        if (delivery_.userBats && !bat->shotName.empty()) NoteNearest(ball);
         if (delivery_.userBats) {
             const auto& user = static_cast<const UserBatting&>(*bat);
             if (user.timingClass != -1 && delivery_.timingClass == -1) {
@@ -423,6 +458,14 @@ private:
     std::map<Key, std::array<Tally, 6>> person_;
     std::map<Key, ComputerRow> computer_;
     std::map<int, std::pair<int, int>> computerRuns_;
+    struct Approach {
+        int count = 0;
+        double distance = 0;
+        double above = 0;
+        double upPitch = 0;
+    };
+    /// By (short length, met): the ball's nearest approach to the bat, summed.
+    std::map<std::pair<bool, bool>, Approach> approaches_;
     Tally noSwipe_;
     int swipes_ = 0;
     int perfect_ = 0;
