@@ -126,6 +126,7 @@ struct Delivery {
     double nearest = -1;
     double aboveBat = 0;
     double upPitch = 0;
+    double ballHeight = 0;
     Fixed lastNeedle = 0;
     Fixed needleStep = 0;
     std::uint32_t ballsBefore = 0;
@@ -232,9 +233,11 @@ public:
         std::printf("nearest approach of the ball to the bat (means, metres):\n");
         for (const auto& [key, near] : approaches_) {
             std::printf(
-                "  %-5s %-6s %4d balls: distance %.3f, ball above the bat point %+.3f, up the pitch %+.3f\n",
+                "  %-5s %-6s %4d balls: distance %.3f, ball above the bat point %+.3f, up the pitch %+.3f, "
+                "ball %.2f m high\n",
                 key.first ? "short" : "full", key.second ? "met" : "missed", near.count,
-                near.distance / near.count, near.above / near.count, near.upPitch / near.count);
+                near.distance / near.count, near.above / near.count, near.upPitch / near.count,
+                near.height / near.count);
         }
 
         std::printf("\nComputer batting against varied bowling (wides left out)\n");
@@ -317,6 +320,7 @@ private:
                 near.distance += std::sqrt(delivery_.nearest);
                 near.above += delivery_.aboveBat;
                 near.upPitch += delivery_.upPitch;
+                near.height += delivery_.ballHeight;
             }
             Tally& cell = person_[delivery_.key][static_cast<std::size_t>(delivery_.swipe)];
             ++cell.balls;
@@ -353,6 +357,7 @@ private:
             delivery_.nearest = squared;
             delivery_.aboveBat = dy;
             delivery_.upPitch = dz;
+            delivery_.ballHeight = at.y / 65536.0;
         }
     }
 
@@ -463,6 +468,7 @@ private:
         double distance = 0;
         double above = 0;
         double upPitch = 0;
+        double height = 0;
     };
     /// By (short length, met): the ball's nearest approach to the bat, summed.
     std::map<std::pair<bool, bool>, Approach> approaches_;
