@@ -127,6 +127,7 @@ struct Delivery {
     double aboveBat = 0;
     double upPitch = 0;
     double ballHeight = 0;
+    double across = 0;
     Fixed lastNeedle = 0;
     Fixed needleStep = 0;
     std::uint32_t ballsBefore = 0;
@@ -234,10 +235,10 @@ public:
         for (const auto& [key, near] : approaches_) {
             std::printf(
                 "  %-5s %-6s %4d balls: distance %.3f, ball above the bat point %+.3f, up the pitch %+.3f, "
-                "ball %.2f m high\n",
+                "ball %.2f m high, %.3f across the line\n",
                 key.first ? "short" : "full", key.second ? "met" : "missed", near.count,
                 near.distance / near.count, near.above / near.count, near.upPitch / near.count,
-                near.height / near.count);
+                near.height / near.count, near.across / near.count);
         }
 
         std::printf("\nComputer batting against varied bowling (wides left out)\n");
@@ -321,6 +322,7 @@ private:
                 near.above += delivery_.aboveBat;
                 near.upPitch += delivery_.upPitch;
                 near.height += delivery_.ballHeight;
+                near.across += delivery_.across;
             }
             Tally& cell = person_[delivery_.key][static_cast<std::size_t>(delivery_.swipe)];
             ++cell.balls;
@@ -358,6 +360,7 @@ private:
             delivery_.aboveBat = dy;
             delivery_.upPitch = dz;
             delivery_.ballHeight = at.y / 65536.0;
+            delivery_.across = std::fabs(dx);
         }
     }
 
@@ -469,6 +472,7 @@ private:
         double above = 0;
         double upPitch = 0;
         double height = 0;
+        double across = 0;
     };
     /// By (short length, met): the ball's nearest approach to the bat, summed.
     std::map<std::pair<bool, bool>, Approach> approaches_;
