@@ -197,6 +197,10 @@ void CGamePlayModule::CommonPlayPageRender2d() {
     if (DrawNoBallTip()) {
         return;
     }
+    if (commonData->powerPlayMode != 0 && scoreLoopTipsPending != 0) {
+        LargeLayout() ? RenderScoreLoopDetailsIpad() : RenderScoreLoopDetailsIphone();
+        return;
+    }
     if (replayActive != 0) {
         DrawReplayBannerAndSkip();
         skipReleased = 0;
@@ -228,6 +232,9 @@ void CGamePlayModule::CommonPlayPageRender2d() {
         bowling->RenderBowlingHud();
     }
     DrawInfoBar();
+    if (infoBarShown == 0) {
+        RenderFieldSettings();
+    }
     if (aiFielding != nullptr) {
         aiFielding->leftArrowPressed = false;
         aiFielding->rightArrowPressed = false;
@@ -244,6 +251,9 @@ void CGamePlayModule::CommonPlayPageRender2d() {
     DrawMoveButtons();
     if (matchStats != nullptr) {
         matchStats->RenderScoreBoard();
+    }
+    if (passAndPlay) {
+        LargeLayout() ? RenderPassNPlayModeDataIpad() : RenderPassNPlayModeDataIphone();
     }
     DrawPauseButton();
     if (bowling != nullptr && bowling->puppet != nullptr) {

@@ -288,12 +288,20 @@ void CGamePlayModule::CommonPlayPageUpdate() {
     if (replayActive != 0) {
         UpdateCinematicReplayCameraStates();
     }
+    // The no-ball hint holds the run-up until its Continue.
+    if (ShowScreenForStartUpNoBall() != 0) {
+        return;
+    }
     const auto state = static_cast<std::size_t>(currentState);
     if (stateFirstEntry[state] != 0) {
         stateFirstEntry[state] = 0;
         if (currentState == STATE_NEXT_BALL) {
             SetUpDelivery();
         }
+    }
+    // So does the power-play rules card before the first ball.
+    if (commonData->powerPlayMode != 0 && ShowScoreLoopPointsTips() != 0) {
+        return;
     }
     const std::int32_t frameMs = engine->frameDeltaMs;
 

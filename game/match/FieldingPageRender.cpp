@@ -313,6 +313,7 @@ void CGamePlayModule::FieldingPageRender2d() {
     if (userSideBowling == 0) {
         LargeLayout() ? RenderBattingBar() : RenderBattingBarIphone();
     }
+    RenderFieldSettings();
     ShowFielderNameBarIphone();
     RenderBatsmanRunningHud();
     if (userSideBowling == 0 || commonData->passAndPlay != 0) {
