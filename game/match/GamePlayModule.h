@@ -36,6 +36,7 @@
 #include "game/simulation/PlayerController.h"
 
 class AIBatting;
+struct ContinueArea;
 class AIBowling;
 class AIFielding;
 class AIWicketkeeping;
@@ -265,6 +266,8 @@ public:
     /// and once the pulse has run `summaryScreens.continuePressed` is set and the cut-scene timer
     /// jumps to 40000 ms; a release inside it clicks when sound is on.
     void ProcessContinueTouchEvent();
+    /// The same for the innings-over summaries, whose Continue box lies further left.
+    void ProcessInningsOverContinueTouch();
     /// The limited-overs result screen (which also works out the margin into `summaryScreens`).
     void RenderWinLoseScreenIphone();
     void RenderWinLoseScreenIpad();
@@ -629,6 +632,8 @@ public:
 
 private:
     [[nodiscard]] bool LargeLayout() const;
+    /// The summary screens' Continue touch in the given boxes (MatchSummaryScreens.cpp).
+    void TakeContinueTouch(const ContinueArea& smallArea, const ContinueArea& largeArea);
     // The scorecard's rules (MatchScorecard.cpp).
     [[nodiscard]] RuleContext Rules() const;
     /// The toss's innings markers are the match's; the scorecard's copies follow them around each

@@ -12,6 +12,14 @@
 #include "game/shell/GameSound.h"
 
 void CGamePlayModule::ProcessContinueTouchEvent() {
+    TakeContinueTouch(kBreakContinueSmall, kBreakContinueLarge);
+}
+
+void CGamePlayModule::ProcessInningsOverContinueTouch() {
+    TakeContinueTouch(kInningsOverContinueSmall, kInningsOverContinueLarge);
+}
+
+void CGamePlayModule::TakeContinueTouch(const ContinueArea& smallArea, const ContinueArea& largeArea) {
     const Game* game = commonData != nullptr ? commonData->game : nullptr;
     if (game == nullptr) {
         return;
@@ -23,6 +31,8 @@ void CGamePlayModule::ProcessContinueTouchEvent() {
     touch.x = game->touchX;
     touch.y = game->touchY;
     touch.large = LargeLayout();
+    touch.smallArea = smallArea;
+    touch.largeArea = largeArea;
     const ContinueTouchEvent event =
         ::ProcessContinueTouchEvent(touch, button, summaryScreens.continuePressed, sceneTime);
     if (event == ContinueTouchEvent::kReleasedInside && commonData->soundOn != 0 &&

@@ -44,6 +44,19 @@ void DayStartScenes::InitialiseEntryCutscene() {
         match.commonData->cameraManager->SetCameraView(kViewPath);
     }
     page_.UpdateCameras();
+    // The name bar over the entry names the openers from the innings, so the names go in now.
+    TakeRosterNames();
+}
+
+void DayStartScenes::TakeRosterNames() {
+    CGamePlayModule& match = page_.match_;
+    SceneScorecard* card = page_.scorecard;
+    const ICommonModuleDataBase* data = match.commonData;
+    // The names wait for a scorecard to take them.
+    if (match.scorecardNamesPending != 0 && card != nullptr && data != nullptr) {
+        match.scorecardNamesPending = 0;
+        card->CopyRosterNames(data->battingTeam, data->bowlingTeam);
+    }
 }
 
 void DayStartScenes::UpdateEntryCutscene() {
@@ -57,7 +70,8 @@ void DayStartScenes::UpdateEntryCutscene() {
         page_.Advance(match.fieldingPlayers[i].player);
     }
     page_.Advance(match.umpire.get());
-    if (IsSkipPressed(match.services, match.skipReleased) || page_.CameraOver()) {
+    // The path is tested first: a Skip press on its last frame would carry its pulse into the walk-in.
+    if (page_.CameraOver() || IsSkipPressed(match.services, match.skipReleased)) {
         page_.opening.entryFinished = 1;
         page_.opening.entryDrawn = 0;
     }
@@ -87,11 +101,7 @@ void DayStartScenes::InitialiseMorningSession() {
     }
     page_.TrackFigure(striker);
     SceneScorecard* card = page_.scorecard;
-    // The names wait for a scorecard to take them.
-    if (match.scorecardNamesPending != 0 && card != nullptr && data != nullptr) {
-        match.scorecardNamesPending = 0;
-        card->CopyRosterNames(data->battingTeam, data->bowlingTeam);
-    }
+    TakeRosterNames();
     match.sceneTime = 0;
     if (card != nullptr) {
         card->StartFirstSession();

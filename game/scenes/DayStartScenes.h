@@ -26,6 +26,9 @@ public:
     void RenderMorningSession() override;
 
 private:
+    /// The innings take the sides' roster names, once a match, when the scorecard has not yet.
+    void TakeRosterNames();
+
     CutScenePage& page_;
     /// The walk clip that ends the morning session started.
     bool walkPlaying_ = false;

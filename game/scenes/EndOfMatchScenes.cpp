@@ -196,6 +196,7 @@ void CutScenePage::DrawMatchOverOverlay() {
     }
     if (end.resultScreenShown == 0) {
         ReportRunRate();
+        match_.RenderEffects();
         return;
     }
     if (match_.switchPending == 0) {

@@ -91,7 +91,8 @@ void CutScenePage::UpdateWalkOutCutscene() {
     for (std::size_t i = 0; i < kWalkingFielders; ++i) {
         Advance(match_.fieldingPlayers[i].player);
     }
-    if (IsSkipPressed(match_.services, match_.skipReleased) || CameraOver()) {
+    // The path is tested first, so that Skip's press is taken only while the walk goes on.
+    if (CameraOver() || IsSkipPressed(match_.services, match_.skipReleased)) {
         opening.walkOutFinished = 1;
     }
 }
@@ -145,7 +146,7 @@ void CutScenePage::UpdateInningOverCutscene() {
     if (data == nullptr) {
         return;
     }
-    match_.ProcessContinueTouchEvent();
+    match_.ProcessInningsOverContinueTouch();
     if (match_.summaryScreens.continuePressed == 0) {
         return;
     }

@@ -7,14 +7,6 @@
 
 namespace {
 
-struct Area {
-    std::int32_t x1, y1, x2, y2;
-    [[nodiscard]] bool Contains(std::int32_t x, std::int32_t y) const {
-        return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-    }
-};
-constexpr Area kSmallArea{375, 248, 480, 320};
-constexpr Area kLargeArea{770, 580, 1024, 768};
 constexpr std::int32_t kSmallWidth = 99;
 constexpr std::int32_t kSmallHeight = 21;
 constexpr std::int32_t kLargeWidth = 180;
@@ -25,7 +17,7 @@ constexpr std::int32_t kContinueButton = 1;
 
 ContinueTouchEvent ProcessContinueTouchEvent(const ContinueTouchInput& touch, ButtonPressBlock& button,
                                              std::uint8_t& continueFlag, std::int32_t& cutSceneTimer) {
-    const Area& area = touch.large ? kLargeArea : kSmallArea;
+    const ContinueArea& area = touch.large ? touch.largeArea : touch.smallArea;
     const std::int32_t width = touch.large ? kLargeWidth : kSmallWidth;
     const std::int32_t height = touch.large ? kLargeHeight : kSmallHeight;
     const bool inside = area.Contains(touch.x, touch.y);

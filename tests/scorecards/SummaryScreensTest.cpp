@@ -315,6 +315,18 @@ TEST(ContinueTouch, OnlyATouchThatBeginsInsideTheAreaCounts) {
          ContinueTouchEvent::kPressStarted},
         {"lifted inside", {kTouchPhaseUp, false, true, 480, 320, false}, ContinueTouchEvent::kReleasedInside},
         {"large layout", {kTouchPhaseDown, true, false, 800, 600, true}, ContinueTouchEvent::kPressStarted},
+        // The innings-over summaries draw their button further left and take it in their own box.
+        {"innings over, left of the break box",
+         {kTouchPhaseDown, true, false, 334, 270, false, kInningsOverContinueSmall,
+          kInningsOverContinueLarge},
+         ContinueTouchEvent::kPressStarted},
+        {"innings over, right of its button",
+         {kTouchPhaseDown, true, false, 445, 270, false, kInningsOverContinueSmall,
+          kInningsOverContinueLarge},
+         ContinueTouchEvent::kNothing},
+        {"innings over, large layout",
+         {kTouchPhaseDown, true, false, 599, 625, true, kInningsOverContinueSmall, kInningsOverContinueLarge},
+         ContinueTouchEvent::kPressStarted},
     };
     for (const Case& c : cases) {
         ButtonPressBlock button;
