@@ -59,14 +59,16 @@ bool AddDrinksBox(ContentSet& content, std::string& error) {
     AddBox(lid, bodyTop - glm::dvec3(kHalf.x + 0.015, 0.0, kHalf.z + 0.015),
            bodyTop + glm::dvec3(kHalf.x + 0.015, kLidHeight, kHalf.z + 0.015), {0.95, 0.95, 0.93});
 
-    M3dModel model;
-    model.materials.push_back({kMaterialId, {1.0, 1.0, 1.0, 1.0}, ""});
-    model.meshes.push_back(body.ToM3d(kBody, "box", kMaterialId, false));
-    model.meshes.push_back(lid.ToM3d(kLid, "lid", kMaterialId, false));
-
     PivClip clip;
     const std::string name = match_models::kDrinksBoxClip;
     clip.name = name.substr(0, name.size() - 4);
+    M3dModel model;
+    model.materials.push_back({kMaterialId, {1.0, 1.0, 1.0, 1.0}, ""});
+    // Named in the model, the clip is registered and put on both meshes as the model loads.
+    model.meshes.push_back(body.ToM3d(kBody, "box", kMaterialId, false));
+    model.meshes.push_back(lid.ToM3d(kLid, "lid", kMaterialId, false));
+    for (M3dMesh& mesh : model.meshes)
+        mesh.pivotAnimations = {clip.name};
     clip.fps = kFps;
     clip.frameCount = kFrames;
     // The lid's hinge runs along the back (-z) edge of the top; opening lifts its front edge.

@@ -57,10 +57,12 @@ bool AddMarker(ContentSet& content, std::string& error) {
     model.materials.push_back({kMaterialId, {1.0, 1.0, 1.0, 1.0}, ""});
     M3dMesh mesh = Ring().ToM3d(0, "marker", kMaterialId, false);
     mesh.noCull = true;
-    model.meshes.push_back(std::move(mesh));
     PivClip clip;
     const std::string name = match_models::kMarkerClip;
     clip.name = name.substr(0, name.size() - 4);
+    // Named in the model, the clip is registered and put on the ring as the model loads.
+    mesh.pivotAnimations = {clip.name};
+    model.meshes.push_back(std::move(mesh));
     clip.fps = kFps;
     clip.frameCount = kFrames;
     PivMesh track;

@@ -84,7 +84,10 @@ bool Build(ContentSet& content, const BreakDesign& d, std::string& error) {
     static const char* const kNames[kPieceCount] = {"off stump", "middle stump", "leg stump", "off bail",
                                                     "leg bail"};
     for (int piece = 0; piece < kPieceCount; ++piece) {
-        model.meshes.push_back(PieceMesh(piece, base).ToM3d(piece, kNames[piece], kMaterialId, false));
+        M3dMesh mesh = PieceMesh(piece, base).ToM3d(piece, kNames[piece], kMaterialId, false);
+        // Named in the model, the clip is registered and put on every piece as the model loads.
+        mesh.pivotAnimations = {clip.name};
+        model.meshes.push_back(std::move(mesh));
         PivMesh track;
         track.meshId = piece;
         for (int frame = 0; frame < d.frameCount; ++frame)

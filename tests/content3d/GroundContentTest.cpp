@@ -299,6 +299,36 @@ TEST_F(GroundContent, PivotClipsKeyEveryMeshOnEveryFrameAndBreakTheStumpsOnlyAft
     }
 }
 
+// The match only enables these clips by name: the models themselves must name them, so that loading a
+// model registers its clip. Played once from frame 0, the stumps' break must come to its end, which is
+// what lets a bowled delivery go on to the umpire.
+TEST_F(GroundContent, PropModelsNameTheirPivotClipsSoThatLoadingThemRegistersThem) {
+    struct Prop {
+        const char* model;
+        const char* clip;
+    };
+    std::vector<Prop> props{{mm::kMarker, mm::kMarkerClip}, {mm::kDrinksBox, mm::kDrinksBoxClip}};
+    for (const auto& files : mm::kAllStumps)
+        props.push_back({files.model, files.clip});
+    for (const Prop& prop : props) {
+        SCOPED_TRACE(prop.model);
+        const auto model = LoadModel(kMain, prop.model);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(animations.GetAnimationType(prop.clip), kAnimationPivot);
+        model->EnableAnimation(prop.clip);
+        model->SetLooping(kAnimationPivot, false);
+        model->SetAnimationMode(0);
+        for (std::int32_t mesh = 0; mesh < static_cast<std::int32_t>(model->meshCount()); ++mesh)
+            EXPECT_EQ(model->GetCurrentAnimName(kAnimationPivot, mesh), prop.clip) << "mesh " << mesh;
+        // Animation mode 0 shows one frame an update; every clip here is under 20 seconds at 30 frames.
+        int updates = 0;
+        for (; updates < 600 && !model->IsAnimOver(kAnimationPivot, 0); ++updates)
+            model->Update(33, true);
+        EXPECT_TRUE(model->IsAnimOver(kAnimationPivot, 0));
+        EXPECT_GT(updates, 1);
+    }
+}
+
 TEST_F(GroundContent, StumpsStandAtTheStrikersEndAndTheShadowAndMarkerShowWhereTheMatchDrawsThem) {
     // The stumps models stand at the origin with the striker's stumps where the ball's stump test
     // points are.
