@@ -20,6 +20,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/ModuleHandler.h"
 #include "game/shell/ModuleId.h"
+#include "tests/autoplay/CardCheck.h"
 #include "tests/autoplay/MenuView.h"
 #include "tests/support/Rig.h"
 
@@ -56,6 +57,13 @@ constexpr int kBowlingTapFrames = 20;
 /// Places to touch in the scenes and overlays, in turn: Continue, the toss's Bat, the middle, Skip.
 constexpr std::array<ScreenPoint, 4> kSceneTouches{{{428, 284}, {150, 224}, {240, 160}, {450, 24}}};
 constexpr int kSceneTouchFrames = 40;
+/// The random player leaves the pause button alone, so that a match can finish, and touches at random
+/// only while the ball is in play: past this long in one state of play, and in the scenes and cards,
+/// it touches as the good player does.
+constexpr ScreenPoint kPauseCorner{420, 270};
+constexpr int kMonkeyPatienceFrames = 300;
+/// The scoreboard's Continue on its cards and its confirm button under a choice of batsman or bowler.
+constexpr ScreenPoint kScoreboardConfirm{420, 264};
 
 /// Content the game looks for and does without: the archive of extra data is optional.
 constexpr std::array<std::string_view, 1> kOptionalContent{"extradata.dat"};
@@ -186,6 +194,8 @@ bool AutoPlayer::ReachQuickMatch() {
 }
 
 bool AutoPlayer::PlayMatch() {
+    cardSignature_.clear();
+    lastCheckedState_ = -1;
     innings_.clear();
     deliveriesSeen_ = 0;
     matchFrames_ = 0;
@@ -194,6 +204,7 @@ bool AutoPlayer::PlayMatch() {
     while (CGamePlayModule* playing = TheMatch(*rig_)) {
         CGamePlayModule& match = *playing;
         NoteDelivery(match);
+        if (!CheckCard(match)) return false;
         if (match.currentState == STATE_MATCH_OVER && match.matchStats != nullptr &&
             match.matchStats->resultCode >= kResultUserWon) {
             PrintMatch(match);
@@ -228,8 +239,12 @@ void AutoPlayer::TouchInMatch(CGamePlayModule& match) {
     const std::int32_t state = match.currentState;
     framesInState_ = state == lastState_ ? framesInState_ + 1 : 0;
     lastState_ = state;
-    if (options_.skill == Skill::kMonkey) {
+    if (options_.skill == Skill::kMonkey && IsPlayState(state) && framesInState_ < kMonkeyPatienceFrames) {
         TouchAtRandom();
+        return;
+    }
+    if (state == STATE_SCOREBOARD) {
+        if (framesInState_ > 0 && framesInState_ % kSceneTouchFrames == 0) rig_->Tap(kScoreboardConfirm);
         return;
     }
     if (!IsPlayState(state)) {
@@ -279,12 +294,17 @@ void AutoPlayer::TouchAtRandom() {
     if (chance(random_) != 0) return;
     std::uniform_int_distribution<int> x(0, Rig::kVirtualWidth - 1);
     std::uniform_int_distribution<int> y(0, Rig::kVirtualHeight - 1);
-    const ScreenPoint from{x(random_), y(random_)};
+    const auto pick = [&] {
+        ScreenPoint point{x(random_), y(random_)};
+        if (point.x >= kPauseCorner.x && point.y >= kPauseCorner.y) point.y -= kPauseCorner.y;
+        return point;
+    };
+    const ScreenPoint from = pick();
     if (chance(random_) < 8) {
         rig_->Tap(from);
         return;
     }
-    const std::array<ScreenPoint, 3> path{{from, {x(random_), y(random_)}, {x(random_), y(random_)}}};
+    const std::array<ScreenPoint, 3> path{{from, pick(), pick()}};
     rig_->Drag(path);
 }
 
@@ -299,6 +319,29 @@ void AutoPlayer::NoteDelivery(CGamePlayModule& match) {
     deliveriesSeen_ = record->totalBallsBowled;
     if (match.lastDelivery.wide) ++innings_.back().wides;
     if (match.lastDelivery.noBall) ++innings_.back().noBalls;
+}
+
+bool AutoPlayer::CheckCard(const CGamePlayModule& match) {
+    const MatchStatistics* stats = match.matchStats.get();
+    if (stats == nullptr || stats->currentInnings == nullptr || match.commonData == nullptr) return true;
+    const InningData& innings = *stats->currentInnings;
+    std::ostringstream now;
+    now << &innings << ' ' << innings.totalBallsBowled << ' ' << innings.totalRuns << ' '
+        << innings.wicketsDown << ' ' << innings.oversPlayed << ' ' << innings.ballsThisOver;
+    std::string wrong;
+    if (now.str() != cardSignature_) {
+        cardSignature_ = now.str();
+        wrong = CheckCardSums(innings);
+    }
+    // The batsmen at the crease are settled once the bowler runs in; until then a dismissed one may
+    // still be the striker.
+    const bool runUpStarts = match.currentState == STATE_RUN_UP && lastCheckedState_ != STATE_RUN_UP;
+    lastCheckedState_ = match.currentState;
+    if (wrong.empty() && runUpStarts) {
+        wrong = CheckBatsmenIn(innings, match.commonData->striker, match.commonData->nonStriker);
+    }
+    if (wrong.empty()) return true;
+    return Fail("the card does not add up: " + wrong + "\n" + DescribeCard(innings));
 }
 
 void AutoPlayer::PrintMatch(CGamePlayModule& match) const {
@@ -391,7 +434,8 @@ std::string AutoPlayer::Describe() const {
     return out.str();
 }
 
-bool AutoPlayer::Fail(const std::string& reason) const {
+bool AutoPlayer::Fail(const std::string& reason) {
     std::cerr << "autoplay: " << reason << " (" << Describe() << ")\n";
+    if (!options_.shots.empty() && options_.draw && rig_ != nullptr && rig_->created()) Shot("failure.png");
     return false;
 }

@@ -4,7 +4,8 @@
 //
 // It prints one JSON line per finished match on standard output. When the game sticks (the match's
 // state and scorecard unchanged for a minute of game clock) or asks for a resource the content lacks,
-// it prints the seed and the state on standard error and Run() returns 1.
+// it prints the seed and the state on standard error and Run() returns 1. So it does when the
+// scorecard stops adding up (checked after every ball, with the card printed).
 
 #include <cstdint>
 #include <memory>
@@ -48,6 +49,8 @@ private:
     void TouchScenes();
     void TouchAtRandom();
     void NoteDelivery(CGamePlayModule& match);
+    /// Checks the current innings' card whenever it changes, and the batsmen in as each run-up starts.
+    bool CheckCard(const CGamePlayModule& match);
     void PrintMatch(CGamePlayModule& match) const;
 
     /// Runs one frame, checks for missing resources and saves a screenshot at each new state.
@@ -55,7 +58,8 @@ private:
     bool CheckResources();
     void Shot(const std::string& name);
     [[nodiscard]] std::string Describe() const;
-    bool Fail(const std::string& reason) const;
+    /// Reports the failure with the seed and the state (and a screenshot with --shots); always false.
+    bool Fail(const std::string& reason);
 
     AutoplayOptions options_;
     std::unique_ptr<Rig> rig_;
@@ -68,4 +72,6 @@ private:
     std::vector<InningsFigures> innings_;
     std::uint32_t deliveriesSeen_ = 0;
     std::int32_t matchFrames_ = 0;
+    std::string cardSignature_;
+    std::int32_t lastCheckedState_ = -1;
 };
