@@ -1,9 +1,11 @@
 #include "tests/autoplay/AutoPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <span>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -30,7 +32,25 @@ namespace fs = std::filesystem;
 
 // Main menu and team selection, in virtual pixels.
 constexpr ScreenPoint kQuickMatchButton{77, 118};
+constexpr ScreenPoint kPowerPlayButton{186, 118};
 constexpr ScreenPoint kSelectButton{455, 300};
+
+/// A list of the team selection page: a touch on the entry below the chosen one steps it on, a touch
+/// on the entry above steps it back.
+struct SettingList {
+    const char* name;
+    ScreenPoint next;
+    ScreenPoint previous;
+};
+constexpr SettingList kFormatList{"format", {55, 252}, {55, 187}};
+constexpr SettingList kOversList{"overs", {150, 252}, {150, 187}};
+constexpr SettingList kDifficultyList{"difficulty", {419, 252}, {419, 187}};
+constexpr ScreenPoint kCutScenesSwitch{366, 298};
+constexpr int kSettingTries = 8;
+/// The overs a quick match's list offers, and a Test's overs per day.
+constexpr std::array<int, 6> kOversOffered{3, 5, 10, 15, 30, 50};
+constexpr std::array<int, 3> kOversPerDayOffered{9, 12, 15};
+constexpr int kTwenty20Overs = 20;
 /// Enough frames for a button's bounce, its blink and the page's slide.
 constexpr int kChoiceFrames = 60;
 constexpr int kTitleFrameLimit = 900;
@@ -129,13 +149,14 @@ AutoPlayer::~AutoPlayer() {
 }
 
 int AutoPlayer::Run() {
-    if (options_.mode != PlayMode::kQuick) {
+    if (options_.mode != PlayMode::kQuick && options_.mode != PlayMode::kTest &&
+        options_.mode != PlayMode::kPowerPlay && options_.mode != PlayMode::kTwenty20) {
         std::cerr << "autoplay: mode '" << ModeName(options_.mode) << "' cannot be played yet\n";
         return 3;
     }
     if (!StartGame()) return 1;
     for (std::int32_t match = 0; match < options_.matches; ++match) {
-        if (!ReachQuickMatch() || !PlayMatch()) return 1;
+        if (!ReachMatch() || !PlayMatch()) return 1;
     }
     return 0;
 }
@@ -167,29 +188,83 @@ bool AutoPlayer::StartGame() {
     return Fail("the main menu did not show");
 }
 
-bool AutoPlayer::ReachQuickMatch() {
+bool AutoPlayer::ReachMatch() {
     for (int i = 0; i < kTitleFrameLimit && !AtMainMenu(*rig_); ++i) {
         if (!Step()) return false;
     }
     if (!InMenu(*rig_)) return Fail("not back at the main menu");
+    if (options_.mode == PlayMode::kPowerPlay) {
+        rig_->Tap(kPowerPlayButton);
+        return StartMatch();
+    }
     rig_->Tap(kQuickMatchButton);
     if (!Step(kChoiceFrames)) return false;
     if (!AtTeamSelection(*rig_)) {
         return Fail("Quick Match did not open the team selection");
     }
-    ICommonModuleDataBase& data = *TheGame(*rig_).moduleHandler->commonData;
-    // The settings the options name are written where the settings pages keep them.
-    if (options_.difficulty) data.difficulty = static_cast<std::uint8_t>(*options_.difficulty);
-    if (!options_.cutScenes) data.cutScenesSkipped = 1;
+    if (!ChooseSettings()) return false;
     rig_->Tap(kSelectButton);
+    return StartMatch();
+}
+
+bool AutoPlayer::ChooseSettings() {
+    const ICommonModuleDataBase& data = *TheGame(*rig_).moduleHandler->commonData;
+    // The page writes its lists' choices into the common data every frame: each list is stepped on
+    // with a touch on its next (or previous) entry until the choice is the one wanted.
+    const auto choose = [&](const SettingList& list, const auto& current, int wanted) {
+        for (int tries = 0; tries < kSettingTries && current() != wanted; ++tries) {
+            rig_->Tap(current() < wanted ? list.next : list.previous);
+            if (!Step(kChoiceFrames)) return false;
+        }
+        return current() == wanted || Fail(std::string("the team selection did not choose the ") + list.name);
+    };
+    const bool test = options_.mode == PlayMode::kTest;
+    if (!choose(
+            kFormatList, [&] { return data.limitedOvers != 0 ? 0 : 1; }, test ? 1 : 0))
+        return false;
+    if (options_.overs) {
+        const std::span<const int> offered =
+            test ? std::span<const int>(kOversPerDayOffered) : std::span<const int>(kOversOffered);
+        // The lists hold rising values, so stepping by the current value reaches any one of them.
+        if (std::find(offered.begin(), offered.end(), *options_.overs) != offered.end() &&
+            !choose(
+                kOversList, [&] { return static_cast<int>(data.overs); }, *options_.overs)) {
+            return false;
+        }
+    }
+    if (options_.difficulty &&
+        !choose(
+            kDifficultyList, [&] { return static_cast<int>(data.difficulty); }, *options_.difficulty)) {
+        return false;
+    }
+    for (int tries = 0; tries < kSettingTries && (data.cutScenesSkipped == 0) != options_.cutScenes;
+         ++tries) {
+        rig_->Tap(kCutScenesSwitch);
+        if (!Step(kChoiceFrames)) return false;
+    }
+    return (data.cutScenesSkipped == 0) == options_.cutScenes || Fail("the cut scenes switch did not turn");
+}
+
+bool AutoPlayer::StartMatch() {
+    ICommonModuleDataBase& data = *TheGame(*rig_).moduleHandler->commonData;
+    // What no button sets is written into the common data, again each frame until the match has
+    // taken it: overs that no list offers, and the Twenty20 format of a quick match.
+    const auto setUp = [&] {
+        if (options_.mode == PlayMode::kTwenty20) {
+            data.quickMatch = 0;
+            data.oneDayMode = 0;
+            data.twenty20Mode = 1;
+            data.overs = static_cast<std::uint8_t>(options_.overs.value_or(kTwenty20Overs));
+        } else if (options_.overs) {
+            data.overs = static_cast<std::uint8_t>(*options_.overs);
+        }
+    };
     for (int i = 0; i < kMatchRequestLimit && !InMatch(*rig_); ++i) {
-        // No button of the set-up chooses the overs of a quick match: the option sets them in the
-        // common data until the match has taken them.
-        if (options_.overs) TheGame(*rig_).moduleHandler->commonData->overs = *options_.overs;
+        setUp();
         if (!Step()) return false;
     }
-    if (!InMatch(*rig_)) return Fail("Select did not start the match");
-    if (options_.overs) TheGame(*rig_).moduleHandler->commonData->overs = *options_.overs;
+    if (!InMatch(*rig_)) return Fail("the set-up did not start the match");
+    setUp();
     return true;
 }
 
@@ -201,19 +276,16 @@ bool AutoPlayer::PlayMatch() {
     matchFrames_ = 0;
     std::string signature;
     int unchanged = 0;
+    bool reported = false;
     while (CGamePlayModule* playing = TheMatch(*rig_)) {
         CGamePlayModule& match = *playing;
         NoteDelivery(match);
         if (!CheckCard(match)) return false;
-        if (match.currentState == STATE_MATCH_OVER && match.matchStats != nullptr &&
-            match.matchStats->resultCode >= kResultUserWon) {
+        // Once the result is decided its figures are final; the result's scenes and screens then
+        // lead back to the menus.
+        if (!reported && match.matchStats != nullptr && match.matchStats->resultCode >= kResultUserWon) {
             PrintMatch(match);
-            // The result screen's Continue takes the game back to the menus.
-            for (int i = 0; i < kMatchRequestLimit && InMatch(*rig_); ++i) {
-                if (i % kSceneTouchFrames == 0) rig_->Tap(kSceneTouches[0]);
-                if (!Step()) return false;
-            }
-            return true;
+            reported = true;
         }
         TouchInMatch(match);
         if (!Step()) return false;
@@ -232,7 +304,7 @@ bool AutoPlayer::PlayMatch() {
         if (unchanged >= kStuckFrames) return Fail("stuck: nothing changed for a minute of game clock");
         if (++matchFrames_ >= kMatchFrameLimit) return Fail("the match did not finish");
     }
-    return Fail("the match ended without a result");
+    return reported || Fail("the match ended without a result");
 }
 
 void AutoPlayer::TouchInMatch(CGamePlayModule& match) {
@@ -317,6 +389,9 @@ void AutoPlayer::NoteDelivery(CGamePlayModule& match) {
     }
     if (record->totalBallsBowled == deliveriesSeen_) return;
     deliveriesSeen_ = record->totalBallsBowled;
+    // The scorecard may turn to the next innings before the sides change over: who bats is taken
+    // from the balls the innings is played with.
+    innings_.back().userBatting = match.userSideBowling == 0;
     if (match.lastDelivery.wide) ++innings_.back().wides;
     if (match.lastDelivery.noBall) ++innings_.back().noBalls;
 }

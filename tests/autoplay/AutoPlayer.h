@@ -41,7 +41,11 @@ public:
 
 private:
     bool StartGame();
-    bool ReachQuickMatch();
+    /// From the main menu to the first frame of the match of the mode asked for.
+    bool ReachMatch();
+    /// The team selection page's lists and switches, as the options ask.
+    bool ChooseSettings();
+    bool StartMatch();
     bool PlayMatch();
     void TouchInMatch(CGamePlayModule& match);
     void TouchBatting(CGamePlayModule& match);

@@ -1,0 +1,22 @@
+# Runs the automatic player for a ctest entry and passes only when every match it was asked for
+# finished with its line of figures and every check held (exit code 0).
+#   cmake -DAUTOPLAY=<program> -DSAVES=<folder> -DMATCHES=<n> -DARGS=<;-list> -P RunMatches.cmake
+# The save folder starts empty but for the tutorial file, which marks both tutorials as taken.
+file(REMOVE_RECURSE "${SAVES}")
+file(MAKE_DIRECTORY "${SAVES}")
+file(WRITE "${SAVES}/tutorial.txt" "battingtutorial 0\r\nbowlingtutorial 0\r\n@")
+execute_process(
+  COMMAND "${AUTOPLAY}" ${ARGS} --matches ${MATCHES} --saves "${SAVES}"
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  RESULT_VARIABLE code)
+message("${out}")
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "autoplay exited with ${code}:\n${err}")
+endif()
+string(REGEX MATCHALL "\\{\"mode\":[^\n]*\"innings\":\\[[^\n]*\\]\\}" lines "${out}")
+list(LENGTH lines finished)
+if(NOT finished EQUAL MATCHES)
+  message(FATAL_ERROR "${finished} of ${MATCHES} matches reported their figures:\n${err}")
+endif()
+file(REMOVE_RECURSE "${SAVES}")
