@@ -135,6 +135,19 @@ std::string ResultName(std::int32_t code) {
     }
 }
 
+/// A power-play match is one innings scored in points: it is over with its innings.
+bool MatchDecided(const MatchStatistics& stats, PlayMode mode) {
+    if (mode == PlayMode::kPowerPlay) return stats.inningsOver != 0 || stats.resultCode >= kResultUserWon;
+    return stats.resultCode >= kResultUserWon;
+}
+
+std::string ResultOf(const MatchStatistics& stats, PlayMode mode) {
+    if (mode == PlayMode::kPowerPlay && stats.innings1 != nullptr) {
+        return std::to_string(PowerPlayTotal(*stats.innings1)) + " points";
+    }
+    return ResultName(stats.resultCode);
+}
+
 bool IsPlayState(std::int32_t state) {
     return state == STATE_NEXT_BALL || state == STATE_RUN_UP || state == STATE_BALL_DELIVERED ||
            state == STATE_BALL_IN_PLAY;
@@ -247,8 +260,9 @@ bool AutoPlayer::ChooseSettings() {
 
 bool AutoPlayer::StartMatch() {
     ICommonModuleDataBase& data = *TheGame(*rig_).moduleHandler->commonData;
-    // What no button sets is written into the common data, again each frame until the match has
-    // taken it: overs that no list offers, and the Twenty20 format of a quick match.
+    // What no button on the way sets is written into the common data, again each frame until the
+    // match has taken it: overs that no list offers, the Twenty20 format of a quick match, and the
+    // power-play match's difficulty and cut scenes.
     const auto setUp = [&] {
         if (options_.mode == PlayMode::kTwenty20) {
             data.quickMatch = 0;
@@ -257,6 +271,11 @@ bool AutoPlayer::StartMatch() {
             data.overs = static_cast<std::uint8_t>(options_.overs.value_or(kTwenty20Overs));
         } else if (options_.overs) {
             data.overs = static_cast<std::uint8_t>(*options_.overs);
+        }
+        // The power-play button starts the match without the team selection's lists and switches.
+        if (options_.mode == PlayMode::kPowerPlay) {
+            if (options_.difficulty) data.difficulty = static_cast<std::uint8_t>(*options_.difficulty);
+            if (!options_.cutScenes) data.cutScenesSkipped = 1;
         }
     };
     for (int i = 0; i < kMatchRequestLimit && !InMatch(*rig_); ++i) {
@@ -283,7 +302,7 @@ bool AutoPlayer::PlayMatch() {
         if (!CheckCard(match)) return false;
         // Once the result is decided its figures are final; the result's scenes and screens then
         // lead back to the menus.
-        if (!reported && match.matchStats != nullptr && match.matchStats->resultCode >= kResultUserWon) {
+        if (!reported && match.matchStats != nullptr && MatchDecided(*match.matchStats, options_.mode)) {
             PrintMatch(match);
             reported = true;
         }
@@ -422,10 +441,13 @@ bool AutoPlayer::CheckCard(const CGamePlayModule& match) {
 void AutoPlayer::PrintMatch(CGamePlayModule& match) const {
     std::ostringstream line;
     line << "{\"mode\":\"" << ModeName(options_.mode) << "\",\"seed\":" << options_.seed << ",\"result\":\""
-         << ResultName(match.matchStats->resultCode) << "\",\"frames\":" << matchFrames_ << ",\"innings\":[";
+         << ResultOf(*match.matchStats, options_.mode) << "\",\"frames\":" << matchFrames_
+         << ",\"innings\":[";
     bool first = true;
     for (const InningsFigures& figures : innings_) {
         const InningData& record = *figures.record;
+        // The scorecard turns to the next record as an innings ends, also when none follows.
+        if (record.totalBallsBowled == 0) continue;
         std::uint32_t fours = 0;
         std::uint32_t sixes = 0;
         std::array<int, 4> outs{};  // bowled, caught, lbw, run out
