@@ -33,6 +33,7 @@ namespace fs = std::filesystem;
 // Main menu and team selection, in virtual pixels.
 constexpr ScreenPoint kQuickMatchButton{77, 118};
 constexpr ScreenPoint kPowerPlayButton{186, 118};
+constexpr ScreenPoint kPassAndPlayButton{295, 118};
 constexpr ScreenPoint kSelectButton{455, 300};
 
 /// A list of the team selection page: a touch on the entry below the chosen one steps it on, a touch
@@ -163,7 +164,8 @@ AutoPlayer::~AutoPlayer() {
 
 int AutoPlayer::Run() {
     if (options_.mode != PlayMode::kQuick && options_.mode != PlayMode::kTest &&
-        options_.mode != PlayMode::kPowerPlay && options_.mode != PlayMode::kTwenty20) {
+        options_.mode != PlayMode::kPowerPlay && options_.mode != PlayMode::kTwenty20 &&
+        options_.mode != PlayMode::kPassAndPlay) {
         std::cerr << "autoplay: mode '" << ModeName(options_.mode) << "' cannot be played yet\n";
         return 3;
     }
@@ -210,10 +212,12 @@ bool AutoPlayer::ReachMatch() {
         rig_->Tap(kPowerPlayButton);
         return StartMatch();
     }
-    rig_->Tap(kQuickMatchButton);
+    const bool passAndPlay = options_.mode == PlayMode::kPassAndPlay;
+    rig_->Tap(passAndPlay ? kPassAndPlayButton : kQuickMatchButton);
     if (!Step(kChoiceFrames)) return false;
     if (!AtTeamSelection(*rig_)) {
-        return Fail("Quick Match did not open the team selection");
+        return Fail(std::string(passAndPlay ? "Pass and Play" : "Quick Match") +
+                    " did not open the team selection");
     }
     if (!ChooseSettings()) return false;
     rig_->Tap(kSelectButton);
@@ -263,8 +267,9 @@ bool AutoPlayer::StartMatch() {
     // What no button on the way sets is written into the common data, again each frame until the
     // match has taken it: overs that no list offers, the Twenty20 format of a quick match, and the
     // power-play match's difficulty and cut scenes.
-    const auto setUp = [&] {
-        if (options_.mode == PlayMode::kTwenty20) {
+    const auto setUp = [&](bool inMatch) {
+        // Before the match is requested the menu would follow the format to its own pages.
+        if (options_.mode == PlayMode::kTwenty20 && inMatch) {
             data.quickMatch = 0;
             data.oneDayMode = 0;
             data.twenty20Mode = 1;
@@ -279,11 +284,11 @@ bool AutoPlayer::StartMatch() {
         }
     };
     for (int i = 0; i < kMatchRequestLimit && !InMatch(*rig_); ++i) {
-        setUp();
+        setUp(false);
         if (!Step()) return false;
     }
     if (!InMatch(*rig_)) return Fail("the set-up did not start the match");
-    setUp();
+    setUp(true);
     return true;
 }
 
@@ -342,7 +347,10 @@ void AutoPlayer::TouchInMatch(CGamePlayModule& match) {
         TouchScenes();
         return;
     }
-    if (match.userSideBowling != 0) {
+    // In pass and play both sides are the player's: whoever bats, the bowler's controls start each
+    // ball and the batsman's swipe meets it.
+    const bool passAndPlay = options_.mode == PlayMode::kPassAndPlay;
+    if (match.userSideBowling != 0 || (passAndPlay && state == STATE_NEXT_BALL)) {
         TouchBowling(match);
     } else {
         TouchBatting(match);
