@@ -17,6 +17,7 @@
 #include "game/simulation/Bowling.h"
 #include "game/simulation/CricketAISimulation.h"
 #include "game/simulation/HawkEye.h"
+#include "game/simulation/UserBatting.h"
 
 namespace {
 
@@ -178,14 +179,13 @@ void CGamePlayModule::AdvanceStriker(std::int32_t frameMs) {
         return;
     }
     striker->SetAnimationMode(1);
-    std::int32_t step = frameMs;
-    if (currentState == STATE_BALL_DELIVERED && batting != nullptr && userSideBowling == 0 &&
-        !batting->shotName.empty()) {
-        step = batting->GetBatsmanAnimationTime();
-        if (services.figures().IsPlaying(striker, kLegGlanceClip)) {
-            step = step * 3 / 2;
-        }
-    }
+    // The human batsman is the match's own controller of that kind.
+    const bool shotTimed = batting != nullptr && batting == userBatting.get() &&
+                           static_cast<const UserBatting*>(batting)->shotTimed != 0;
+    const std::int32_t step =
+        StrikerAnimationStep(frameMs, currentState == STATE_BALL_DELIVERED, userSideBowling == 0, shotTimed,
+                             batting != nullptr ? batting->GetBatsmanAnimationTime() : 0,
+                             services.figures().IsPlaying(striker, kLegGlanceClip));
     striker->Update(step, true);
 }
 

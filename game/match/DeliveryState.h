@@ -74,5 +74,17 @@ struct LbwVerdict {
 };
 [[nodiscard]] LbwVerdict JudgeLbw(std::int32_t bodyPointHit, std::int32_t strikerX);
 
+/// How far the striker's animation runs this frame, in ms: the frame time, except on the frame after
+/// the human batsman has timed his shot while the ball is on its way, when the stroke jumps on by
+/// the batting controller's animation step (half as much again in a leg glance).
+[[nodiscard]] constexpr std::int32_t StrikerAnimationStep(std::int32_t frameMs, bool ballDelivered,
+                                                          bool userBats, bool shotTimed,
+                                                          std::int32_t controllerStep, bool legGlance) {
+    if (!ballDelivered || !userBats || !shotTimed) {
+        return frameMs;
+    }
+    return legGlance ? controllerStep * 3 / 2 : controllerStep;
+}
+
 /// A replay's slowed frame: the integer part of 0.7 x the frame.
 [[nodiscard]] constexpr std::int32_t ReplayFrameMs(std::int32_t frameMs) { return frameMs * 7 / 10; }

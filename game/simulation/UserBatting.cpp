@@ -159,7 +159,7 @@ void UserBatting::LiveDelivery() {
 
 void UserBatting::ReplayDelivery() {
     const std::int32_t frameMs = FrameMs();
-    animationTimeStep = static_cast<std::int32_t>(
+    animationTime = static_cast<std::int32_t>(
         std::lround(static_cast<double>(frameMs) * static_cast<double>(record.animationSpeedRatio)));
     if (clockRunning) {
         deliveryClock += frameMs;
@@ -168,7 +168,7 @@ void UserBatting::ReplayDelivery() {
             clockRunning = false;
             animationStarted = true;
             owner->figures().Play(puppet, shotName, false);
-            owner->figures().Update(puppet, animationTimeStep);
+            owner->figures().Update(puppet, animationTime);
             lofted = record.lofted;
             shotSpeed = Vector3{record.speedX, record.launch, record.speedZ};
             shotDirection.x = record.directionX;
@@ -259,11 +259,11 @@ void UserBatting::AsssignAndPlayAnimation() {
     const std::int32_t frameMs = FrameMs();
     owner->figures().Play(puppet, shotName, false);
     owner->figures().Update(puppet, frameMs);
-    animationTimeStep = DetermineAnimationSpeed();
+    animationTime = DetermineAnimationSpeed();
     animationStarted = true;
     // Without a frame time there is no rate to keep; the replay then plays at the frame's own speed.
     record.animationSpeedRatio =
-        frameMs != 0 ? static_cast<float>(animationTimeStep) / static_cast<float>(frameMs) : 1.0f;
+        frameMs != 0 ? static_cast<float>(animationTime) / static_cast<float>(frameMs) : 1.0f;
 }
 
 void UserBatting::IsLoftedOn() {

@@ -54,7 +54,6 @@ public:
 
     bool shotPlayed = false;
     bool swipeAllowed = true;
-    std::int32_t animationTimeStep = 0;
     std::int32_t deliveryClock = 0;
     bool clockRunning = true;
     bool wide = false;

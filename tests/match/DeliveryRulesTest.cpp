@@ -157,6 +157,29 @@ TEST(ReplaySlowMotion, ReplaysRunAtSevenTenths) {
     EXPECT_EQ(ReplayFrameMs(100), 70);
 }
 
+TEST(StrikerAnimation, RunsAtTheFrameTimeButJumpsByTheControllersStepOnceTheUserTimesHisShot) {
+    struct Case {
+        const char* what;
+        bool ballDelivered;
+        bool userBats;
+        bool shotTimed;
+        bool legGlance;
+        std::int32_t step;
+    };
+    const std::vector<Case> cases{
+        {"before the shot is timed the stroke runs at the frame time", true, true, false, false, 30},
+        {"the frame after the timing jumps by the controller's step", true, true, true, false, 100},
+        {"a leg glance jumps half as far again", true, true, true, true, 150},
+        {"the computer's stroke runs at the frame time", true, false, true, false, 30},
+        {"outside the delivery the frame time", false, true, true, false, 30},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StrikerAnimationStep(30, c.ballDelivered, c.userBats, c.shotTimed, 100, c.legGlance),
+                  c.step)
+            << c.what;
+    }
+}
+
 TEST(ControllerBinding, TheHumanPlaysTheUsersSide) {
     EXPECT_EQ(BindControllers(true, false),
               (ControllerBinding{kControllerUserBatting, kControllerUserBowling}));

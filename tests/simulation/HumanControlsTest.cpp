@@ -139,6 +139,21 @@ TEST_F(BatRig, HeldSwipeChoosesAndTimesTheShotOnce) {
     EXPECT_EQ(batting.timingClass, 3);
 }
 
+// The match runs the striker's stroke on by the controller's animation step once the shot is timed:
+// a step of 0 would hold the bat still and no shot could ever meet the ball.
+TEST_F(BatRig, TheTimedShotGivesTheMatchItsAnimationStepForOneFrame) {
+    batting.timingNeedle = Unit(35.0);
+    Swipe(0, 60, 6);  // the sixth 20 ms frame holds the swipe past 100 ms
+    ASSERT_EQ(batting.shotName, clips::kStraightDrive);
+    EXPECT_EQ(batting.shotTimed, 1);
+    // Timed at the release of its clock, the stroke's first step is the 100 ms that the speed rule
+    // gives at 0 ms.
+    EXPECT_EQ(batting.GetBatsmanAnimationTime(), 100);
+    match.Frame(20);
+    batting.Update();
+    EXPECT_EQ(batting.shotTimed, 0) << "one frame only";
+}
+
 TEST_F(BatRig, ReplayPlaysTheRecordedShotAtTheRecordedMoment) {
     batting.timingNeedle = Unit(35.0);
     Swipe(60, 0, 7);  // right across the screen to a full ball: the leg glance
