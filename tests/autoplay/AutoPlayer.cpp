@@ -62,10 +62,14 @@ constexpr int kMatchRequestLimit = 600;
 constexpr ScreenPoint kSwipeFrom{240, 210};
 constexpr std::array<ScreenPoint, 5> kSwipeTo{{{240, 110}, {150, 130}, {330, 130}, {140, 200}, {340, 200}}};
 constexpr int kSwipeHoldFrames = 6;
-/// Frames into the delivery at which each skill starts its swipe: the good player when the ball
-/// reaches the striker, the poor one far too early.
-constexpr int kGoodSwipeFrame = 40;
-constexpr int kPoorSwipeFrame = 2;
+/// Frames into the delivery at which each skill starts its swipe: the good player in time for the
+/// stroke to meet the ball, the poor one so late that it mostly misses.
+constexpr int kGoodSwipeFrame = 8;
+constexpr int kPoorSwipeFrame = 24;
+/// The take-run button, pressed for the first run soon after the hit, then perhaps for a second and
+/// a third as the batsmen turn.
+constexpr ScreenPoint kTakeRun{380, 90};
+constexpr std::array<int, 3> kRunFrames{6, 70, 130};
 /// A tap that asks for the next ball while the user bats.
 constexpr ScreenPoint kBowlNextBall{240, 160};
 constexpr int kNextBallTapFrames = 30;
@@ -360,6 +364,16 @@ void AutoPlayer::TouchInMatch(CGamePlayModule& match) {
 void AutoPlayer::TouchBatting(CGamePlayModule& match) {
     if (match.currentState == STATE_NEXT_BALL) {
         if (framesInState_ > 0 && framesInState_ % kNextBallTapFrames == 0) rig_->Tap(kBowlNextBall);
+        return;
+    }
+    if (match.currentState == STATE_BALL_IN_PLAY) {
+        // Always the first run; a second one half the time, a third a quarter of the time.
+        std::uniform_int_distribution<int> chance(0, 3);
+        for (std::size_t run = 0; run < kRunFrames.size(); ++run) {
+            if (framesInState_ != kRunFrames[run]) continue;
+            const int draw = run == 0 ? 0 : chance(random_);
+            if ((run == 1 && draw < 2) || (run == 2 && draw < 1) || run == 0) rig_->Tap(kTakeRun);
+        }
         return;
     }
     if (match.currentState != STATE_BALL_DELIVERED) return;
