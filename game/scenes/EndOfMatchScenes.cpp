@@ -115,7 +115,9 @@ void CutScenePage::MatchOverSetUp() {
         match_.ResetResumeGameFile();
     }
     end.resultShown = 1;
-    match_.button.pressed = 0;
+    // A press of an earlier screen's button can still be held here, finished and with Continue's
+    // number; left alone it would take the result screen away on its first frame.
+    match_.button.Rest(match_.button.width, match_.button.height);
 }
 
 void CutScenePage::MatchOverStep() {

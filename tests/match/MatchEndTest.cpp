@@ -145,6 +145,19 @@ TEST_F(MatchEnd, AWonQuickMatchShowsItsResultAndContinueLeavesForTheMenus) {
     EXPECT_EQ(File("quickonedaymatchdata.txt"), "##\r\n") << "leaving saves no match to resume";
 }
 
+TEST_F(MatchEnd, APressLeftHeldByTheLastChoiceDoesNotTakeTheResultAway) {
+    StartLimitedOvers();
+    // The next batsman's choice leaves once its Continue has pulsed, with the press still held.
+    Match().button.StartPress(1, 180, 39);
+    Match().button.pulseRunning = 0;
+    EndChase(kResultUserLost, 120);
+    Frames(30);
+    EXPECT_EQ(Match().switchPending, 0) << "the result waits for its own Continue";
+    EXPECT_EQ(Match().matchEnd.resultScreenShown, 1);
+    Tap(kResultContinueX, kResultContinueY);
+    EXPECT_EQ(Match().switchPending, 1);
+}
+
 TEST_F(MatchEnd, ATiedKnockOutGameIsLostAndTheCupFileOffersItAgain) {
     StartLimitedOvers();
     Data().quickMatch = 0;
