@@ -80,6 +80,11 @@ void MatchStatistics::UpdateDataAfterEveryBall(int runs, OutType out, bool noBal
         }
         if (currentInnings != nullptr) {
             ++currentInnings->extras;
+            // A no-ball that is also wide credits its runs to no batsman: like the runs taken off
+            // a wide they are extras, or the total would hold runs that nobody scored.
+            if (wideIn && wicketThisBall == 0) {
+                currentInnings->extras += static_cast<std::uint32_t>(runs);
+            }
         }
         noBall = 0;
         if (!runOut) {

@@ -20,6 +20,16 @@ struct AfterBall {
     std::uint32_t extras;
 };
 
+TEST_F(ScoringTest, RunsOffANoBallThatWasAlsoWideAreExtras) {
+    StartMatch(10);
+    Bowl(Ball{2, OutType::kNone, true, true});
+    EXPECT_EQ(stats.teamScore, 3) << "the no-ball's run and the two taken";
+    EXPECT_EQ(Innings().extras, 3U);
+    EXPECT_EQ(Batsman(0).runs, 0U) << "a wide ball credits no batsman";
+    EXPECT_EQ(stats.ballsBowled, 0) << "no legal ball";
+    ExpectBalanced(Innings());
+}
+
 TEST_F(ScoringTest, TwoOversScoreAsWorkedByHand) {
     StartMatch(10);
     // Worked on paper from the laws: odd runs cross, the over's end crosses, the new batsman takes

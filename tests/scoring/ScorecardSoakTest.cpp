@@ -7,20 +7,24 @@
 namespace {
 
 // Draws a delivery the match could hand over: runs off the bat or a boundary, the odd wide and
-// no-ball, and now and then a dismissal (a run out of either batsman, possibly off a no-ball).
+// no-ball (now and then both at once), and now and then a dismissal (a run out of either batsman,
+// possibly off a no-ball).
 Ball RandomBall(std::mt19937& random, std::int8_t striker, std::int8_t nonStriker) {
     constexpr std::array<int, 7> kRuns{0, 0, 1, 1, 2, 4, 6};
     std::uniform_int_distribution<int> percent(0, 99);
     Ball ball;
     ball.runs = kRuns[static_cast<std::size_t>(random() % kRuns.size())];
     const int kind = percent(random);
-    if (kind < 5) {
+    if (kind < 2) {
+        ball.noBall = true;
+        ball.wide = true;
+    } else if (kind < 5) {
         ball.noBall = true;
     } else if (kind < 10) {
         ball = Wide();
     }
     const int out = percent(random);
-    if (!ball.wide && out < 6) {
+    if ((!ball.wide || ball.noBall) && out < 6) {
         constexpr std::array<OutType, 4> kOuts{OutType::kBowled, OutType::kCaught, OutType::kLbw,
                                                OutType::kRunOut};
         ball.out = kOuts[static_cast<std::size_t>(random() % kOuts.size())];
