@@ -87,6 +87,11 @@ constexpr int kSceneTouchFrames = 40;
 /// it touches as the good player does.
 constexpr ScreenPoint kPauseCorner{420, 270};
 constexpr int kMonkeyPatienceFrames = 300;
+/// The tutorials' Next and Skip buttons, and how long the player keeps to Next.
+constexpr ScreenPoint kTutorialContinue{391, 274};
+constexpr ScreenPoint kTutorialNext{239, 302};
+constexpr ScreenPoint kTutorialSkip{435, 302};
+constexpr int kTutorialPatienceFrames = 900;
 /// The scoreboard's Continue on its cards and its confirm button under a choice of batsman or bowler.
 constexpr ScreenPoint kScoreboardConfirm{420, 264};
 
@@ -150,6 +155,8 @@ std::string ResultOf(const MatchStatistics& stats, PlayMode mode) {
     if (mode == PlayMode::kPowerPlay && stats.innings1 != nullptr) {
         return std::to_string(PowerPlayTotal(*stats.innings1)) + " points";
     }
+    // A Test that ends level is drawn.
+    if (mode == PlayMode::kTest && stats.resultCode == kResultLevel) return "drawn";
     return ResultName(stats.resultCode);
 }
 
@@ -345,6 +352,17 @@ void AutoPlayer::TouchInMatch(CGamePlayModule& match) {
     }
     if (state == STATE_SCOREBOARD) {
         if (framesInState_ > 0 && framesInState_ % kSceneTouchFrames == 0) rig_->Tap(kScoreboardConfirm);
+        return;
+    }
+    if (state == STATE_BATTING_TUTORIAL || state == STATE_BOWLING_TUTORIAL) {
+        // The welcome page's Continue, then through the lessons with Next; a lesson that waits for
+        // more than Next is skipped.
+        if (framesInState_ > 0 && framesInState_ % kSceneTouchFrames == 0) {
+            const bool odd = (framesInState_ / kSceneTouchFrames) % 2 != 0;
+            rig_->Tap(framesInState_ >= kTutorialPatienceFrames ? kTutorialSkip
+                      : odd                                     ? kTutorialContinue
+                                                                : kTutorialNext);
+        }
         return;
     }
     if (!IsPlayState(state)) {

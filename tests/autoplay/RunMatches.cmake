@@ -1,10 +1,9 @@
 # Runs the automatic player for a ctest entry and passes only when every match it was asked for
 # finished with its line of figures and every check held (exit code 0).
 #   cmake -DAUTOPLAY=<program> -DSAVES=<folder> -DMATCHES=<n> -DARGS=<;-list> -P RunMatches.cmake
-# The save folder starts empty but for the tutorial file, which marks both tutorials as taken.
+# The save folder starts empty, as on a new device: the first match offers the tutorials.
 file(REMOVE_RECURSE "${SAVES}")
 file(MAKE_DIRECTORY "${SAVES}")
-file(WRITE "${SAVES}/tutorial.txt" "battingtutorial 0\r\nbowlingtutorial 0\r\n@")
 execute_process(
   COMMAND "${AUTOPLAY}" ${ARGS} --matches ${MATCHES} --saves "${SAVES}"
   OUTPUT_VARIABLE out
