@@ -73,6 +73,7 @@ constexpr std::array<int, 3> kRunFrames{6, 70, 130};
 /// A tap that asks for the next ball while the user bats.
 constexpr ScreenPoint kBowlNextBall{240, 160};
 constexpr int kNextBallTapFrames = 30;
+constexpr ScreenPoint kHintContinue{392, 272};
 
 // The bowling controls: the speed button starts and stops the meter, the same corner then starts and
 // stops the swing arrow.
@@ -381,7 +382,12 @@ void AutoPlayer::TouchInMatch(CGamePlayModule& match) {
 
 void AutoPlayer::TouchBatting(CGamePlayModule& match) {
     if (match.currentState == STATE_NEXT_BALL) {
-        if (framesInState_ > 0 && framesInState_ % kNextBallTapFrames == 0) rig_->Tap(kBowlNextBall);
+        // A card that holds play before the ball (the power-play rules, the no-ball hint) is left
+        // by its Continue; otherwise the tap asks for the next ball.
+        if (framesInState_ > 0 && framesInState_ % kNextBallTapFrames == 0) {
+            const bool odd = (framesInState_ / kNextBallTapFrames) % 2 != 0;
+            rig_->Tap(odd ? kBowlNextBall : kHintContinue);
+        }
         return;
     }
     if (match.currentState == STATE_BALL_IN_PLAY) {
