@@ -184,9 +184,11 @@ void ComposeInningsOverOneDay(const MatchStatistics& stats, const ButtonPressBlo
     const InningData& second = *stats.innings2;
     AddBothSides(list, setters, chasers);
     list.Text(kFormat.x, kFormat.y, kBodyFont, "%d overs match at %s", data->overs, VenueName(data->stadium));
+    // The change of innings has started the chase's count of balls; the first innings keeps its part over.
+    const auto partOver = static_cast<std::int32_t>(first.ballsThisOver);
     list.Text(kFirstScore.x, kFirstScore.y, kBodyFont, "%s %u/%u %s %u.%d overs", TeamName(setters),
-              first.totalRuns, first.wicketsDown, of, first.oversPlayed, stats.ballsBowled);
-    const std::int32_t balls = stats.ballsBowled + 6 * static_cast<std::int32_t>(first.oversPlayed);
+              first.totalRuns, first.wicketsDown, of, first.oversPlayed, partOver);
+    const std::int32_t balls = partOver + 6 * static_cast<std::int32_t>(first.oversPlayed);
     AddRate(list, kRunRate, "R\\R ", RunRateHundredths(static_cast<std::int32_t>(first.totalRuns), balls));
     const auto batsmen = BestBatsmen(first);
     const auto bowlers = BestBowlers(first);

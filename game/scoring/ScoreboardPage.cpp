@@ -44,13 +44,18 @@ constexpr PageAreas kLargeAreas{{27, 398, 593, 697},
 constexpr std::int32_t kSmallWidth = 480;
 constexpr std::int32_t kSmallHeight = 320;
 
-// Row i of a choice: rows overlap, each reaching far below its top.
+// The small cards draw row i from y 64 + 15 i; a touch takes the row drawn where it falls.
+constexpr std::int32_t kSmallFirstRowY = 64;
+constexpr std::int32_t kSmallRowPitch = 15;
+
+// Row i of a choice: rows overlap, each reaching far below its top, so the last row that holds a
+// touch is the one drawn under it.
 Area Row(std::int32_t i, bool large) {
     if (large) {
         return {59, 59 + 398, 152 + 36 * i, 152 + 36 * i + 697};
     }
     const std::int32_t x = kSmallWidth * 7 / 100;
-    const std::int32_t y = kSmallHeight * (15 + 5 * i) / 100;
+    const std::int32_t y = kSmallFirstRowY + kSmallRowPitch * i;
     return {x, x + 151, y, y + 295};
 }
 

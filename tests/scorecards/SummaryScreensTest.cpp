@@ -164,12 +164,14 @@ TEST_F(InningsOver, ShowsTheFirstInningsAndWhatTheChaseNeeds) {
     data.overs = 20;
     stats.innings1->totalRuns = 163;
     stats.innings1->wicketsDown = 10;
-    stats.innings1->oversPlayed = 18;  // All out in the middle of the 19th over.
+    stats.innings1->oversPlayed = 18;  // All out on the third ball of the 19th over.
+    stats.innings1->ballsThisOver = 3;
+    stats.ballsBowled = 0;  // The chase has begun its own count.
     stats.targetScore = 164;
     ScreenDrawList list;
     ComposeInningsOverOneDay(stats, services.button, list);
-    EXPECT_EQ(At(list, 50, 87), "AUSTRALIA 163/10 off 18.0 overs");
-    EXPECT_EQ(At(list, 52, 102), "R\\R 9.05  ") << "163 / 108 x 600 = 905.5";
+    EXPECT_EQ(At(list, 50, 87), "AUSTRALIA 163/10 off 18.3 overs");
+    EXPECT_EQ(At(list, 52, 102), "R\\R 8.81  ") << "163 / 111 x 600 = 881.1";
     EXPECT_EQ(At(list, 50, 200), "ENGLAND 0/0 off 0.0 overs");
     EXPECT_EQ(At(list, 52, 214), "Required R\\R 8.20  ") << "164 / 120 x 600 = 820";
     EXPECT_EQ(At(list, 36, 255), "ENGLAND needs 164 runs to win");

@@ -10,9 +10,11 @@ namespace {
 ScoreboardTouch Press(std::int32_t x, std::int32_t y) { return {x, y, true, false, false, false, false, 0}; }
 ScoreboardTouch Release(std::int32_t x, std::int32_t y) { return {x, y, false, true, false, true, false, 0}; }
 
-// Just below the top edge of selection row i in the small layout: (15 + 5 i) % of 320 pixels.
+// Just below the top of selection row i as the small cards draw it: 64 + 15 i.
 constexpr std::int32_t kRowX = 60;
-constexpr std::int32_t RowY(std::int32_t i) { return 48 + 16 * i + 1; }
+constexpr std::int32_t RowY(std::int32_t i) { return 64 + 15 * i + 1; }
+// Near the foot of row i, where the old touch bands (48 + 16 i) already gave the next row.
+constexpr std::int32_t RowFootY(std::int32_t i) { return 64 + 15 * i + 14; }
 // Inside the confirm buttons and the cards' two buttons.
 constexpr std::int32_t kConfirmX = 400;
 constexpr std::int32_t kConfirmY = 260;
@@ -105,6 +107,8 @@ TEST_F(ScoringTest, ChoosingAnotherBatsmanSwapsNamesPropertiesAndBattingOrder) {
     // Slot 0 is out and slot 1 at the crease: neither row can be taken.
     (void)UpdateMatchStats(stats, Press(kRowX, RowY(1)), false);
     EXPECT_EQ(stats.selectedRow, 2);
+    (void)UpdateMatchStats(stats, Press(kRowX, RowFootY(6)), false);
+    EXPECT_EQ(stats.selectedRow, 6) << "the foot of a drawn row is still that row";
     (void)UpdateMatchStats(stats, Press(kRowX, RowY(5)), false);
     EXPECT_EQ(stats.selectedRow, 5);
     (void)UpdateMatchStats(stats, Release(kConfirmX, kConfirmY), false);
