@@ -236,7 +236,12 @@ void BatsmanTouch(MatchStatistics& stats, const ScoreboardTouch& touch, const Pa
 
 std::int32_t ComputerBowlerForOver(std::int32_t over) {
     const auto size = static_cast<std::int32_t>(FiftyOversBowlerData.size());
-    const std::int32_t index = ((over % size) + size) % size;
+    // The rotation ends with the bowler it starts with, so past its end it goes on from its second
+    // over: nobody bowls two overs running, however long the innings.
+    std::int32_t index = over < 0 ? 0 : over;
+    if (index >= size) {
+        index = 1 + (index - size) % (size - 1);
+    }
     return FiftyOversBowlerData[static_cast<std::size_t>(index)];
 }
 

@@ -19,14 +19,18 @@ constexpr std::int32_t RowFootY(std::int32_t i) { return 64 + 15 * i + 14; }
 constexpr std::int32_t kConfirmX = 400;
 constexpr std::int32_t kConfirmY = 260;
 
-TEST(ScoreboardRotation, ComputerBowlsTheFixedRotationAndRepeatsItAfterFiftyOvers) {
+TEST(ScoreboardRotation, ComputerBowlsTheFixedRotationAndNobodyTwoOversRunningPastItsEnd) {
     const std::vector<std::int32_t> firstOvers{0, 1, 0, 1, 0, 4, 3, 4};
     for (std::size_t over = 0; over < firstOvers.size(); ++over) {
         EXPECT_EQ(ComputerBowlerForOver(static_cast<std::int32_t>(over)), firstOvers[over]) << over;
     }
     EXPECT_EQ(ComputerBowlerForOver(49), 0);
-    EXPECT_EQ(ComputerBowlerForOver(50), 0);
-    EXPECT_EQ(ComputerBowlerForOver(55), 4);
+    EXPECT_EQ(ComputerBowlerForOver(50), 1) << "the rotation goes on from its second over";
+    EXPECT_EQ(ComputerBowlerForOver(98), 0);
+    EXPECT_EQ(ComputerBowlerForOver(99), 1);
+    for (std::int32_t over = 1; over < 400; ++over) {
+        EXPECT_NE(ComputerBowlerForOver(over), ComputerBowlerForOver(over - 1)) << over;
+    }
 }
 
 TEST_F(ScoringTest, ComputerPicksTheOversBowlerAtEntryAndMovesOnAfterTwoSeconds) {
