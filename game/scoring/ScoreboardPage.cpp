@@ -158,6 +158,11 @@ void CardTouch(MatchStatistics& stats, const ScoreboardTouch& touch, const PageA
     }
 }
 
+// Overs the current innings has bowled; a Test's day count restarts each morning.
+std::uint32_t InningsOvers(const MatchStatistics& stats) {
+    return stats.currentInnings != nullptr ? stats.currentInnings->oversPlayed : 0;
+}
+
 void BowlerTouch(MatchStatistics& stats, const ScoreboardTouch& touch, const PageAreas& areas,
                  bool userSideBowls, ScoreboardActions& actions) {
     if (!userSideBowls) {
@@ -172,7 +177,7 @@ void BowlerTouch(MatchStatistics& stats, const ScoreboardTouch& touch, const Pag
     if (touch.press || touch.drag || release) {
         const std::int32_t row =
             RowAt(touch, static_cast<std::int32_t>(kBowlersPerSide),
-                  [&](std::int32_t i) { return !(i == lastBowler && stats.oversBowled != 0); });
+                  [&](std::int32_t i) { return !(i == lastBowler && InningsOvers(stats) != 0); });
         if (row >= 0) {
             stats.selectedRow = row;
         }

@@ -126,7 +126,8 @@ void ComposeBowlerSelection(const MatchStatistics& stats, const ButtonPressBlock
     if (data == nullptr || stats.currentInnings == nullptr) {
         return;
     }
-    if (stats.oversBowled > 0 && data->currentBowler >= 0) {
+    // The innings' overs, not the day's: the last over may have been bowled the evening before.
+    if (stats.currentInnings->oversPlayed > 0 && data->currentBowler >= 0) {
         AddRowMark(list, data->currentBowler);
     }
     AddRowMark(list, stats.selectedRow);

@@ -62,6 +62,10 @@ TEST_F(ScoringTest, UserMayNotGiveTheSameBowlerTwoOversRunning) {
     MaidenOver();
     (void)UpdateMatchStats(stats, Press(kRowX, RowY(2)), true);
     EXPECT_EQ(stats.selectedRow, 1) << "the row above is the last that holds the touch";
+    // A Test's next morning starts the day's count again; the innings' count still bars him.
+    stats.oversBowled = 0;
+    (void)UpdateMatchStats(stats, Press(kRowX, RowY(2)), true);
+    EXPECT_EQ(stats.selectedRow, 1) << "the last over of the day before was his";
     (void)UpdateMatchStats(stats, Press(kRowX, RowY(3)), true);
     EXPECT_EQ(stats.selectedRow, 3);
     const ScoreboardActions press = UpdateMatchStats(stats, Press(kConfirmX, kConfirmY), true);
