@@ -52,7 +52,7 @@ TEST_F(Selection, DefaultBowlerSkipsTheLastOversBowlerAndThoseAtTheLimit) {
 
 TEST_F(Selection, BowlerCardMarksTheLastBowlerAndTheChoiceWhichBlinks) {
     data.currentBowler = 3;
-    stats.oversBowled = 2;
+    stats.currentInnings->oversPlayed = 2;
     stats.selectedRow = 5;
     stats.isUserBowling = 0;
     for (const auto& [ms, rows] : std::vector<std::pair<std::int32_t, std::vector<int>>>{
@@ -63,7 +63,7 @@ TEST_F(Selection, BowlerCardMarksTheLastBowlerAndTheChoiceWhichBlinks) {
         EXPECT_EQ(MarkedRows(list), rows) << ms << " ms";
         EXPECT_FALSE(Shows(list, "Select Bowler")) << "the computer chooses";
     }
-    stats.oversBowled = 0;
+    stats.currentInnings->oversPlayed = 0;
     stats.isUserBowling = 1;
     stats.selectionCardTimer = 100;
     stats.selectionTimer = 0;
@@ -115,7 +115,7 @@ TEST_F(Selection, LargeCardsBarTheDismissedTheCreaseAndTheChoice) {
     EXPECT_EQ(rows, (std::vector<int>{0, 1, 1, 4, 4})) << "out once, at the crease twice, the choice twice";
 
     data.currentBowler = 3;
-    stats.oversBowled = 1;
+    stats.currentInnings->oversPlayed = 1;
     stats.selectedRow = 5;
     ScreenDrawList bowler;
     ComposeBowlerSelectionLarge(stats, services.button, bowler);
