@@ -101,7 +101,9 @@ void ComposePointsSummaryLarge(const MatchStatistics& stats, SummaryScreenState&
     }
     std::array<char, 24> score{};
     std::array<char, 24> overs{};
-    std::snprintf(score.data(), score.size(), "%d/%u", stats.targetScore, stats.innings1->wicketsDown);
+    // The innings' own score: the target is one run more.
+    std::snprintf(score.data(), score.size(), "%u/%u", stats.innings1->totalRuns,
+                  stats.innings1->wicketsDown);
     std::snprintf(overs.data(), overs.size(), " (%d Overs)", data->overs);
     list.Text(491, 45, kSecondBodyFont, "%s %s", score.data(), overs.data());
     list.Text(825, 616, kBodyFont, "Continue");

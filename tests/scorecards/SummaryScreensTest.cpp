@@ -250,6 +250,16 @@ TEST_F(InningsOver, PowerPlayFlagClearsOnceContinueIsConfirmed) {
     EXPECT_EQ(data.powerPlayMode, 0) << "a pending switch to the menus clears it too";
 }
 
+TEST_F(InningsOver, LargePointsSummaryHeadsItselfWithTheInningsScore) {
+    data.overs = 5;
+    stats.innings1->totalRuns = 57;
+    stats.innings1->wicketsDown = 3;
+    stats.targetScore = 58;
+    ScreenDrawList list;
+    ComposePointsSummaryLarge(stats, state, list);
+    EXPECT_TRUE(Shows(list, "57/3  (5 Overs)")) << "the score, not the target";
+}
+
 TEST_F(InningsOver, LargePointsSummaryPulsesItsTotalBoxOverElevenFrames) {
     state.pulseRising = 1;
     state.pulseFalling = 0;
