@@ -22,44 +22,15 @@
 #include "game/shell/ModuleId.h"
 #include "game/shell/TeamId.h"
 #include "game/shell/assets/CameraPaths.h"
+#include "tests/match/DrawnMatchTest.h"
 #include "tests/support/Rig.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ShotPath(const std::string& name) {
-    const char* dir = std::getenv("ORV_SCREENSHOT_DIR");
-    return (dir != nullptr ? fs::path(dir) : fs::current_path()) / name;
-}
-
-class MatchEndScreens : public ::testing::Test {
+class MatchEndScreens : public DrawnMatchTest {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(ContentFolder::FromEnvironment().empty()) << "ORV_CONTENT_DIR is not set";
-        RigOptions options;
-        options.draw = true;
-        options.seed = 11;
-        rig = std::make_unique<Rig>(options);
-        ASSERT_TRUE(rig->Start()) << rig->error();
-        rig->Frame(150);
-        ASSERT_NE(TheGame().moduleHandler, nullptr);
-    }
-
-    void TearDown() override {
-        if (rig != nullptr) {
-            EXPECT_EQ(rig->uncleanCalls(), 0);
-            rig->Free();
-        }
-    }
-
-    [[nodiscard]] Game& TheGame() const {
-        return *instance_registry::Find(rig->handle())->getPCFramework()->game;
-    }
-    [[nodiscard]] ICommonModuleDataBase& Data() const { return *TheGame().moduleHandler->commonData; }
-    [[nodiscard]] IProgramModule& Current() const { return *TheGame().moduleHandler->currentModule; }
-    [[nodiscard]] CGamePlayModule& Match() const { return static_cast<CGamePlayModule&>(Current()); }
-
     template <typename Done>
     bool RunUntil(Done done, int limit) {
         for (int i = 0; i < limit && !done(); ++i) {
@@ -86,8 +57,6 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Data().mainMenuReady != 0; }, 2000));
         rig->Frame(10);
     }
-
-    std::unique_ptr<Rig> rig;
 };
 
 TEST_F(MatchEndScreens, AWonQuickMatchShowsTheResultAndReturnsToTheMainMenu) {

@@ -28,44 +28,15 @@
 #include "game/shell/ModuleHandler.h"
 #include "game/shell/ModuleId.h"
 #include "game/shell/TeamId.h"
+#include "tests/match/DrawnMatchTest.h"
 #include "tests/support/Rig.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ShotPath(const std::string& name) {
-    const char* dir = std::getenv("ORV_SCREENSHOT_DIR");
-    return (dir != nullptr ? fs::path(dir) : fs::current_path()) / name;
-}
-
-class MatchFlowScreens : public ::testing::Test {
+class MatchFlowScreens : public DrawnMatchTest {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(ContentFolder::FromEnvironment().empty()) << "ORV_CONTENT_DIR is not set";
-        RigOptions options;
-        options.draw = true;
-        options.seed = 11;
-        rig = std::make_unique<Rig>(options);
-        ASSERT_TRUE(rig->Start()) << rig->error();
-        rig->Frame(150);
-        ASSERT_NE(TheGame().moduleHandler, nullptr);
-    }
-
-    void TearDown() override {
-        if (rig != nullptr) {
-            EXPECT_EQ(rig->uncleanCalls(), 0);
-            rig->Free();
-        }
-    }
-
-    [[nodiscard]] Game& TheGame() const {
-        return *instance_registry::Find(rig->handle())->getPCFramework()->game;
-    }
-    [[nodiscard]] ICommonModuleDataBase& Data() const { return *TheGame().moduleHandler->commonData; }
-    [[nodiscard]] IProgramModule& Current() const { return *TheGame().moduleHandler->currentModule; }
-    [[nodiscard]] CGamePlayModule& Match() const { return static_cast<CGamePlayModule&>(Current()); }
-
     /// Frames until `done` holds or `limit` frames have run, with a screenshot at every state the
     /// match enters; the states seen, in order.
     template <typename Done>
@@ -93,7 +64,6 @@ protected:
         return seen;
     }
 
-    std::unique_ptr<Rig> rig;
     std::vector<std::int32_t> states;
     std::set<std::int32_t> shot;
 };

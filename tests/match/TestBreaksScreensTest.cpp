@@ -28,6 +28,7 @@
 #include "game/shell/ModuleHandler.h"
 #include "game/shell/ModuleId.h"
 #include "game/shell/TeamId.h"
+#include "tests/match/DrawnMatchTest.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/Rig.h"
 
@@ -47,37 +48,8 @@ constexpr std::uint8_t kLongestVenue = 5;
 constexpr ScreenPoint kContinue{420, 290};
 constexpr ScreenPoint kSkip{430, 305};
 
-fs::path ShotPath(const std::string& name) {
-    const char* dir = std::getenv("ORV_SCREENSHOT_DIR");
-    return (dir != nullptr ? fs::path(dir) : fs::current_path()) / name;
-}
-
-class TestBreaksScreens : public ::testing::Test {
+class TestBreaksScreens : public DrawnMatchTest {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(ContentFolder::FromEnvironment().empty()) << "ORV_CONTENT_DIR is not set";
-        RigOptions options;
-        options.draw = true;
-        options.seed = 11;
-        rig = std::make_unique<Rig>(options);
-        ASSERT_TRUE(rig->Start()) << rig->error();
-        rig->Frame(150);
-        ASSERT_NE(TheGame().moduleHandler, nullptr);
-    }
-
-    void TearDown() override {
-        if (rig != nullptr) {
-            EXPECT_EQ(rig->uncleanCalls(), 0);
-            rig->Free();
-        }
-    }
-
-    [[nodiscard]] Game& TheGame() const {
-        return *instance_registry::Find(rig->handle())->getPCFramework()->game;
-    }
-    [[nodiscard]] ICommonModuleDataBase& Data() const { return *TheGame().moduleHandler->commonData; }
-    [[nodiscard]] IProgramModule& Current() const { return *TheGame().moduleHandler->currentModule; }
-    [[nodiscard]] CGamePlayModule& Match() const { return static_cast<CGamePlayModule&>(Current()); }
     [[nodiscard]] MatchStatistics& Stats() const { return *Match().matchStats; }
 
     /// Frames until `done` holds or `limit` frames have run; the states entered are kept in order.
@@ -214,7 +186,6 @@ protected:
         return Match().currentState == next;
     }
 
-    std::unique_ptr<Rig> rig;
     std::vector<std::int32_t> states;
     std::map<std::int32_t, std::int32_t> lengths;
     int runs_ = 0;
