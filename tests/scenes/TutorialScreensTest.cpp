@@ -28,17 +28,13 @@
 #include "game/shell/TeamId.h"
 #include "game/shell/assets/FontDrawingRules.h"
 #include "game/simulation/AIFielding.h"
+#include "tests/match/DrawnMatchTest.h"
 #include "tests/scenes/MenuPageOf.h"
 #include "tests/support/Rig.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path ShotPath(const std::string& name) {
-    const char* dir = std::getenv("ORV_SCREENSHOT_DIR");
-    return (dir != nullptr ? fs::path(dir) : fs::current_path()) / name;
-}
 
 // Touch points of the small layout.
 constexpr ScreenPoint kTutorialIcon{124, 270};
@@ -54,33 +50,10 @@ constexpr ScreenPoint kAnywhere{240, 60};
 // The menus' page of the tutorials, where the menus return after one they asked for.
 constexpr std::int32_t kTutorialSelectionPage = 14;
 
-class TutorialScreens : public ::testing::Test {
+class TutorialScreens : public DrawnMatchTest {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(ContentFolder::FromEnvironment().empty()) << "ORV_CONTENT_DIR is not set";
-        RigOptions options;
-        options.draw = true;
-        options.seed = 11;
-        rig = std::make_unique<Rig>(options);
-        ASSERT_TRUE(rig->Start()) << rig->error();
-        rig->Frame(150);
-        ASSERT_NE(TheGame().moduleHandler, nullptr);
-    }
-
-    void TearDown() override {
-        if (rig != nullptr) {
-            EXPECT_EQ(rig->uncleanCalls(), 0);
-            rig->Free();
-        }
-    }
-
-    [[nodiscard]] Game& TheGame() const {
-        return *instance_registry::Find(rig->handle())->getPCFramework()->game;
-    }
-    [[nodiscard]] ICommonModuleDataBase& Data() const { return *TheGame().moduleHandler->commonData; }
-    [[nodiscard]] IProgramModule& Current() const { return *TheGame().moduleHandler->currentModule; }
     [[nodiscard]] bool InMatch() const { return Current().GetSelfID() == kModuleMatch; }
-    [[nodiscard]] CGamePlayModule& Match() const { return static_cast<CGamePlayModule&>(Current()); }
+
     [[nodiscard]] const TutorialState& Tutorial() const { return Match().tutorialPage; }
 
     /// Frames until `done` holds, at most `limit`; whether it came to hold.
@@ -128,8 +101,6 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-
-    std::unique_ptr<Rig> rig;
 };
 
 TEST_F(TutorialScreens, TheBattingTutorialFromTheMenusRunsEveryStepToDoneAndReturnsToTheirPage) {
