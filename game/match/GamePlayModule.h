@@ -276,6 +276,9 @@ public:
     /// The session summary of a Test's lunch, tea or close of play, in the engine's layout
     /// (SessionBreakSummary.cpp).
     void RenderLunchBreakSummery();
+    /// The large layout's end-of-Test and tea-break cards; no page draws them.
+    void RenderEndTestMatchSummery();
+    void RenderTeaBreakSummery();
 
     // The cup as a cup match ends (MatchCup.cpp).
     /// Scores the user's finished cup game into the cup, plays out the stage's other games and moves

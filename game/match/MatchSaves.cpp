@@ -32,6 +32,10 @@ bool CGamePlayModule::LoadQuickMatchData() {
         // The rules take the innings' started and finished marks from the toss's copy: without the
         // restored ones a resumed Test would forget which innings are under way.
         MarkersFromScorecard();
+        // A batsman choice made before the match was left lives on in the batting order alone.
+        if (matchStats != nullptr && commonData != nullptr) {
+            matchStats->RebuildPlayerProperties(commonData->battingTeam);
+        }
     }
     return restored;
 }

@@ -116,12 +116,8 @@ bool MatchSceneScorecard::RightHanded(std::int32_t slot) const {
     if (data == nullptr || !InSide(slot)) {
         return true;
     }
-    std::int32_t rosterSlot = slot;
-    if (const MatchStatistics* stats = match_.matchStats.get();
-        stats != nullptr && stats->currentInnings != nullptr) {
-        rosterSlot = stats->currentInnings->battingOrder[static_cast<std::size_t>(slot)];
-    }
-    return !IsLeftHanded(data->battingTeam, rosterSlot);
+    // The properties are kept by batting slot, as play reads them for the striker.
+    return !IsLeftHanded(data->battingTeam, slot);
 }
 
 std::optional<BatsmanFigures> MatchSceneScorecard::Figures(std::int32_t slot) const {

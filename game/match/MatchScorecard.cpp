@@ -233,6 +233,7 @@ void CGamePlayModule::StartDeclaredInningsSuccessor(std::int32_t number) {
     matchStats->InitialisePerticularInnings(next);
     matchStats->currentInnings = next;
     matchStats->ResetDataAfterInningIsOver();
+    matchStats->RebuildPlayerProperties(matchStats->IncomingBattingSide());
 }
 
 bool CGamePlayModule::DeclarationEndsMatch() {

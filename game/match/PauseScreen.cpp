@@ -1,9 +1,13 @@
-// The pause page's screens: the option menu, the quit prompt and the saving frame.
+// The pause page's screens: the option menu (with the batting card over it while the card is up),
+// the quit prompt and the saving frame.
 
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/render/Quad.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/MatchPictures.h"
+#include "game/match/MatchScreenServices.h"
+#include "game/scoring/MatchStatistics.h"
+#include "game/scoring/Scorecards.h"
 #include "game/shell/Game.h"
 #include "game/shell/assets/ScreenPictures.h"
 #include "game/shell/assets/SpriteRects.h"
@@ -132,6 +136,14 @@ void CGamePlayModule::DrawPauseScreen(bool large, bool test) {
             }
             CFont::DrawText(title, pauseOptions[static_cast<std::size_t>(i)].data(),
                             at.optionX + at.optionWidth / 2, y + at.optionHeight / 4, true);
+        }
+        if (matchStats != nullptr && matchStats->battingCardShown != 0) {
+            MatchScreenServices screens(*this);
+            if (large) {
+                RenderBattingStats(*matchStats, screens, 0);
+            } else {
+                RenderBattingStatsIphone(*matchStats, screens, 0);
+            }
         }
     }
     if (pause.quitConfirmShown != 0) {

@@ -1,4 +1,5 @@
-// The summary the cut-scene page shows at a Test's lunch, tea and close of play.
+// The summary the cut-scene page shows at a Test's lunch, tea and close of play, and the large
+// layout's end-of-Test and tea cards, which no page draws.
 
 #include "game/match/GamePlayModule.h"
 #include "game/match/MatchScreenServices.h"
@@ -13,5 +14,19 @@ void CGamePlayModule::RenderLunchBreakSummery() {
         RenderLunchSummeryIpad(*matchStats, screens, summaryScreens, currentState);
     } else {
         RenderLunchSummeryIphone(*matchStats, screens, summaryScreens, currentState);
+    }
+}
+
+void CGamePlayModule::RenderEndTestMatchSummery() {
+    if (matchStats != nullptr) {
+        MatchScreenServices screens(*this);
+        ::RenderEndTestMatchSummery(*matchStats, screens, summaryScreens);
+    }
+}
+
+void CGamePlayModule::RenderTeaBreakSummery() {
+    if (matchStats != nullptr) {
+        MatchScreenServices screens(*this);
+        ::RenderTeaBreakSummery(*matchStats, screens, summaryScreens);
     }
 }

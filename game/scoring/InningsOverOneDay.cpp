@@ -2,6 +2,8 @@
 
 #include "game/scoring/InningsOverScreens.h"
 
+#include <algorithm>
+
 #include "game/scoring/MatchStatistics.h"
 #include "game/scoring/ScreenParts.h"
 #include "game/scoring/SummaryScreenState.h"
@@ -150,8 +152,9 @@ PointsTally TallyPoints(const InningData& innings) {
         dots += static_cast<std::int32_t>(b.dots);
     }
     t.wickets = static_cast<std::int32_t>(innings.wicketsDown);
-    // Wicket balls count as dots in the buckets; here they count as wickets only.
-    t.zeros = dots - t.wickets;
+    // Wicket balls count as dots in the buckets; here they count as wickets only. A run-out off a
+    // ball that scored is a wicket without a dot: the count stops at zero rather than give points.
+    t.zeros = std::max(dots - t.wickets, 0);
     t.earned = 2000 * t.sevens + 1000 * t.sixes + 1500 * t.fives + 600 * t.fours + 300 * t.threes +
                200 * t.twos + 100 * t.ones;
     t.deducted = -200 * t.zeros - 500 * t.wickets;

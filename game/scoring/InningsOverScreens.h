@@ -21,7 +21,7 @@ struct PointsTally {
     std::int32_t threes = 0;
     std::int32_t twos = 0;
     std::int32_t ones = 0;
-    std::int32_t zeros = 0;  ///< Dot balls that took no wicket.
+    std::int32_t zeros = 0;  ///< Dot balls that took no wicket; never below zero.
     std::int32_t wickets = 0;
     std::int32_t earned = 0;
     std::int32_t deducted = 0;  ///< Zero or less.

@@ -32,6 +32,7 @@ RuleDecision StartChase(MatchStatistics& stats, bool byOvers) {
     stats.currentInnings = stats.innings2.get();
     stats.inningsOver = 1;
     stats.ResetDataAfterInningIsOver();
+    stats.RebuildPlayerProperties(stats.IncomingBattingSide());
     RuleDecision decision;
     decision.decided = true;
     decision.state = STATE_INNINGS_OVER;
@@ -141,6 +142,7 @@ RuleDecision CheckForInningOver_TestMatch(MatchStatistics& stats, const RuleCont
         stats.currentInning = step->nextNumber;
         stats.currentInnings = next;
         stats.ResetDataAfterInningIsOver();
+        stats.RebuildPlayerProperties(stats.IncomingBattingSide());
         decision.state = STATE_INNINGS_OVER;
         decision.holdTestBreak = true;
     } else {

@@ -1,5 +1,6 @@
 #include "game/scoring/MatchStatistics.h"
 
+#include "game/scoring/InningsOverScreens.h"
 #include "game/scoring/PlayerTables.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/ProgramModule.h"
@@ -208,13 +209,14 @@ void MatchStatistics::ResetDataAfterInningIsOver() {
 
 void MatchStatistics::SetTargetScore() { targetScore = teamScore + 1; }
 
-std::int32_t PowerPlayTotal(const InningData& innings) {
-    std::int64_t total = 0;
-    for (const BatsmanStats& b : innings.batsmanStats) {
-        const std::int64_t wickets = b.howOut != OutType::kNone ? 1 : 0;
-        total += 100LL * b.singles + 200LL * b.twos + 300LL * b.threes + 600LL * b.fours + 1000LL * b.sixes +
-                 1500LL * b.noBallFours + 2000LL * b.noBallSixes -
-                 200LL * (static_cast<std::int64_t>(b.dots) - wickets) - 500LL * wickets;
+void MatchStatistics::RebuildPlayerProperties(std::int32_t battingSide) const {
+    if (currentInnings != nullptr) {
+        ::RebuildPlayerProperties(battingSide, currentInnings->battingOrder);
     }
-    return static_cast<std::int32_t>(total);
 }
+
+std::int32_t MatchStatistics::IncomingBattingSide() const {
+    return commonData != nullptr ? commonData->bowlingTeam : -1;
+}
+
+std::int32_t PowerPlayTotal(const InningData& innings) { return TallyPoints(innings).total; }

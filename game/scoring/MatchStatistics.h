@@ -76,6 +76,14 @@ public:
     void ResetDataAfterInningIsOver();
     /// `targetScore` = `teamScore` + 1.
     void SetTargetScore();
+    /// The players' properties of the current innings, batted by `battingSide`, rebuilt from its
+    /// batting order (`RebuildPlayerProperties`): at the start of each innings and when a saved
+    /// match is resumed, so that a batsman choice of an earlier innings or session is not carried
+    /// over. Nothing without a current innings.
+    void RebuildPlayerProperties(std::int32_t battingSide) const;
+    /// The batting side of an innings that has just been made current: the side fielding until now,
+    /// as the walk-off that follows changes the sides over; -1 without common data.
+    [[nodiscard]] std::int32_t IncomingBattingSide() const;
 
     // ---- One delivery (DeliveryScoring.cpp) ----
 
@@ -283,5 +291,5 @@ private:
 
 /// The power-play total of an innings, rebuilt from its batsmen's run buckets: 100 a single, 200 a
 /// two, 300 a three, 600 a four, 1000 a six, 1500 and 2000 a four and a six off a no-ball, -200 a
-/// dot ball without a wicket and -500 a wicket.
+/// dot ball without a wicket (a count that stops at zero) and -500 a wicket; the summaries' total.
 [[nodiscard]] std::int32_t PowerPlayTotal(const InningData& innings);

@@ -108,6 +108,23 @@ PlayerPropertyTable& PlayerProperties() { return LiveProperties(); }
 
 void ResetPlayerProperties() { LiveProperties() = PlayerPropertiesTemplate; }
 
+void RebuildPlayerProperties(std::int32_t team, const std::array<std::uint8_t, kBattingSlots>& battingOrder) {
+    if (team < 0 || static_cast<std::size_t>(team) >= kTableTeams) {
+        return;
+    }
+    ResetPlayerProperties();
+    const auto side = static_cast<std::size_t>(team);
+    for (std::size_t slot = 0; slot < kBattingSlots; ++slot) {
+        const std::size_t player = battingOrder[slot];
+        if (player >= kBattingSlots) {
+            continue;
+        }
+        for (const std::size_t byte : {kHandednessByte, kRatingByte}) {
+            LiveProperties()[side][slot][byte] = PlayerPropertiesTemplate[side][player][byte];
+        }
+    }
+}
+
 bool IsLeftHanded(std::int32_t team, std::int32_t slot) {
     if (team < 0 || static_cast<std::size_t>(team) >= kTableTeams || slot < 0 ||
         static_cast<std::size_t>(slot) >= kBattingSlots) {

@@ -42,6 +42,13 @@ extern const PlayerPropertyTable PlayerPropertiesTemplate;
 /// Copies the template into `PlayerProperties()`, undoing every swap.
 void ResetPlayerProperties();
 
+/// The one rule that ties the properties to an innings: `PlayerProperties()` is read by batting slot,
+/// and slot i of `team` carries the handedness and rating of the roster player that `battingOrder`
+/// puts in it (the other bytes stay with the slot, as the batsman choice leaves them); every other
+/// side gets its template values. A position outside the roster keeps the slot's own template entry.
+/// Nothing happens for an id that is no team.
+void RebuildPlayerProperties(std::int32_t team, const std::array<std::uint8_t, kBattingSlots>& battingOrder);
+
 /// Whether the player of `team` at roster position `slot` bats left-handed; false for an id outside
 /// the tables.
 [[nodiscard]] bool IsLeftHanded(std::int32_t team, std::int32_t slot);

@@ -1,4 +1,5 @@
-// The summaries of a Test's lunch, tea and close of play.
+// The summaries of a Test's lunch, tea and close of play, and the large layout's two further cards of
+// the end of a Test and of tea.
 
 #include <cstdlib>
 
@@ -154,6 +155,51 @@ void RenderLunchSummeryIpad(MatchStatistics& stats, ScreenServices& services, Su
     ScreenDrawList list;
     ComposeSessionSummary(stats, services.Button(), matchState, list, true);
     ScaleToLargeLayout(list);
+    state.continuePressed = 0;
+    PaintScreen(list, stats, services);
+}
+
+namespace {
+
+// The large layout's two further cards, in its own coordinates.
+constexpr PixelPoint kEndOfTestResult{107, 616};
+constexpr PixelPoint kLargeCardContinue{837, 626};
+
+void AddLargeCardBackground(ScreenDrawList& list) {
+    AddCommonBackground(list);
+    ScaleToLargeLayout(list);
+}
+
+}  // namespace
+
+void ComposeEndTestMatchCard(const MatchStatistics& stats, ScreenDrawList& list) {
+    AddLargeCardBackground(list);
+    // The common summary parts of a Test that come between draw nothing.
+    if (stats.userMatchTotal > stats.oppMatchTotal) {
+        list.Text(kEndOfTestResult.x, kEndOfTestResult.y, kBodyFont, "User Won.");
+    } else if (stats.userMatchTotal < stats.oppMatchTotal) {
+        list.Text(kEndOfTestResult.x, kEndOfTestResult.y, kBodyFont, "Opp Won.");
+    } else {
+        list.Text(kEndOfTestResult.x, kEndOfTestResult.y, kSecondBodyFont, "Match Draw.");
+    }
+    list.Text(kLargeCardContinue.x, kLargeCardContinue.y, kBodyFont, "Continue");
+}
+
+void ComposeTeaBreakCard(ScreenDrawList& list) {
+    AddLargeCardBackground(list);
+    list.Text(kLargeCardContinue.x, kLargeCardContinue.y, kBodyFont, "Continue");
+}
+
+void RenderEndTestMatchSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state) {
+    ScreenDrawList list;
+    ComposeEndTestMatchCard(stats, list);
+    state.continuePressed = 0;
+    PaintScreen(list, stats, services);
+}
+
+void RenderTeaBreakSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state) {
+    ScreenDrawList list;
+    ComposeTeaBreakCard(list);
     state.continuePressed = 0;
     PaintScreen(list, stats, services);
 }

@@ -53,3 +53,14 @@ void RenderLunchSummeryIpad(MatchStatistics& stats, ScreenServices& services, Su
 /// `CGamePlayModule::RenderLunchBreakSummery`: the session summary in the layout the engine reports.
 void RenderLunchBreakSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
                              std::int32_t matchState);
+
+/// The large layout's end-of-Test card (`CGamePlayModule::RenderEndTestMatchSummery`), in its
+/// coordinates: the background, "User Won." or "Opp Won." by the two sides' match totals, or
+/// "Match Draw." when they are level, and the "Continue" label. No page of the match draws it.
+void ComposeEndTestMatchCard(const MatchStatistics& stats, ScreenDrawList& list);
+/// The large layout's tea-break card (`CGamePlayModule::RenderTeaBreakSummery`): the background and
+/// the "Continue" label. No page of the match draws it.
+void ComposeTeaBreakCard(ScreenDrawList& list);
+/// Draw the two cards; each clears the Continue byte.
+void RenderEndTestMatchSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state);
+void RenderTeaBreakSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state);

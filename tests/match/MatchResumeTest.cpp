@@ -229,4 +229,24 @@ TEST_F(MatchResume, AResumedMatchKeepsItsNamesWhenTheSidesChangeOver) {
     EXPECT_STREQ(card.innings2->playerNames[0], RosterNameTable[kTeamAustralia][0]);
 }
 
+TEST_F(MatchResume, AResumedMatchGivesAChosenBatsmanHisOwnHandAndRating) {
+    StartQuickMatch(false);
+    Data().battingTeam = 0;
+    Data().bowlingTeam = 4;
+    Bowl({1, 0});
+    // The user sent Australia's roster position 5 (left-handed, 20) in at slot 2 for position 3.
+    InningData& innings = *Match().matchStats->currentInnings;
+    std::swap(innings.battingOrder[2], innings.battingOrder[4]);
+    Leave();
+    ResetPlayerProperties();
+    StartQuickMatch(true);
+    ASSERT_EQ(Match().currentState, STATE_NEXT_BALL);
+    ASSERT_EQ(Match().matchStats->currentInnings->battingOrder[2], 4);
+    EXPECT_TRUE(IsLeftHanded(0, 2));
+    EXPECT_FALSE(IsLeftHanded(0, 4));
+    EXPECT_EQ(PlayerProperties()[0][2][kRatingByte], 20);
+    EXPECT_EQ(PlayerProperties()[0][4][kRatingByte], 25);
+    EXPECT_TRUE(PlayerProperties()[4] == PlayerPropertiesTemplate[4]);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "commonSrc/core/InputManager.h"
 #include "game/match/GamePlayModule.h"
+#include "game/scoring/MatchStatistics.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "tests/match/MatchFixture.h"
@@ -70,6 +71,22 @@ TEST_F(PausePage, OptionsLeadWhereTheySay) {
     EXPECT_EQ(Match().pauseSelection, 2);
     EXPECT_EQ(Match().pause.quitConfirmShown, 1);
     EXPECT_EQ(Match().pause.menuShown, 0);
+}
+
+TEST_F(PausePage, TheBattingCardIsDrawnOverTheMenuWhileItIsUp) {
+    ASSERT_NE(Match().matchStats, nullptr);
+    const auto cardCuts = [this] {
+        images.cuts.clear();
+        handler->RenderModuleHandler();
+        int panel = 0;
+        for (const PictureCut& cut : images.cuts) {
+            panel += cut.image.find("match_data_page") != std::string::npos ? 1 : 0;
+        }
+        return panel;
+    };
+    EXPECT_EQ(cardCuts(), 0) << "the menu alone";
+    Match().matchStats->battingCardShown = 1;
+    EXPECT_GT(cardCuts(), 0) << "the card's panel over the menu";
 }
 
 TEST_F(PausePage, DeclareIsNoOptionOfALimitedOversMatch) {

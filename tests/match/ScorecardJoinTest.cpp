@@ -9,6 +9,7 @@
 
 #include "game/match/GamePlayModule.h"
 #include "game/scoring/MatchStatistics.h"
+#include "game/scoring/PlayerTables.h"
 #include "game/scoring/ScoreboardPage.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
@@ -171,6 +172,32 @@ TEST_F(ScorecardJoin, TheUsersChoiceOfBowlerPulsesItsContinueAndPlayGoesOn) {
         Frames(1);
     }
     EXPECT_EQ(Match().currentState, STATE_NEXT_BALL);
+}
+
+TEST_F(ScorecardJoin, AChosenBatsmanBatsWithHisOwnHandForTheWalkInAndPlayUntilHisInningsEnds) {
+    // Australia's roster: position 3 bats right-handed rated 25, position 5 left-handed rated 20.
+    Data().battingTeam = 0;
+    Data().bowlingTeam = 4;
+    ResetPlayerProperties();
+    Stats().isUserBowling = 0;
+    Stats().newBatsmanId = 2;
+    EnterScoreboard(Stats(), kBatsmanChoice);
+    constexpr std::int32_t kRowFive = 64 + 15 * 4 + 1;
+    (void)UpdateMatchStats(Stats(), {60, kRowFive, true, false, false, false, false, 0}, false);
+    (void)UpdateMatchStats(Stats(), {400, 260, false, true, false, true, false, 0}, false);
+    ASSERT_EQ(Stats().currentInnings->battingOrder[2], 4) << "the batting order is no longer 0..10";
+    Data().striker = 2;
+    EXPECT_FALSE(Match().sceneScorecard.RightHanded(2)) << "the walk-in names his hand";
+    EXPECT_TRUE(Match().services.StrikerLeftHanded()) << "play mirrors him";
+    EXPECT_TRUE(Match().sceneScorecard.RightHanded(4)) << "and the player he swapped with";
+    EXPECT_EQ(PlayerProperties()[0][2][kRatingByte], 20);
+
+    // A new innings starts with every side as the team sheet has it, and the order it bats in.
+    Stats().teamScore = 37;
+    Stats().oversBowled = Stats().OversSetting();
+    Stats().overComplete = 1;
+    ASSERT_TRUE(Match().CheckForInningsOver());
+    EXPECT_TRUE(PlayerProperties() == PlayerPropertiesTemplate);
 }
 
 }  // namespace

@@ -345,4 +345,33 @@ TEST_F(TestScreens, SessionSummariesNameTheBreakAndTheStateOfTheMatch) {
     EXPECT_EQ(At(tea, 164, 210), "ENGLAND needs 121 Runs to win.") << "210 + 150 + 1 - 180 - 60";
 }
 
+TEST_F(TestScreens, LargeEndOfTestAndTeaCardsSayWhoWonAndContinue) {
+    struct Case {
+        std::int32_t user;
+        std::int32_t opponent;
+        const char* result;
+        std::uint8_t font;
+    };
+    for (const Case& c : {Case{412, 388, "User Won.", kBodyFont}, Case{300, 301, "Opp Won.", kBodyFont},
+                          Case{250, 250, "Match Draw.", kSecondBodyFont}}) {
+        SCOPED_TRACE(c.result);
+        stats.userMatchTotal = c.user;
+        stats.oppMatchTotal = c.opponent;
+        ScreenDrawList list;
+        ComposeEndTestMatchCard(stats, list);
+        const ScreenOp* result = list.TextAt(107, 616);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(std::string(result->Text()), c.result);
+        EXPECT_EQ(result->font, c.font);
+        EXPECT_EQ(At(list, 837, 626), "Continue");
+    }
+    ScreenDrawList tea;
+    ComposeTeaBreakCard(tea);
+    EXPECT_EQ(At(tea, 837, 626), "Continue");
+    EXPECT_EQ(CountTexts(tea, 837), 1);
+    state.continuePressed = 1;
+    RenderTeaBreakSummery(stats, services, state);
+    EXPECT_EQ(state.continuePressed, 0);
+}
+
 }  // namespace

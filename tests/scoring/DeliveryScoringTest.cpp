@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/scoring/InningsOverScreens.h"
 #include "tests/scoring/ScoringFixture.h"
 
 namespace {
@@ -161,6 +162,33 @@ TEST_F(ScoringTest, PowerPlayTotalNetsAWicketBallAtMinusFiveHundred) {
     // 100 + 200 + 300 + 600 + 1000 + 1500 + 2000 - 200 (dot) - 500 (wicket on a dot) by hand.
     Bowl({Runs(1), Runs(2), Runs(3), Runs(4), Runs(6), NoBall(4), NoBall(6), Dot, Out(OutType::kBowled)});
     EXPECT_EQ(PowerPlayTotal(Innings()), 5000);
+}
+
+TEST_F(ScoringTest, PowerPlayRunOutsOffScoringBallsNeverEarnPointsForMissingDots) {
+    struct Case {
+        const char* what;
+        std::vector<Ball> balls;
+        std::int32_t total;  // By hand from the points table.
+    };
+    const std::vector<Case> cases{
+        {"a run out off a single: 100 - 500", {Out(OutType::kRunOut, 1, 1)}, -400},
+        {"then the striker run out off a two",
+         {Out(OutType::kRunOut, 1, 1), Out(OutType::kRunOut, 2)},
+         100 + 200 - 1000},
+        {"a dot and a run out off a two net as the rule has it",
+         {Dot, Out(OutType::kRunOut, 2, 1)},
+         200 - 500},
+        {"a run out of the non-striker off a dot ball", {Out(OutType::kRunOut, 0, 1)}, -500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartMatch(10);
+        for (const Ball& ball : c.balls) {
+            Bowl(ball);
+        }
+        EXPECT_EQ(PowerPlayTotal(Innings()), c.total);
+        EXPECT_GE(TallyPoints(Innings()).zeros, 0);
+    }
 }
 
 TEST_F(ScoringTest, OddRunsAndTheOversEndChangeEnds) {
