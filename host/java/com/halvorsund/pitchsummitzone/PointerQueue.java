@@ -3,9 +3,11 @@ package com.halvorsund.pitchsummitzone;
 import java.util.ArrayDeque;
 
 /**
- * Pointer events waiting for the next frame. The game notices a tap only when a frame sees the finger
- * down and a later frame sees it lifted, so within one frame a down is never followed by an up, nor an
- * up by a down: the second event and everything after it wait for the next frame.
+ * Pointer events waiting for the next frame. The game reads the finger once a frame, so every change
+ * of the finger must be seen by a frame of its own: a tap counts only when one frame sees the finger
+ * down and a later one sees it lifted, and a swipe starts where the first frame saw the finger. Within
+ * one frame, therefore, a down is the last event, and an up comes only first: a move after a down, an
+ * up after a move and a down after an up wait for the next frame, with everything behind them.
  */
 final class PointerQueue {
     /** Host event codes of the pointer. */
@@ -26,15 +28,17 @@ final class PointerQueue {
 
     /** Hands the events that belong to the coming frame to {@code sink}, in order. */
     void deliverFrame(Sink sink) {
-        boolean wentDown = false;
+        boolean moved = false;
         boolean wentUp = false;
         while (!pending.isEmpty()) {
             Event next = pending.peekFirst();
-            if ((next.code == UP && wentDown) || (next.code == DOWN && wentUp)) break;
+            if ((next.code == UP && moved) || (next.code == DOWN && wentUp)) break;
             pending.removeFirst();
-            if (next.code == DOWN) wentDown = true;
-            if (next.code == UP) wentUp = true;
             sink.pointer(next.code, next.x, next.y);
+            // The frame must see where the finger went down before it moves or lifts.
+            if (next.code == DOWN) break;
+            if (next.code == DRAG) moved = true;
+            if (next.code == UP) wentUp = true;
         }
     }
 

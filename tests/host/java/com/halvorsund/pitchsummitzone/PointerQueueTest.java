@@ -33,11 +33,12 @@ public class PointerQueueTest {
     }
 
     @Test
-    public void aDownAndItsUpNeverShareAFrame() {
+    public void eachChangeOfTheFingerGetsAFrameOfItsOwn() {
         Object[][] cases = {
             {new int[] {D, U}, List.of(List.of(D), List.of(U))},
-            {new int[] {D, M, M, U}, List.of(List.of(D, M, M), List.of(U))},
-            {new int[] {M, U, D, M}, List.of(List.of(M, U), List.of(D, M))},
+            // A swipe that arrives all at once still starts where the finger went down.
+            {new int[] {D, M, M, U}, List.of(List.of(D), List.of(M, M), List.of(U))},
+            {new int[] {M, U, D, M}, List.of(List.of(M), List.of(U), List.of(D), List.of(M))},
             {new int[] {D, U, D, U}, List.of(List.of(D), List.of(U), List.of(D), List.of(U))},
             {new int[] {M, M, M}, List.of(List.of(M, M, M))},
         };
