@@ -163,6 +163,9 @@ private:
     void WalkOutAfterBreakStep();
     /// The screens' Continue has completed; the press is used up.
     bool ContinueTaken();
+    /// A scene that ends on Continue takes only presses made while it shows: one still held from
+    /// the screen before, with Continue's number, is let go.
+    void ForgetEarlierPresses();
     /// The break's figures back on time-based playback: the batsmen (only the striker when
     /// `strikerOnly`), the umpire and the whole fielding side.
     void BreakFiguresTimeBased(bool strikerOnly) const;

@@ -262,6 +262,9 @@ void CutScenePage::TestOverSetUp() {
     StartCamera(camera_paths::kBatsmanWalkIn, false);
     match_.summaryScreens.summaryFirstFrame = 1;
     match_.summaryScreens.wholeSeriesShown = 0;
+    // One left held by the last screen of play would leave on the first frame, before the summary
+    // has settled or shown the result.
+    ForgetEarlierPresses();
 }
 
 void CutScenePage::TestOverStep() {

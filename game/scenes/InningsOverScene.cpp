@@ -162,6 +162,10 @@ void CutScenePage::UpdateInningOverCutscene() {
     // The byte has done its work here; left set, it would end the next summary screen at once.
     match_.summaryScreens.continuePressed = 0;
     match_.sceneTime = 0;
+    // The innings rule held the day's breaks while the sides changed over; they are taken from here,
+    // so a break that fell due with the innings' last ball comes before the next innings, and the
+    // days go on being counted into it.
+    match_.delivery.matchOverLatch = 0;
     if (!match_.SwitchStates()) {
         match_.SetNewState(STATE_OPENERS_WALK_OUT, 0);
     }

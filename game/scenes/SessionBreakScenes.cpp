@@ -71,6 +71,7 @@ void TimeBased(Puppet* puppet) {
 
 void CutScenePage::BreakWalkOffSetUp() {
     const bool closeOfPlay = match_.currentState == STATE_STUMPS;
+    ForgetEarlierPresses();
     FieldersToAlert();
     sceneClipPlaying_ = PrepareFigure(Striker(), player_clips::kEndBatsmen[0], closeOfPlay);
     PrepareFigure(NonStriker(), player_clips::kEndBatsmen[1], closeOfPlay);
@@ -126,6 +127,7 @@ void CutScenePage::CloseOfPlayStep() {
 }
 
 void CutScenePage::TeaSetUp() {
+    ForgetEarlierPresses();
     FieldersToAlert();
     PrepareFigure(Striker(), player_clips::kTeaBatsman, true);
     for (std::size_t slot = 0; slot < kBreakGroup; ++slot) {
@@ -234,6 +236,11 @@ void CutScenePage::WalkOutAfterBreakStep() {
     if (afterTea) {
         UpdateCrowd();
     }
+}
+
+void CutScenePage::ForgetEarlierPresses() {
+    match_.summaryScreens.continuePressed = 0;
+    match_.button.Rest(match_.button.width, match_.button.height);
 }
 
 bool CutScenePage::ContinueTaken() {

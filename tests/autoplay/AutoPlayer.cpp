@@ -310,6 +310,8 @@ bool AutoPlayer::PlayMatch() {
     innings_.clear();
     deliveriesSeen_ = 0;
     matchFrames_ = 0;
+    breaksTaken_ = {};
+    stateAfterStep_ = -1;
     std::string signature;
     int unchanged = 0;
     bool reported = false;
@@ -328,6 +330,12 @@ bool AutoPlayer::PlayMatch() {
         const CGamePlayModule* current = TheMatch(*rig_);
         if (current == nullptr) break;
         const CGamePlayModule& after = *current;
+        if (after.currentState != stateAfterStep_) {
+            stateAfterStep_ = after.currentState;
+            constexpr std::array<std::int32_t, 3> kBreaks{STATE_LUNCH, STATE_TEA, STATE_STUMPS};
+            const auto taken = std::find(kBreaks.begin(), kBreaks.end(), stateAfterStep_);
+            if (taken != kBreaks.end()) ++breaksTaken_[static_cast<std::size_t>(taken - kBreaks.begin())];
+        }
         std::ostringstream now;
         now << after.currentState;
         if (after.matchStats != nullptr) {
@@ -487,8 +495,13 @@ bool AutoPlayer::CheckCard(const CGamePlayModule& match) {
 void AutoPlayer::PrintMatch(CGamePlayModule& match) const {
     std::ostringstream line;
     line << "{\"mode\":\"" << ModeName(options_.mode) << "\",\"seed\":" << options_.seed << ",\"result\":\""
-         << ResultOf(*match.matchStats, options_.mode) << "\",\"frames\":" << matchFrames_
-         << ",\"innings\":[";
+         << ResultOf(*match.matchStats, options_.mode) << "\",\"frames\":" << matchFrames_;
+    if (options_.mode == PlayMode::kTest) {
+        line << ",\"day\":" << match.matchStats->testMatchStats.currentDay
+             << ",\"lunches\":" << breaksTaken_[0] << ",\"teas\":" << breaksTaken_[1]
+             << ",\"closes\":" << breaksTaken_[2];
+    }
+    line << ",\"innings\":[";
     bool first = true;
     for (const InningsFigures& figures : innings_) {
         const InningData& record = *figures.record;

@@ -7,6 +7,7 @@
 // it prints the seed and the state on standard error and Run() returns 1. So it does when the
 // scorecard stops adding up (checked after every ball, with the card printed).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -78,4 +79,7 @@ private:
     std::int32_t matchFrames_ = 0;
     std::string cardSignature_;
     std::int32_t lastCheckedState_ = -1;
+    /// A Test's breaks as the match went into them: lunch, tea and the close of play.
+    std::array<std::int32_t, 3> breaksTaken_{};
+    std::int32_t stateAfterStep_ = -1;
 };

@@ -1,6 +1,7 @@
 # Runs the automatic player for a ctest entry and passes only when every match it was asked for
 # finished with its line of figures and every check held (exit code 0).
-#   cmake -DAUTOPLAY=<program> -DSAVES=<folder> -DMATCHES=<n> -DARGS=<;-list> -P RunMatches.cmake
+#   cmake -DAUTOPLAY=<program> -DSAVES=<folder> -DMATCHES=<n> -DARGS=<;-list> [-DEXPECT=<regex>]
+#         -P RunMatches.cmake
 # The save folder starts empty, as on a new device: the first match offers the tutorials.
 file(REMOVE_RECURSE "${SAVES}")
 file(MAKE_DIRECTORY "${SAVES}")
@@ -17,5 +18,12 @@ string(REGEX MATCHALL "\\{\"mode\":[^\n]*\"innings\":\\[[^\n]*\\]\\}" lines "${o
 list(LENGTH lines finished)
 if(NOT finished EQUAL MATCHES)
   message(FATAL_ERROR "${finished} of ${MATCHES} matches reported their figures:\n${err}")
+endif()
+# What the figures must also show, when the entry names it (-DEXPECT=<regular expression>).
+if(DEFINED EXPECT AND NOT EXPECT STREQUAL "")
+  string(REGEX MATCH "${EXPECT}" shown "${out}")
+  if(shown STREQUAL "")
+    message(FATAL_ERROR "the figures do not show ${EXPECT}")
+  endif()
 endif()
 file(REMOVE_RECURSE "${SAVES}")

@@ -269,6 +269,25 @@ TEST_F(MatchEnd, ASingleTestLeavesOnTheFirstContinueWhateverTheSeriesRecordHolds
     EXPECT_EQ(File("testmatchdata.txt"), "##\r\n") << "a drawn Test leaves nothing to resume";
 }
 
+// A press of play's last screen, finished and still held with Continue's number, is not the
+// summary's: the Test's result is settled and shown before a Continue of its own leaves.
+TEST_F(MatchEnd, APressLeftHeldFromPlayDoesNotTakeTheTestsSummaryAway) {
+    StartTest(false);
+    Match().matchStats->resultCode = kResultPlayBegun;  // The days ran out in the first innings.
+    Match().button.StartPress(1, 180, 39);
+    Match().button.pulseRunning = 0;
+    Match().summaryScreens.continuePressed = 1;
+    Match().SetNewState(STATE_WINNING_SCENE, 0);
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        ASSERT_EQ(handler->currentModule->GetSelfID(), kModuleMatch) << "left on frame " << frame;
+        ASSERT_EQ(Match().switchPending, 0) << "the summary waits for its own Continue";
+    }
+    EXPECT_EQ(Match().matchStats->resultCode, kResultLevel);
+    Tap(kSummaryContinueX, kSummaryContinueY);
+    EXPECT_EQ(Match().switchPending, 1);
+}
+
 TEST_F(MatchEnd, EveryCameraPathTheScenesPlayIsRegisteredWithTheMatch) {
     std::vector<std::string_view> registered;
     const auto add = [&](const auto& set) { registered.insert(registered.end(), set.begin(), set.end()); };

@@ -12,6 +12,7 @@
 #include "game/competitions/MatchResumeFile.h"
 #include "game/match/GamePlayModule.h"
 #include "game/scenes/CutScenePage.h"
+#include "game/scoring/MatchStatistics.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/ModuleId.h"
@@ -183,6 +184,40 @@ TEST_F(InningsOverScene, APowerPlayInningsEmptiesItsSaveAndContinueLeavesForTheM
     EXPECT_EQ(Match().requestedModule, kModuleMenu);
     EXPECT_EQ(Match().statePending, 0);
     EXPECT_EQ(Data().cameraManager->currentView, kViewBowlersEnd);
+}
+
+// The innings rule holds the day's breaks while the sides change over. Once the summary's Continue
+// is pressed they count again: a break due with the innings' last ball comes first, and the days of
+// the innings after it end as they should.
+TEST_F(InningsOverScene, InATestTheBreakDueAsTheInningsEndedFollowsTheSummary) {
+    struct Case {
+        const char* name;
+        std::uint8_t MatchStatistics::*flag;
+        std::int32_t next;
+    };
+    for (const Case& c : {Case{"none", nullptr, STATE_OPENERS_WALK_OUT},
+                          Case{"lunch", &MatchStatistics::lunchBreak, STATE_LUNCH},
+                          Case{"tea", &MatchStatistics::teaBreak, STATE_TEA},
+                          Case{"close of play", &MatchStatistics::dayOver, STATE_STUMPS},
+                          Case{"last day over", &MatchStatistics::matchOver, STATE_WINNING_SCENE}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Data().limitedOvers = 0;
+        Data().quickMatch = 0;
+        Data().testMatch = 1;
+        ASSERT_NE(Match().matchStats, nullptr);
+        MatchStatistics& stats = *Match().matchStats;
+        stats.remainingOversToday = 4;
+        if (c.flag != nullptr) {
+            stats.*c.flag = 1;
+        }
+        Match().delivery.matchOverLatch = 1;
+        Enter();
+        Frame();
+        Press(kContinueX, kContinueY, kContinueX, kContinueY);
+        EXPECT_TRUE(Requested(c.next)) << Match().requestedState;
+        EXPECT_EQ(Match().delivery.matchOverLatch, 0);
+    }
 }
 
 TEST_F(InningsOverScene, ATestsSummaryClosesTheInningsChange) {

@@ -126,6 +126,22 @@ TEST_F(SessionBreakScenes, AContinueOnTheWalkOffEndsItButLeavesTheSummaryWaiting
     }
 }
 
+TEST_F(SessionBreakScenes, APressLeftHeldFromPlayDoesNotEndTheLunchOrTeaScene) {
+    for (const std::int32_t scene : {STATE_LUNCH, STATE_TEA}) {
+        // The last screen of play let its Continue pulse run out with the press still held.
+        Match().button.StartPress(1, 99, 21);
+        Match().button.pulseRunning = 0;
+        Match().summaryScreens.continuePressed = 1;
+        Enter(scene);
+        for (int i = 0; i < 20; ++i) {
+            Frame();
+        }
+        EXPECT_EQ(Match().statePending, 0) << "the scene plays on: " << scene;
+        PressContinue();
+        EXPECT_TRUE(Requested(scene == STATE_LUNCH ? STATE_SESSION_SUMMARY_1 : STATE_SESSION_SUMMARY_2));
+    }
+}
+
 TEST_F(SessionBreakScenes, TheDayEndSummaryLeadsToTheNextMorning) {
     Enter(STATE_SESSION_SUMMARY_3);
     Frame();
