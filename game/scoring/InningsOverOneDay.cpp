@@ -31,6 +31,8 @@ constexpr PixelPoint kSecondScore{50, 200};
 constexpr PixelPoint kRequiredRate{SmallX(11), SmallY(67)};
 constexpr PixelPoint kTarget{36, 255};
 constexpr PixelPoint kPointsBanner{53, 4};
+// The large layout gives the best players' rows their own pitch.
+constexpr int kLargeRowPitch = 29;
 constexpr PixelPoint kPointsTitle{70, 16};
 
 // The points summary's rows: the row's height percentage, its label, and what it counts.
@@ -85,11 +87,18 @@ constexpr int kEqualsX = kProductX - 12;
 
 }  // namespace
 
-const PointsWording kSmallPointsWording{
-    "Number of Wkts", "       Points Earned = ", "       Points Deducted = ", "       Total Score = ", true};
-const PointsWording kLargePointsWording{
-    "Number of wkt", "                            Points Earned = ",
-    "                          Points Deducted = ", "                             Total Score = ", true};
+const PointsWording kSmallPointsWording{"Number of Wkts",
+                                        "       Points Earned = ",
+                                        "       Points Deducted = ",
+                                        "       Total Score = ",
+                                        true,
+                                        false};
+const PointsWording kLargePointsWording{"Number of wkt",
+                                        "                            Points Earned = ",
+                                        "                          Points Deducted = ",
+                                        "                             Total Score = ",
+                                        true,
+                                        true};
 
 namespace {
 
@@ -123,13 +132,23 @@ std::int32_t Value(const PointsTally& t, Tally what) {
     return 0;
 }
 
-void AddBothSides(ScreenDrawList& list, int left, int right) {
+void AddBothSides(ScreenDrawList& list, int left, int right, bool large) {
     list.Flag(kFirstFlag.x, kFirstFlag.y, left, kReducedFlag);
     list.Flag(kSecondFlag.x, kSecondFlag.y, right, kReducedFlag);
-    AddTitleBanner(list, kFirstBanner);
-    AddTitleBanner(list, kSecondBanner);
-    list.CentredText(kFirstName.x, kFirstName.y, kHeadingFont, "%s", TeamName(left));
-    list.CentredText(kSecondName.x, kSecondName.y, kHeadingFont, "%s", TeamName(right));
+    AddTitleBanner(list, kFirstBanner, large);
+    AddTitleBanner(list, kSecondBanner, large);
+    if (!large) {
+        list.CentredText(kFirstName.x, kFirstName.y, kHeadingFont, "%s", TeamName(left));
+        list.CentredText(kSecondName.x, kSecondName.y, kHeadingFont, "%s", TeamName(right));
+        return;
+    }
+    // The names are centred on the large banners.
+    const std::size_t first = list.size();
+    list.CentredText(BannerCentreX(kFirstBanner, true), ToLargeY(kFirstName.y), kHeadingFont, "%s",
+                     TeamName(left));
+    list.CentredText(BannerCentreX(kSecondBanner, true), ToLargeY(kSecondName.y), kHeadingFont, "%s",
+                     TeamName(right));
+    list.MarkPlacedFrom(first);
 }
 
 void AddRate(ScreenDrawList& list, PixelPoint at, const char* label, std::int32_t hundredths) {
@@ -173,8 +192,8 @@ std::int32_t RunRateHundredths(std::int32_t runs, std::int32_t balls) {
 }
 
 void ComposeInningsOverOneDay(const MatchStatistics& stats, const ButtonPressBlock& button,
-                              ScreenDrawList& list, bool largeWording) {
-    const char* of = largeWording ? "of" : "off";
+                              ScreenDrawList& list, bool large, bool continuePressed) {
+    const char* of = large ? "of" : "off";
     AddCommonBackground(list);
     const ICommonModuleDataBase* data = stats.commonData;
     if (data == nullptr || stats.innings1 == nullptr || stats.innings2 == nullptr) {
@@ -185,7 +204,7 @@ void ComposeInningsOverOneDay(const MatchStatistics& stats, const ButtonPressBlo
     const int chasers = data->battingTeam;
     const InningData& first = *stats.innings1;
     const InningData& second = *stats.innings2;
-    AddBothSides(list, setters, chasers);
+    AddBothSides(list, setters, chasers, large);
     list.Text(kFormat.x, kFormat.y, kBodyFont, "%d overs match at %s", data->overs, VenueName(data->stadium));
     // The change of innings has started the chase's count of balls; the first innings keeps its part over.
     const auto partOver = static_cast<std::int32_t>(first.ballsThisOver);
@@ -196,11 +215,17 @@ void ComposeInningsOverOneDay(const MatchStatistics& stats, const ButtonPressBlo
     const auto batsmen = BestBatsmen(first);
     const auto bowlers = BestBowlers(first);
     for (std::size_t r = 0; r < kRows.size(); ++r) {
-        list.Text(kBatsmanX, kRows[r], kBodyFont, "%s   ", BatsmanName(first, setters, batsmen[r]));
-        list.Text(kBatsmanRunsX, kRows[r], kBodyFont, "%u", first.batsmanStats[batsmen[r]].runs);
+        const std::size_t firstStep = list.size();
+        const int y = large ? ToLargeY(kRows[0]) + kLargeRowPitch * static_cast<int>(r) : kRows[r];
+        const auto x = [large](int small) { return large ? ToLargeX(small) : small; };
+        list.Text(x(kBatsmanX), y, kBodyFont, "%s   ", BatsmanName(first, setters, batsmen[r]));
+        list.Text(x(kBatsmanRunsX), y, kBodyFont, "%u", first.batsmanStats[batsmen[r]].runs);
         const BowlerStats& bowler = first.bowlerStats[bowlers[r]];
-        list.Text(kBowlerX, kRows[r], kBodyFont, "%s   ", BowlerName(chasers, bowlers[r]));
-        list.Text(kBowlerFiguresX, kRows[r], kBodyFont, "%u/%u", bowler.runsConceded, bowler.wickets);
+        list.Text(x(kBowlerX), y, kBodyFont, "%s   ", BowlerName(chasers, bowlers[r]));
+        list.Text(x(kBowlerFiguresX), y, kBodyFont, "%u/%u", bowler.runsConceded, bowler.wickets);
+        if (large) {
+            list.MarkPlacedFrom(firstStep);
+        }
     }
     list.Text(kSecondScore.x, kSecondScore.y, kBodyFont, "%s %u/%u %s %u.%d overs", TeamName(chasers),
               second.totalRuns, second.wicketsDown, of, second.oversPlayed, stats.ballsBowled);
@@ -209,7 +234,7 @@ void ComposeInningsOverOneDay(const MatchStatistics& stats, const ButtonPressBlo
         RunRateHundredths(stats.targetScore, stats.ballsBowled + 6 * static_cast<std::int32_t>(data->overs)));
     list.Text(kTarget.x, kTarget.y, kBodyFont, "%s needs %d runs to win", TeamName(chasers),
               stats.targetScore);
-    AddSummaryContinue(list, button);
+    AddSummaryContinue(list, button, large, continuePressed);
 }
 
 void ComposePointsSummarySmall(const MatchStatistics& stats, const ButtonPressBlock& button,
@@ -251,8 +276,8 @@ void ComposePointsSummarySmall(const MatchStatistics& stats, const ButtonPressBl
             }
         }
     }
-    AddSummaryContinue(list, button);
-    AddTitleBanner(list, kPointsBanner);
+    AddSummaryContinue(list, button, wording.large);
+    AddTitleBanner(list, kPointsBanner, wording.large);
     list.Text(kPointsTitle.x, kPointsTitle.y, kHeadingFont, "SCORE SUMMARY");
 }
 
@@ -314,7 +339,7 @@ void RenderInningOverOneDayScreedIpad(MatchStatistics& stats, ScreenServices& se
         }
         ComposePointsSummarySmall(stats, services.Button(), state, list, wording);
     } else {
-        ComposeInningsOverOneDay(stats, services.Button(), list, true);
+        ComposeInningsOverOneDay(stats, services.Button(), list, true, state.continuePressed != 0);
         state.continuePressed = 0;
     }
     ScaleToLargeLayout(list);

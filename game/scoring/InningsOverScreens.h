@@ -36,9 +36,12 @@ struct PointsTally {
 /// The steps of the limited-overs innings-over screen (small layout): both sides (the side that
 /// batted first is the bowling team now), the format and venue, the first innings' score, run rate,
 /// best batsmen and bowlers, the chasers' score, the required rate and the target, and Continue.
-/// `largeWording` reads "of" for "off" in the two score lines, as the large layout does.
+/// `large` reads "of" for "off" in the two score lines, as the large layout does, and puts the banners,
+/// names, rows (29 pixels apart) and Continue at the large layout's own places, the other steps
+/// staying in small pixels for `ScaleToLargeLayout`; there the Continue face is drawn pressed while
+/// `continuePressed` is still set.
 void ComposeInningsOverOneDay(const MatchStatistics& stats, const ButtonPressBlock& button,
-                              ScreenDrawList& list, bool largeWording = false);
+                              ScreenDrawList& list, bool large = false, bool continuePressed = false);
 /// The points summary's labels that differ between the layouts, and whether the total row shows
 /// this frame (the large layout's total blinks).
 struct PointsWording {
@@ -47,6 +50,7 @@ struct PointsWording {
     const char* deducted;
     const char* total;
     bool totalShown;
+    bool large;  ///< The large layout's banner and Continue at their own places.
 };
 extern const PointsWording kSmallPointsWording;
 extern const PointsWording kLargePointsWording;
@@ -83,9 +87,13 @@ void RenderInningOverOneDayScreedIpad(MatchStatistics& stats, ScreenServices& se
 /// The steps of a Test's innings-over screen (small layout): both sides, the venue, the innings just
 /// ended with its best batsmen and bowlers, the match so far and what the next side needs.
 /// `userBattedFirst` is the game's flag.
-/// `large` gives the large layout's title, fonts, "Inning"/"Innings" wording and roster names.
+/// `large` gives the large layout's title, fonts, "Inning"/"Innings" wording and roster names, and
+/// puts its banners, names, rows (29 pixels apart) and Continue at their own large places, the other
+/// steps staying in small pixels for `ScaleToLargeLayout`; there the Continue face is drawn pressed
+/// while `continuePressed` is still set.
 void ComposeInningsOverTest(const MatchStatistics& stats, const ButtonPressBlock& button,
-                            bool userBattedFirst, ScreenDrawList& list, bool large = false);
+                            bool userBattedFirst, ScreenDrawList& list, bool large = false,
+                            bool continuePressed = false);
 /// The innings-over screen of a Test (`RenderInningOverScreenIphone`): stores the team ids, draws.
 /// The large twin draws the power-play points summary instead while the power-play flag is set.
 void RenderInningOverScreenIphone(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,

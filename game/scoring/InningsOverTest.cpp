@@ -30,6 +30,8 @@ constexpr int kBowlerX = 239;
 constexpr int kBowlerFiguresX = 360;
 constexpr int kLineX = 165;
 constexpr int kVsX = 240;
+// The large layout gives the rows their own pitch.
+constexpr int kLargeRowPitch = 29;
 constexpr std::array<int, 4> kLines{179, 196, 213, 230};
 
 void AddFirstInnings(ScreenDrawList& list, int y, int side, const InningData& innings, const char* inn) {
@@ -53,7 +55,7 @@ void AddLeadOrTrail(ScreenDrawList& list, int y, int side, std::int32_t lead) {
 }  // namespace
 
 void ComposeInningsOverTest(const MatchStatistics& stats, const ButtonPressBlock& button,
-                            bool userBattedFirst, ScreenDrawList& list, bool large) {
+                            bool userBattedFirst, ScreenDrawList& list, bool large, bool continuePressed) {
     AddCommonBackground(list);
     const char* inn = large ? "Innings." : "Inn.";
     const char* firstInning = large ? "Inning." : "Inn.";
@@ -72,15 +74,21 @@ void ComposeInningsOverTest(const MatchStatistics& stats, const ButtonPressBlock
     const int m = data->battingTeam;
     list.Flag(kLeftFlag.x, kLeftFlag.y, n, kReducedFlag);
     list.Flag(kRightFlag.x, kRightFlag.y, m, kReducedFlag);
-    AddTitleBanner(list, kLeftBanner);
-    AddTitleBanner(list, kRightBanner);
+    AddTitleBanner(list, kLeftBanner, large);
+    AddTitleBanner(list, kRightBanner, large);
     if (large) {
-        list.CentredText(kLeftName.x, kLeftName.y, kHeadingFont, "%s", TeamName(n));
-        list.CentredText(kVsX, kLeftName.y, kSecondBodyFont, "VS");
+        // The names are centred on the large banners, "VS" between them.
+        const std::size_t first = list.size();
+        const int left = BannerCentreX(kLeftBanner, true);
+        const int right = BannerCentreX(kRightBanner, true);
+        list.CentredText(left, ToLargeY(kLeftName.y), kHeadingFont, "%s", TeamName(n));
+        list.CentredText((left + right) / 2, ToLargeY(kLeftName.y), kSecondBodyFont, "VS");
+        list.CentredText(right, ToLargeY(kRightName.y), kHeadingFont, "%s", TeamName(m));
+        list.MarkPlacedFrom(first);
     } else {
         list.CentredText(kLeftName.x, kLeftName.y, kHeadingFont, "%s VS ", TeamName(n));
+        list.CentredText(kRightName.x, kRightName.y, kHeadingFont, "%s", TeamName(m));
     }
-    list.CentredText(kRightName.x, kRightName.y, kHeadingFont, "%s", TeamName(m));
     AddTestVenue(list, *data, kVenue.x, kVenue.y, lineFont);
     list.Text(kInnings.x, kInnings.y, lineFont,
               next == 4 ? "%s's 2nd Inning - scored %u/%u." : "%s's 1st Inning - scored %u/%u.", TeamName(n),
@@ -91,13 +99,19 @@ void ComposeInningsOverTest(const MatchStatistics& stats, const ButtonPressBlock
     const auto batsmen = BestBatsmen(*ended);
     const auto bowlers = BestBowlers(*ended);
     for (std::size_t r = 0; r < kRows.size(); ++r) {
+        const std::size_t first = list.size();
+        const int y = large ? ToLargeY(kRows[0]) + kLargeRowPitch * static_cast<int>(r) : kRows[r];
+        const auto x = [large](int small) { return large ? ToLargeX(small) : small; };
         // The large layout names the batsmen from the side's roster.
-        list.Text(kBatsmanX, kRows[r], kBodyFont, "%s   ",
+        list.Text(x(kBatsmanX), y, kBodyFont, "%s   ",
                   large ? BatsmanName(InningData{}, n, batsmen[r]) : BatsmanName(*ended, n, batsmen[r]));
-        list.Text(kBatsmanRunsX, kRows[r], kBodyFont, "%u", ended->batsmanStats[batsmen[r]].runs);
+        list.Text(x(kBatsmanRunsX), y, kBodyFont, "%u", ended->batsmanStats[batsmen[r]].runs);
         const BowlerStats& bowler = ended->bowlerStats[bowlers[r]];
-        list.Text(kBowlerX, kRows[r], kBodyFont, "%s   ", BowlerName(m, bowlers[r]));
-        list.Text(kBowlerFiguresX, kRows[r], kBodyFont, "%u/%u", bowler.runsConceded, bowler.wickets);
+        list.Text(x(kBowlerX), y, kBodyFont, "%s   ", BowlerName(m, bowlers[r]));
+        list.Text(x(kBowlerFiguresX), y, kBodyFont, "%u/%u", bowler.runsConceded, bowler.wickets);
+        if (large) {
+            list.MarkPlacedFrom(first);
+        }
     }
 
     list.Text(kMatchLabel.x, kMatchLabel.y, kBodyFont, "Match Summary");
@@ -139,7 +153,7 @@ void ComposeInningsOverTest(const MatchStatistics& stats, const ButtonPressBlock
                       static_cast<std::int32_t>(kWicketsPerInnings) - down);
         }
     }
-    AddSummaryContinue(list, button);
+    AddSummaryContinue(list, button, large, continuePressed);
 }
 
 void RenderInningOverScreenIphone(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
@@ -176,7 +190,7 @@ void RenderInningOverScreenIpad(MatchStatistics& stats, ScreenServices& services
         return;
     }
     const bool userBattedFirst = data->game != nullptr && data->game->userBattedFirst != 0;
-    ComposeInningsOverTest(stats, services.Button(), userBattedFirst, list, true);
+    ComposeInningsOverTest(stats, services.Button(), userBattedFirst, list, true, state.continuePressed != 0);
     ScaleToLargeLayout(list);
     state.continuePressed = 0;
     PaintScreen(list, stats, services);

@@ -49,7 +49,7 @@ void AddBest(ScreenDrawList& list, const InningData& innings, int battingSide, i
 }  // namespace
 
 void ComposeWinLoseScreen(const MatchStatistics& stats, const ButtonPressBlock& button, bool userSideBowls,
-                          SummaryScreenState& state, ScreenDrawList& list) {
+                          SummaryScreenState& state, ScreenDrawList& list, bool large) {
     AddCommonBackground(list);
     const ICommonModuleDataBase* data = stats.commonData;
     if (data == nullptr || stats.innings1 == nullptr || stats.innings2 == nullptr) {
@@ -62,11 +62,21 @@ void ComposeWinLoseScreen(const MatchStatistics& stats, const ButtonPressBlock& 
     const int setters = data->bowlingTeam;
 
     list.Flag(kFirstFlag.x, kFirstFlag.y, setters, kReducedFlag);
-    AddTitleBanner(list, kFirstBanner);
-    list.CentredText(kFirstName.x, kFirstName.y, kHeadingFont, "%s", TeamName(setters));
+    AddTitleBanner(list, kFirstBanner, large);
     list.Flag(kSecondFlag.x, kSecondFlag.y, chasers, kReducedFlag);
-    AddTitleBanner(list, kSecondBanner);
-    list.CentredText(kSecondName.x, kSecondName.y, kHeadingFont, "%s", TeamName(chasers));
+    AddTitleBanner(list, kSecondBanner, large);
+    if (large) {
+        // The names are centred on the large banners.
+        const std::size_t firstStep = list.size();
+        list.CentredText(BannerCentreX(kFirstBanner, true), ToLargeY(kFirstName.y), kHeadingFont, "%s",
+                         TeamName(setters));
+        list.CentredText(BannerCentreX(kSecondBanner, true), ToLargeY(kSecondName.y), kHeadingFont, "%s",
+                         TeamName(chasers));
+        list.MarkPlacedFrom(firstStep);
+    } else {
+        list.CentredText(kFirstName.x, kFirstName.y, kHeadingFont, "%s", TeamName(setters));
+        list.CentredText(kSecondName.x, kSecondName.y, kHeadingFont, "%s", TeamName(chasers));
+    }
 
     list.Text(kFormat.x, kFormat.y, kHeadingFont, "%d overs match at %s", data->overs,
               VenueName(data->stadium));
@@ -103,7 +113,7 @@ void ComposeWinLoseScreen(const MatchStatistics& stats, const ButtonPressBlock& 
     } else if (userLost) {
         list.Text(kResult.x, kResult.y, kHeadingFont, "%s Lost By %d Wickets", user, state.wicketsMargin);
     }
-    AddSummaryContinue(list, button);
+    AddSummaryContinue(list, button, large, large && state.continuePressed != 0);
 }
 
 void RenderWinLoseScreenIphone(MatchStatistics& stats, ScreenServices& services, bool userSideBowls,
@@ -119,7 +129,7 @@ void RenderWinLoseScreenIpad(MatchStatistics& stats, ScreenServices& services, b
                              SummaryScreenState& state) {
     AdvancePulseOf(services, kContinueButtonId);
     ScreenDrawList list;
-    ComposeWinLoseScreen(stats, services.Button(), userSideBowls, state, list);
+    ComposeWinLoseScreen(stats, services.Button(), userSideBowls, state, list, true);
     ScaleToLargeLayout(list);
     list.Text(kLargeVs.x, kLargeVs.y, kHeadingFont, "VS");
     state.continuePressed = 0;

@@ -12,8 +12,10 @@ struct SummaryScreenState;
 /// three best batsmen and bowlers, the result line with its margin, and Continue. Works out the
 /// margin and the kind of win into `state` as it goes. `userSideBowls` is the match module's flag:
 /// the user's side defended. Nothing but the background without common data or innings records.
+/// `large` puts the banners, names and Continue at the large layout's own places, the other steps
+/// staying in small pixels for `ScaleToLargeLayout`.
 void ComposeWinLoseScreen(const MatchStatistics& stats, const ButtonPressBlock& button, bool userSideBowls,
-                          SummaryScreenState& state, ScreenDrawList& list);
+                          SummaryScreenState& state, ScreenDrawList& list, bool large = false);
 
 /// Draws the result screen of the small layout in the caller's 2D pass (the pressed Continue's
 /// pulse advances first) and clears the Continue byte.

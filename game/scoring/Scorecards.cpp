@@ -338,8 +338,9 @@ void RenderBowlingStats(MatchStatistics& stats, ScreenServices& services, int x)
     RenderCard(stats, services, x, CardLayoutId::kLarge, false);
 }
 
-void AddBowlerColumns(const MatchStatistics& stats, int fallLabelY, ScreenDrawList& list) {
+void AddBowlerColumns(const MatchStatistics& stats, CardLayoutId layout, int fallLabelY,
+                      ScreenDrawList& list) {
     if (stats.commonData != nullptr && stats.currentInnings != nullptr) {
-        AddBowlerColumns(stats, kSmallCard, 0, fallLabelY, list);
+        AddBowlerColumns(stats, LayoutOf(layout), 0, fallLabelY, list);
     }
 }

@@ -30,9 +30,10 @@ void RenderBowlingStatsIphone(MatchStatistics& stats, ScreenServices& services, 
 void RenderBattingStats(MatchStatistics& stats, ScreenServices& services, int x);
 void RenderBowlingStats(MatchStatistics& stats, ScreenServices& services, int x);
 
-/// The bowling card's rows, column headings and fall of wickets in the small layout, with the fall
-/// of wickets' label at `fallLabelY` (the selection card draws it a pixel lower than the card).
-void AddBowlerColumns(const MatchStatistics& stats, int fallLabelY, ScreenDrawList& list);
+/// The bowling card's rows, column headings and fall of wickets in a layout, with the fall of
+/// wickets' label at `fallLabelY` (the selection card draws it where the card does not).
+void AddBowlerColumns(const MatchStatistics& stats, CardLayoutId layout, int fallLabelY,
+                      ScreenDrawList& list);
 
 /// A batting row's how-out text: "Bowled", "Caught", "Run Out", "Lbw", or empty (not out, yet to
 /// bat, or a code the game never produces).

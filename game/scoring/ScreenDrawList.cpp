@@ -101,6 +101,12 @@ void ScreenDrawList::Append(const ScreenOp& op) {
     }
 }
 
+void ScreenDrawList::MarkPlacedFrom(std::size_t first) {
+    for (std::size_t i = first; i < count_; ++i) {
+        ops_[i].placed = true;
+    }
+}
+
 const ScreenOp* ScreenDrawList::FindText(std::string_view text) const {
     for (const ScreenOp& op : *this) {
         if (op.kind == ScreenOp::Kind::kText && op.Text() == text) {

@@ -43,6 +43,9 @@ struct ScreenOp {
     int flagMode = 0;
     std::array<std::int32_t, 4> rgba{};
     std::array<char, 64> text{};
+    /// Already at the large layout's own place for it: the carrying across of a small screen to the
+    /// large layout leaves it where it is.
+    bool placed = false;
 
     [[nodiscard]] std::string_view Text() const { return text.data(); }
 };
@@ -63,6 +66,8 @@ public:
     void Box(int x1, int y1, int x2, int y2, std::array<std::int32_t, 4> rgba);
     /// A step as another list recorded it.
     void Append(const ScreenOp& op);
+    /// Marks the steps from `first` to the last as at the large layout's own places.
+    void MarkPlacedFrom(std::size_t first);
 
     [[nodiscard]] std::size_t size() const { return count_; }
     [[nodiscard]] const ScreenOp& operator[](std::size_t i) const { return ops_[i]; }

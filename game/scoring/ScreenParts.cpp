@@ -27,6 +27,10 @@ constexpr int kContinueRestWidth = 79;
 constexpr int kContinueRestHeight = 16;
 constexpr PixelPoint kContinueCentre{392, 276};
 constexpr PixelPoint kContinueLabel{368, 268};
+constexpr PixelPoint kLargeContinueRest{784, 642};
+constexpr PixelPoint kLargeContinueCentre{874, 661};
+// The label stands where the small one does on its face, carried across and centred in its height.
+constexpr PixelPoint kLargeContinueLabel{820, 652};
 constexpr float kPercent = 100.0F;
 
 void AddScaledFace(ScreenDrawList& list, const ButtonPressBlock& button, PixelPoint centre,
@@ -53,8 +57,20 @@ void AddCardBackground(ScreenDrawList& list, int x, bool noBackground) {
     list.Place(ScreenImage::kCardPanel, x, 0);
 }
 
-void AddTitleBanner(ScreenDrawList& list, PixelPoint at) {
-    list.Blit(ScreenImage::kButtonSheet, at.x, at.y, hud_sprites::kTitleBanner, kBannerWidth, kBannerHeight);
+void AddTitleBanner(ScreenDrawList& list, PixelPoint at, bool large) {
+    if (!large) {
+        list.Blit(ScreenImage::kButtonSheet, at.x, at.y, hud_sprites::kTitleBanner, kBannerWidth,
+                  kBannerHeight);
+        return;
+    }
+    const std::size_t first = list.size();
+    const SpriteRect& banner = hud_sprites::large::kTitleBanner;
+    list.Blit(ScreenImage::kButtonSheet, ToLargeX(at.x), ToLargeY(at.y), banner, banner.width, banner.height);
+    list.MarkPlacedFrom(first);
+}
+
+int BannerCentreX(PixelPoint at, bool large) {
+    return large ? ToLargeX(at.x) + hud_sprites::large::kTitleBanner.width / 2 : at.x + kBannerWidth / 2;
 }
 
 void AddCardButton(ScreenDrawList& list, const ButtonPressBlock& button, std::int32_t id, PixelPoint rest,
@@ -66,7 +82,21 @@ void AddCardButton(ScreenDrawList& list, const ButtonPressBlock& button, std::in
     AddScaledFace(list, button, centre, face);
 }
 
-void AddSummaryContinue(ScreenDrawList& list, const ButtonPressBlock& button) {
+void AddSummaryContinue(ScreenDrawList& list, const ButtonPressBlock& button, bool large,
+                        bool continuePressed) {
+    if (large) {
+        const std::size_t first = list.size();
+        const SpriteRect& face = hud_sprites::large::kContinueButtonCard;
+        if (button.selected == kContinueButtonId || continuePressed) {
+            AddScaledFace(list, button, kLargeContinueCentre, face);
+        } else {
+            list.Blit(ScreenImage::kButtonSheet, kLargeContinueRest.x, kLargeContinueRest.y, face, face.width,
+                      face.height);
+        }
+        list.Text(kLargeContinueLabel.x, kLargeContinueLabel.y, kBodyFont, "Continue");
+        list.MarkPlacedFrom(first);
+        return;
+    }
     if (button.selected == kContinueButtonId) {
         AddScaledFace(list, button, kContinueCentre, hud_sprites::kContinueButton);
     } else {
@@ -213,6 +243,9 @@ void ScaleToLargeLayout(ScreenDrawList& list) {
     const auto x = [](int v) { return v * kLargeWidth / kSmallScreenWidth; };
     const auto y = [](int v) { return v * kLargeHeight / kSmallScreenHeight; };
     for (ScreenOp& op : list.Steps()) {
+        if (op.placed) {
+            continue;
+        }
         if (op.kind == ScreenOp::Kind::kBlit && op.image == ScreenImage::kBackground) {
             op.x = 0;
             op.y = 0;

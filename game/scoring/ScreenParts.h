@@ -36,19 +36,32 @@ void AddCommonBackground(ScreenDrawList& list);
 /// The card panel at `x` over the full-screen background, unless `noBackground`
 /// (`MatchStatistics::RenderScoreBoardBG`, small layout).
 void AddCardBackground(ScreenDrawList& list, int x, bool noBackground);
-/// A title banner with its top-left corner at `at`, drawn 132 x 36.
-void AddTitleBanner(ScreenDrawList& list, PixelPoint at);
+/// The large layout's screen (1024 x 768), and where a small layout's pixel lies on it for a place
+/// that a large screen does not give on its own.
+inline constexpr int kLargeScreenWidth = 1024;
+inline constexpr int kLargeScreenHeight = 768;
+[[nodiscard]] constexpr int ToLargeX(int smallX) { return smallX * kLargeScreenWidth / kSmallScreenWidth; }
+[[nodiscard]] constexpr int ToLargeY(int smallY) { return smallY * kLargeScreenHeight / kSmallScreenHeight; }
+
+/// A title banner with its top-left corner at `at`, drawn 132 x 36; in the large layout the large
+/// cut, 243 x 57, at the small place carried across.
+void AddTitleBanner(ScreenDrawList& list, PixelPoint at, bool large = false);
+/// The centre of the banner drawn for `at`: where the sides' names are centred in each layout.
+[[nodiscard]] int BannerCentreX(PixelPoint at, bool large);
 /// A card's button face: at natural size at `rest`, or, while it is the pressed button, scaled by
 /// the pulse about `centre` (sizes truncated).
 void AddCardButton(ScreenDrawList& list, const ButtonPressBlock& button, std::int32_t id, PixelPoint rest,
                    PixelPoint centre, const SpriteRect& face);
 /// The summary screens' Continue: the face (79 x 16 at rest, scaled about (392, 276) while pressed)
-/// and its label.
-void AddSummaryContinue(ScreenDrawList& list, const ButtonPressBlock& button);
+/// and its label. In the large layout the large face, 180 x 39 at rest at (784, 642) and scaled about
+/// (874, 661) while pressed or while `continuePressed` is still set.
+void AddSummaryContinue(ScreenDrawList& list, const ButtonPressBlock& button, bool large = false,
+                        bool continuePressed = false);
 
 /// Carries a small-layout screen across to the large layout (1024 x 768) where a screen's large
 /// twin has no places of its own: every position and drawn size is scaled, the background and the
 /// translucent layer take the large layout's places and the button sheet's parts their large cuts.
+/// Steps already at the large layout's own places (`ScreenOp::placed`) stay as they are.
 void ScaleToLargeLayout(ScreenDrawList& list);
 
 /// Advances the press pulse when button `id` is pressed and its pulse runs, as a button does before

@@ -2,8 +2,6 @@
 
 #include "game/scoring/SelectionCards.h"
 
-#include <cstdio>
-
 #include "game/scoring/MatchStatistics.h"
 #include "game/scoring/Scorecards.h"
 #include "game/scoring/ScreenParts.h"
@@ -13,26 +11,98 @@
 
 namespace {
 
-constexpr PixelPoint kFlag{22, 2};
-constexpr PixelPoint kTitle{70, 16};
-constexpr PixelPoint kContinueRest{340, 241};
-constexpr PixelPoint kContinueCentre{389, 251};
-constexpr PixelPoint kContinueLabel{366, 243};
-constexpr int kFooterY = 275;
-constexpr int kFirstRowY = 64;
-constexpr int kRowPitch = 15;
-constexpr int kHeadingY = 50;
-constexpr int kNameX = SmallX(10);
-constexpr int kHowOutX = SmallX(38) + 15;
-constexpr int kRunsHeadingX = 348;
-constexpr int kBallsHeadingX = SmallX(82) + 15;
-constexpr int kRunsX = SmallX(74);
-constexpr int kBallsX = SmallX(82) + 25;
+// Where each part of a selection card goes in one layout.
+struct SelectionLayout {
+    bool large;
+    PixelPoint flag;
+    PixelPoint title;
+    SpriteRect face;
+    PixelPoint continueRest;
+    PixelPoint continueCentre;
+    PixelPoint continueLabel;
+    int footerY;
+    int extrasX;
+    int oversX;
+    int totalX;
+    int oversGap;  // Blanks after "Overs".
+    int firstRowY;
+    int rowPitch;
+    int headingY;
+    int nameX;
+    int howOutX;
+    int runsHeadingX;
+    int ballsHeadingX;
+    int runsX;
+    int ballsX;
+    int ballsDrop;  // Pixels the balls figures stand lower than the runs.
+    int fallLabelY;
+    PixelPoint prompt;
+};
+
+constexpr SelectionLayout kSmallSelection{
+    false,
+    {22, 2},
+    {70, 16},
+    hud_sprites::kContinueButton,
+    {340, 241},
+    {389, 251},
+    {366, 243},
+    275,
+    56,
+    181,
+    306,
+    6,
+    64,
+    15,
+    50,
+    SmallX(10),
+    SmallX(38) + 15,
+    348,
+    SmallX(82) + 15,
+    SmallX(74),
+    SmallX(82) + 25,
+    0,
+    228,
+    {44, 246},
+};
+
+// The large screen's own places where the card gives them, the batting card's large places for the
+// flag, title, footer's columns and headings, and the small ones carried across otherwise.
+constexpr int LargePercentX(int percent) { return kLargeScreenWidth * percent / 100; }
+constexpr SelectionLayout kLargeSelection{
+    true,
+    {84, 45},
+    {200, 58},
+    hud_sprites::large::kContinueButtonCard,
+    {766, 615},
+    {856, 634},
+    {815, 614},
+    682,
+    169,
+    438,
+    707,
+    7,
+    151,
+    36,
+    115,
+    LargePercentX(10),
+    LargePercentX(38) + 32,
+    LargePercentX(72) - 5,
+    ToLargeX(SmallX(82) + 15),
+    LargePercentX(74),
+    ToLargeX(SmallX(82) + 25),
+    1,
+    546,
+    {102, 616},
+};
+
 constexpr PixelPoint kRowMarkAt{26, 65};
 constexpr int kRowMarkWidth = 412;
 constexpr int kRowMarkHeight = 12;
-constexpr PixelPoint kFallLabel{46, 228};
-constexpr PixelPoint kPrompt{44, 246};
+// The large cards' row bars, drawn 864 x 36 under a row.
+constexpr int kLargeBarX = 80;
+constexpr int kLargeBarWidth = 864;
+constexpr int kLargeBarHeight = 36;
 // The computer's choice blinks twice before the page goes on at 2000 ms.
 constexpr std::int32_t kBlinks[2][2] = {{1001, 1149}, {1501, 1649}};
 constexpr std::int32_t kPromptShownMs = 500;
@@ -40,19 +110,19 @@ constexpr std::int32_t kPromptCycleMs = 1000;
 constexpr std::int32_t kNoBowler = 10;
 constexpr std::int32_t kOversLimitDivisor = 5;
 
-void AddFooter(ScreenDrawList& list, const MatchStatistics& stats) {
+void AddFooter(ScreenDrawList& list, const MatchStatistics& stats, const SelectionLayout& layout) {
     const InningData& innings = *stats.currentInnings;
     const BowlerStats* bowler = stats.BowlerRecord();
-    list.Text(56, kFooterY, kBodyFont, "Extras      %u", innings.extras);
-    list.Text(181, kFooterY, kBodyFont, "Overs      %u.%u", innings.oversPlayed,
-              bowler != nullptr ? bowler->ballsThisOver : 0U);
-    list.Text(306, kFooterY, kBodyFont, "Total      %u-%u", innings.totalRuns, innings.wicketsDown);
+    list.Text(layout.extrasX, layout.footerY, kBodyFont, "Extras      %u", innings.extras);
+    list.Text(layout.oversX, layout.footerY, kBodyFont, "Overs%*s%u.%u", layout.oversGap, "",
+              innings.oversPlayed, bowler != nullptr ? bowler->ballsThisOver : 0U);
+    list.Text(layout.totalX, layout.footerY, kBodyFont, "Total      %u-%u", innings.totalRuns,
+              innings.wicketsDown);
 }
 
-void AddContinue(ScreenDrawList& list, const ButtonPressBlock& button) {
-    AddCardButton(list, button, kContinueButtonId, kContinueRest, kContinueCentre,
-                  hud_sprites::kContinueButton);
-    list.Text(kContinueLabel.x, kContinueLabel.y, kBodyFont, "Continue");
+void AddContinue(ScreenDrawList& list, const ButtonPressBlock& button, const SelectionLayout& layout) {
+    AddCardButton(list, button, kContinueButtonId, layout.continueRest, layout.continueCentre, layout.face);
+    list.Text(layout.continueLabel.x, layout.continueLabel.y, kBodyFont, "Continue");
 }
 
 bool Blinking(std::int32_t ms) {
@@ -64,9 +134,101 @@ bool Blinking(std::int32_t ms) {
     return false;
 }
 
-void AddRowMark(ScreenDrawList& list, std::int32_t row) {
-    list.Blit(ScreenImage::kButtonSheet, kRowMarkAt.x, kRowMarkAt.y + kRowPitch * row, hud_sprites::kRowMark,
-              kRowMarkWidth, kRowMarkHeight);
+void AddLargeBar(ScreenDrawList& list, std::int32_t row) {
+    list.Blit(ScreenImage::kButtonSheet, kLargeBarX,
+              kLargeSelection.firstRowY + kLargeSelection.rowPitch * row, hud_sprites::large::kRowBar,
+              kLargeBarWidth, kLargeBarHeight);
+}
+
+void AddRowMark(ScreenDrawList& list, std::int32_t row, const SelectionLayout& layout) {
+    if (layout.large) {
+        AddLargeBar(list, row);
+        return;
+    }
+    list.Blit(ScreenImage::kButtonSheet, kRowMarkAt.x, kRowMarkAt.y + layout.rowPitch * row,
+              hud_sprites::kRowMark, kRowMarkWidth, kRowMarkHeight);
+}
+
+// A large card's background is carried across to the large screen; everything after it already
+// stands at the large places.
+void FinishLayout(ScreenDrawList& list, const SelectionLayout& layout, std::size_t afterBackground) {
+    if (layout.large) {
+        list.MarkPlacedFrom(afterBackground);
+        ScaleToLargeLayout(list);
+    }
+}
+
+// `marks`, when given, are laid over the panel before anything else.
+void ComposeBatsmanCard(const MatchStatistics& stats, const ButtonPressBlock& button, ScreenDrawList& list,
+                        const SelectionLayout& layout, const ScreenDrawList* marks) {
+    AddCardBackground(list, 0, false);
+    const std::size_t afterBackground = list.size();
+    const ICommonModuleDataBase* data = stats.commonData;
+    if (data == nullptr || stats.currentInnings == nullptr) {
+        FinishLayout(list, layout, afterBackground);
+        return;
+    }
+    if (marks != nullptr) {
+        for (const ScreenOp& op : *marks) {
+            list.Append(op);
+        }
+    }
+    const InningData& innings = *stats.currentInnings;
+    const int team = data->battingTeam;
+    list.Flag(layout.flag.x, layout.flag.y, team, kReducedFlag);
+    list.Text(layout.title.x, layout.title.y, kHeadingFont, "%s batting", TeamName(team));
+    AddContinue(list, button, layout);
+    AddFooter(list, stats, layout);
+    for (std::size_t i = 0; i < kBattingSlots; ++i) {
+        const int y = layout.firstRowY + layout.rowPitch * static_cast<int>(i);
+        const int slot = static_cast<int>(i);
+        const bool atCrease =
+            (slot == data->striker || slot == data->nonStriker) && slot != stats.newBatsmanId;
+        list.Text(layout.nameX, y, kBodyFont, "%s", BatsmanName(innings, team, i));
+        list.Text(
+            layout.howOutX, y, kBodyFont, "%s",
+            atCrease ? "Not Out" : HowOutText(static_cast<std::int32_t>(innings.batsmanStats[i].howOut)));
+    }
+    list.Text(layout.runsHeadingX, layout.headingY, kBodyFont, "Runs");
+    list.Text(layout.ballsHeadingX, layout.headingY, kBodyFont, "Balls");
+    const int last = std::min(std::max(stats.numWicketDown, 0), static_cast<int>(kBattingSlots) - 1);
+    for (int i = 0; i <= last; ++i) {
+        const BatsmanStats& b = innings.batsmanStats[static_cast<std::size_t>(i)];
+        const int y = layout.firstRowY + layout.rowPitch * i;
+        list.Text(layout.runsX, y, kBodyFont, "%u", b.runs);
+        list.Text(layout.ballsX, y + layout.ballsDrop, kBodyFont, "%u", b.balls);
+    }
+    FinishLayout(list, layout, afterBackground);
+}
+
+void ComposeBowlerCard(const MatchStatistics& stats, const ButtonPressBlock& button, ScreenDrawList& list,
+                       const SelectionLayout& layout) {
+    AddCardBackground(list, 0, false);
+    const std::size_t afterBackground = list.size();
+    const ICommonModuleDataBase* data = stats.commonData;
+    if (data == nullptr || stats.currentInnings == nullptr) {
+        FinishLayout(list, layout, afterBackground);
+        return;
+    }
+    // The innings' overs, not the day's: the last over may have been bowled the evening before.
+    if (stats.currentInnings->oversPlayed > 0 && data->currentBowler >= 0) {
+        AddRowMark(list, data->currentBowler, layout);
+    }
+    AddRowMark(list, stats.selectedRow, layout);
+    if (Blinking(stats.selectionTimer)) {
+        AddRowMark(list, stats.selectedRow, layout);
+    }
+    const int team = data->bowlingTeam;
+    list.Flag(layout.flag.x, layout.flag.y, team, kReducedFlag);
+    list.Text(layout.title.x, layout.title.y, kBodyFont, "%s bowling", TeamName(team));
+    AddContinue(list, button, layout);
+    AddFooter(list, stats, layout);
+    AddBowlerColumns(stats, layout.large ? CardLayoutId::kLarge : CardLayoutId::kSmall, layout.fallLabelY,
+                     list);
+    if (stats.isUserBowling != 0 && stats.selectionCardTimer < kPromptShownMs) {
+        list.Text(layout.prompt.x, layout.prompt.y, kBodyFont, "Select Bowler");
+    }
+    FinishLayout(list, layout, afterBackground);
 }
 
 }  // namespace
@@ -88,61 +250,12 @@ std::int32_t DefaultBowlerRow(const MatchStatistics& stats) {
 
 void ComposeBatsmanSelection(const MatchStatistics& stats, const ButtonPressBlock& button,
                              ScreenDrawList& list) {
-    AddCardBackground(list, 0, false);
-    const ICommonModuleDataBase* data = stats.commonData;
-    if (data == nullptr || stats.currentInnings == nullptr) {
-        return;
-    }
-    const InningData& innings = *stats.currentInnings;
-    const int team = data->battingTeam;
-    list.Flag(kFlag.x, kFlag.y, team, kReducedFlag);
-    list.Text(kTitle.x, kTitle.y, kHeadingFont, "%s batting", TeamName(team));
-    AddContinue(list, button);
-    AddFooter(list, stats);
-    for (std::size_t i = 0; i < kBattingSlots; ++i) {
-        const int y = kFirstRowY + kRowPitch * static_cast<int>(i);
-        const int slot = static_cast<int>(i);
-        const bool atCrease =
-            (slot == data->striker || slot == data->nonStriker) && slot != stats.newBatsmanId;
-        list.Text(kNameX, y, kBodyFont, "%s", BatsmanName(innings, team, i));
-        list.Text(
-            kHowOutX, y, kBodyFont, "%s",
-            atCrease ? "Not Out" : HowOutText(static_cast<std::int32_t>(innings.batsmanStats[i].howOut)));
-    }
-    list.Text(kRunsHeadingX, kHeadingY, kBodyFont, "Runs");
-    list.Text(kBallsHeadingX, kHeadingY, kBodyFont, "Balls");
-    const int last = std::min(std::max(stats.numWicketDown, 0), static_cast<int>(kBattingSlots) - 1);
-    for (int i = 0; i <= last; ++i) {
-        const BatsmanStats& b = innings.batsmanStats[static_cast<std::size_t>(i)];
-        list.Text(kRunsX, kFirstRowY + kRowPitch * i, kBodyFont, "%u", b.runs);
-        list.Text(kBallsX, kFirstRowY + kRowPitch * i, kBodyFont, "%u", b.balls);
-    }
+    ComposeBatsmanCard(stats, button, list, kSmallSelection, nullptr);
 }
 
 void ComposeBowlerSelection(const MatchStatistics& stats, const ButtonPressBlock& button,
                             ScreenDrawList& list) {
-    AddCardBackground(list, 0, false);
-    const ICommonModuleDataBase* data = stats.commonData;
-    if (data == nullptr || stats.currentInnings == nullptr) {
-        return;
-    }
-    // The innings' overs, not the day's: the last over may have been bowled the evening before.
-    if (stats.currentInnings->oversPlayed > 0 && data->currentBowler >= 0) {
-        AddRowMark(list, data->currentBowler);
-    }
-    AddRowMark(list, stats.selectedRow);
-    if (Blinking(stats.selectionTimer)) {
-        AddRowMark(list, stats.selectedRow);
-    }
-    const int team = data->bowlingTeam;
-    list.Flag(kFlag.x, kFlag.y, team, kReducedFlag);
-    list.Text(kTitle.x, kTitle.y, kBodyFont, "%s bowling", TeamName(team));
-    AddContinue(list, button);
-    AddFooter(list, stats);
-    AddBowlerColumns(stats, kFallLabel.y, list);
-    if (stats.isUserBowling != 0 && stats.selectionCardTimer < kPromptShownMs) {
-        list.Text(kPrompt.x, kPrompt.y, kBodyFont, "Select Bowler");
-    }
+    ComposeBowlerCard(stats, button, list, kSmallSelection);
 }
 
 void RenderSelectionBattingStatsIphone(MatchStatistics& stats, ScreenServices& services) {
@@ -185,44 +298,8 @@ void RenderSelectionBowlingStatsIphone(MatchStatistics& stats, ScreenServices& s
     PaintScreen(list, stats, services);
 }
 
-namespace {
-
-// The large cards' row bars, drawn 864 x 36 under a row.
-constexpr int kLargeBarX = 80;
-constexpr int kLargeFirstRowY = 151;
-constexpr int kLargeRowPitch = 36;
-constexpr int kLargeBarWidth = 864;
-constexpr int kLargeBarHeight = 36;
-
-void AddLargeBar(ScreenDrawList& list, std::int32_t row) {
-    list.Blit(ScreenImage::kButtonSheet, kLargeBarX, kLargeFirstRowY + kLargeRowPitch * row,
-              hud_sprites::large::kRowBar, kLargeBarWidth, kLargeBarHeight);
-}
-
-/// The small card carried across to the large screen, with `marks` laid over the panel before
-/// anything else is drawn.
-void CarryAcross(ScreenDrawList& small, const ScreenDrawList& marks, ScreenDrawList& list) {
-    ScaleToLargeLayout(small);
-    std::size_t i = 0;
-    for (; i < small.size() &&
-           (small[i].image == ScreenImage::kBackground || small[i].kind == ScreenOp::Kind::kPlace);
-         ++i) {
-        list.Append(small[i]);
-    }
-    for (const ScreenOp& op : marks) {
-        list.Append(op);
-    }
-    for (; i < small.size(); ++i) {
-        list.Append(small[i]);
-    }
-}
-
-}  // namespace
-
 void ComposeBatsmanSelectionLarge(const MatchStatistics& stats, const ButtonPressBlock& button,
                                   ScreenDrawList& list) {
-    ScreenDrawList small;
-    ComposeBatsmanSelection(stats, button, small);
     ScreenDrawList marks;
     const ICommonModuleDataBase* data = stats.commonData;
     if (data != nullptr && stats.currentInnings != nullptr) {
@@ -247,29 +324,12 @@ void ComposeBatsmanSelectionLarge(const MatchStatistics& stats, const ButtonPres
             }
         }
     }
-    CarryAcross(small, marks, list);
+    ComposeBatsmanCard(stats, button, list, kLargeSelection, &marks);
 }
 
 void ComposeBowlerSelectionLarge(const MatchStatistics& stats, const ButtonPressBlock& button,
                                  ScreenDrawList& list) {
-    ScreenDrawList small;
-    ComposeBowlerSelection(stats, button, small);
-    // The small card's bars become the large bars, on the large rows.
-    ScreenDrawList marks;
-    ScreenDrawList rest;
-    for (const ScreenOp& op : small) {
-        if (op.kind == ScreenOp::Kind::kBlit && op.source == hud_sprites::kRowMark) {
-            AddLargeBar(marks, (op.y - kRowMarkAt.y) / kRowPitch);
-        } else {
-            rest.Append(op);
-        }
-    }
-    for (ScreenOp& op : rest.Steps()) {
-        if (op.kind == ScreenOp::Kind::kText && op.Text() == "Wkt") {
-            std::snprintf(op.text.data(), op.text.size(), "Wicket");
-        }
-    }
-    CarryAcross(rest, marks, list);
+    ComposeBowlerCard(stats, button, list, kLargeSelection);
 }
 
 void RenderSelectionBattingStats(MatchStatistics& stats, ScreenServices& services) {

@@ -22,7 +22,6 @@ enum BreakState : std::int32_t {
 
 constexpr PixelPoint kBanner{62, 4};
 constexpr PixelPoint kTitle{70, 16};
-constexpr int kBannerCentre = 66;  // Half the banner's drawn width.
 constexpr PixelPoint kCurrentLabel{48, 69};
 constexpr PixelPoint kSummaryLabel{48, 125};
 constexpr int kColonX = 152;
@@ -58,15 +57,17 @@ void AddLead(ScreenDrawList& list, int y, int side, std::int32_t lead) {
 }  // namespace
 
 void ComposeSessionSummary(const MatchStatistics& stats, const ButtonPressBlock& button,
-                           std::int32_t matchState, ScreenDrawList& list, bool large) {
+                           std::int32_t matchState, ScreenDrawList& list, bool large, bool continuePressed) {
     // The large layout writes the innings out: "Inning." for one in progress, "Innings." otherwise.
     const char* inn = large ? "Innings." : "Inn.";
     const char* inning = large ? "Inning." : "Inn.";
     const char* innings = large ? "Innings." : "Inn.";
     AddCommonBackground(list);
-    AddTitleBanner(list, kBanner);
+    AddTitleBanner(list, kBanner, large);
     if (large) {
-        list.CentredText(kBanner.x + kBannerCentre, kTitle.y, kHeadingFont, "Session Summary");
+        const std::size_t first = list.size();
+        list.CentredText(BannerCentreX(kBanner, true), ToLargeY(kTitle.y), kHeadingFont, "Session Summary");
+        list.MarkPlacedFrom(first);
     } else {
         list.Text(kTitle.x, kTitle.y, kHeadingFont, "Session Summary");
     }
@@ -76,7 +77,7 @@ void ComposeSessionSummary(const MatchStatistics& stats, const ButtonPressBlock&
     const InningData* i3 = stats.innings3.get();
     const InningData* i4 = stats.innings4.get();
     if (data == nullptr || i1 == nullptr || i2 == nullptr || i3 == nullptr || i4 == nullptr) {
-        AddSummaryContinue(list, button);
+        AddSummaryContinue(list, button, large, continuePressed);
         return;
     }
     list.Text(kCurrentLabel.x, kCurrentLabel.y, kBodyFont, "Current Match");
@@ -137,7 +138,7 @@ void ComposeSessionSummary(const MatchStatistics& stats, const ButtonPressBlock&
         default:
             break;
     }
-    AddSummaryContinue(list, button);
+    AddSummaryContinue(list, button, large, continuePressed);
 }
 
 void RenderLunchSummeryIphone(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
@@ -153,7 +154,7 @@ void RenderLunchSummeryIpad(MatchStatistics& stats, ScreenServices& services, Su
                             std::int32_t matchState) {
     AdvancePulseOf(services, kContinueButtonId);
     ScreenDrawList list;
-    ComposeSessionSummary(stats, services.Button(), matchState, list, true);
+    ComposeSessionSummary(stats, services.Button(), matchState, list, true, state.continuePressed != 0);
     ScaleToLargeLayout(list);
     state.continuePressed = 0;
     PaintScreen(list, stats, services);

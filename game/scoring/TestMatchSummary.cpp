@@ -27,6 +27,12 @@ constexpr std::array<int, 4> kInningsRows{122, 139, 156, 173};
 // The result's detail stands on the free row of the match-summary block.
 constexpr int kDetailY = 190;
 constexpr int kStandingY = 207;
+// The pass-and-play result's three rows, centred on the screen: the rows of the result's detail and
+// of the series' lines, which a match between two players on one device does not draw.
+constexpr std::array<int, 3> kPassAndPlayRows{190, 207, 224};
+constexpr int kScreenMiddle = kSmallScreenWidth / 2;
+// The names page takes 49 characters.
+constexpr int kNameChars = 49;
 constexpr PixelPoint kNextLabel{48, 231};
 constexpr PixelPoint kNextColon{152, 226};
 constexpr PixelPoint kNextCity{169, 231};
@@ -36,6 +42,9 @@ constexpr PixelPoint kNextOrdinal{169, 248};
 bool LargeLayout(const ICommonModuleDataBase* data) {
     return data != nullptr && data->engine != nullptr && data->engine->GetDeviceId() == 0;
 }
+
+void DrawDayEndSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
+                       bool large);
 
 enum SeriesOutcome : std::int16_t { kSeriesDraw = 0, kEnglandWon = 1, kAustraliaWon = 3 };
 
@@ -120,11 +129,14 @@ void AddResult(ScreenDrawList& list, const MatchStatistics& stats, const ICommon
         return;
     }
     if (data.passAndPlay != 0) {
-        // The players' names stand in the headline's row, where the line fits on the screen.
+        // Two names as long as the names page takes run far past the screen on one line: the result
+        // is broken after each name and centred on the screen in the free rows under the innings.
         const char* winner = userWon ? data.playerOneName.data() : data.playerTwoName.data();
         const char* loser = userWon ? data.playerTwoName.data() : data.playerOneName.data();
-        list.Text(kTextX, kHeadlineY, kHeadingFont, "Day %d - %s Won the match against %s", day, winner,
-                  loser);
+        list.CentredText(kScreenMiddle, kPassAndPlayRows[0], kHeadingFont, "Day %d - %.*s", day, kNameChars,
+                         winner);
+        list.CentredText(kScreenMiddle, kPassAndPlayRows[1], kHeadingFont, "Won the match against");
+        list.CentredText(kScreenMiddle, kPassAndPlayRows[2], kHeadingFont, "%.*s", kNameChars, loser);
         return;
     }
     const std::int32_t winner = WinningTeam(data, userWon);
@@ -237,13 +249,13 @@ void RecordSeriesTest(const MatchStatistics& stats, ICommonModuleDataBase& data,
 }
 
 void ComposeTestMatchSummary(const MatchStatistics& stats, const ButtonPressBlock& button,
-                             bool userBattedFirst, ScreenDrawList& list, bool large) {
+                             bool userBattedFirst, ScreenDrawList& list, bool large, bool continuePressed) {
     AddCommonBackground(list);
     const ICommonModuleDataBase* data = stats.commonData;
     if (data == nullptr || stats.innings1 == nullptr) {
         return;
     }
-    AddTitleBanner(list, kBanner);
+    AddTitleBanner(list, kBanner, large);
     list.Text(kTitle.x, kTitle.y, kBodyFont, "MATCH SUMMARY");
     list.Text(kCurrentLabel.x, kCurrentLabel.y, kBodyFont, "Current Match");
     list.Text(kColonX, kCurrentLabel.y, kBodyFont, ":");
@@ -272,10 +284,29 @@ void ComposeTestMatchSummary(const MatchStatistics& stats, const ButtonPressBloc
         }
     }
     AddResult(list, stats, *data, userBattedFirst);
-    AddSummaryContinue(list, button);
+    AddSummaryContinue(list, button, large, continuePressed);
 }
 
 void DayEndMatchSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state) {
+    if (LargeLayout(stats.commonData)) {
+        RenderDayEndSummeryIpad(stats, services, state);
+    } else {
+        RenderDayEndSummeryIphone(stats, services, state);
+    }
+}
+
+void RenderDayEndSummeryIphone(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state) {
+    DrawDayEndSummery(stats, services, state, false);
+}
+
+void RenderDayEndSummeryIpad(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state) {
+    DrawDayEndSummery(stats, services, state, true);
+}
+
+namespace {
+
+void DrawDayEndSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
+                       bool large) {
     ICommonModuleDataBase* data = stats.commonData;
     if (data == nullptr) {
         return;
@@ -285,7 +316,6 @@ void DayEndMatchSummery(MatchStatistics& stats, ScreenServices& services, Summar
         state.summaryFirstFrame = 0;
         SettleTestResult(stats, userBattedFirst);
     }
-    const bool large = LargeLayout(data);
     if (state.wholeSeriesShown != 0) {
         if (large) {
             RenderEntireSeriesDataIpad(stats, services, state);
@@ -297,13 +327,16 @@ void DayEndMatchSummery(MatchStatistics& stats, ScreenServices& services, Summar
     RecordSeriesTest(stats, *data, userBattedFirst);
     AdvancePulseOf(services, kContinueButtonId);
     ScreenDrawList list;
-    ComposeTestMatchSummary(stats, services.Button(), userBattedFirst, list, large);
+    ComposeTestMatchSummary(stats, services.Button(), userBattedFirst, list, large,
+                            large && state.continuePressed != 0);
     if (large) {
         ScaleToLargeLayout(list);
     }
     state.continuePressed = 0;
     PaintScreen(list, stats, services);
 }
+
+}  // namespace
 
 void RenderLunchBreakSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,
                              std::int32_t matchState) {

@@ -21,13 +21,19 @@ void SettleTestResult(MatchStatistics& stats, bool userBattedFirst);
 void RecordSeriesTest(const MatchStatistics& stats, ICommonModuleDataBase& data, bool userBattedFirst);
 /// The steps of the end-of-Test summary (small layout): the result and its margin, the venue, every
 /// innings' score and, in the series, the standing and the next Test; Continue.
-/// `large` gives the large layout's wording of the next Test and of a declared third innings.
+/// `large` gives the large layout's wording of the next Test and of a declared third innings, and its
+/// banner and Continue at their own places (the Continue face pressed while `continuePressed` is
+/// still set). In pass-and-play the result names the two players on three rows of their own.
 void ComposeTestMatchSummary(const MatchStatistics& stats, const ButtonPressBlock& button,
-                             bool userBattedFirst, ScreenDrawList& list, bool large = false);
+                             bool userBattedFirst, ScreenDrawList& list, bool large = false,
+                             bool continuePressed = false);
 /// `CGamePlayModule::DayEndMatchSummery`: the first-frame work once, the series record, then the
 /// summary, or the whole series' record once `state.wholeSeriesShown` is set; in the layout the
 /// engine reports (the large one at the large screen's scale).
 void DayEndMatchSummery(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state);
+/// `CGamePlayModule::RenderDayEndSummeryIphone` and its large twin: the same work in one layout.
+void RenderDayEndSummeryIphone(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state);
+void RenderDayEndSummeryIpad(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state);
 
 /// The steps of the whole series' record, in the small or the large layout: the five Tests' results,
 /// the series score and a greeting (the large layout also draws the Continue face). Negative margins
@@ -43,7 +49,8 @@ void RenderEntireSeriesDataIpad(MatchStatistics& stats, ScreenServices& services
 /// The steps of a session summary (small layout) in match state `matchState` (33 lunch, 36 tea, 39 or
 /// 40 close of play): the Test, the day and the break, the side batting and the state of the match.
 void ComposeSessionSummary(const MatchStatistics& stats, const ButtonPressBlock& button,
-                           std::int32_t matchState, ScreenDrawList& list, bool large = false);
+                           std::int32_t matchState, ScreenDrawList& list, bool large = false,
+                           bool continuePressed = false);
 /// `CGamePlayModule::RenderLunchSummeryIphone` and its large twin (`large` of the composition: the
 /// title centred on its banner and the innings written out).
 void RenderLunchSummeryIphone(MatchStatistics& stats, ScreenServices& services, SummaryScreenState& state,

@@ -1,6 +1,7 @@
 // The screens of a Test: between innings, at its end, for the whole series and at its breaks, read
 // against hand-worked matches.
 
+#include <cstdio>
 #include <string>
 
 #include "game/scoring/InningsOverScreens.h"
@@ -372,6 +373,35 @@ TEST_F(TestScreens, LargeEndOfTestAndTeaCardsSayWhoWonAndContinue) {
     state.continuePressed = 1;
     RenderTeaBreakSummery(stats, services, state);
     EXPECT_EQ(state.continuePressed, 0);
+}
+
+TEST_F(TestScreens, PassAndPlayResultNamesBothPlayersInFullOnRowsOfTheirOwn) {
+    const std::string first(49, 'M');
+    const std::string second = "Wilhelmina Mary Montgomery-Wainwright-Woodhouse X";
+    data.passAndPlay = 1;
+    std::snprintf(data.playerOneName.data(), data.playerOneName.size(), "%s", first.c_str());
+    std::snprintf(data.playerTwoName.data(), data.playerTwoName.size(), "%s", second.c_str());
+    Totals({300, 200, 100, 150}, {10, 10, 10, 10});
+    stats.testMatchStats.currentDay = 4;
+    struct Case {
+        std::int32_t result;
+        const std::string& winner;
+        const std::string& loser;
+    };
+    for (const Case& c : {Case{kResultUserWon, first, second}, Case{kResultUserLost, second, first}}) {
+        stats.resultCode = c.result;
+        const ScreenDrawList list = Summary(true);
+        // Centred on the screen under the innings, each line short enough for it, nothing cut.
+        const std::string lines[] = {"Day 4 - " + c.winner, "Won the match against", c.loser};
+        for (int row = 0; row < 3; ++row) {
+            const ScreenOp* op = list.TextAt(240, 190 + 17 * row);
+            ASSERT_NE(op, nullptr) << row;
+            EXPECT_TRUE(op->centred);
+            EXPECT_EQ(std::string(op->Text()), lines[row]);
+        }
+        EXPECT_EQ(At(list, 164, 69), "<none>") << "the headline row stays free";
+        EXPECT_EQ(list.FindText("Day 4 - " + c.winner + " Won the match against " + c.loser), nullptr);
+    }
 }
 
 }  // namespace
