@@ -129,6 +129,38 @@ void BatsmanAlong(ClipBuilder& clip, const GaitStyle& g, const GroundPath& path,
     });
 }
 
+double SmoothStep(double t) { return t * t * (3.0 - 2.0 * t); }
+
+// A batsman running with his bat carried (lowered by `batDown`), reaching it out by `ground` (0..1)
+// until its toe rests on `toe`, the blade pointing down ahead of him.
+Pose GroundingBat(const GaitFrame& f, double bend, double batDown, double ground, const glm::dvec3& toe) {
+    Stroke s;
+    s.pelvis = f.root;
+    s.heading = f.heading;
+    s.bend = bend;
+    s.twist = 8.0 * std::cos(f.phase) * (1.0 - ground);
+    s.lookRound = 0.0;
+    s.lookDown = 5.0 + 25.0 * ground;
+    const glm::dquat body = Heading(f.heading);
+    const glm::dvec3 feet(f.root.x, 0.0, f.root.z);
+    const double swing = 0.06 * std::cos(f.phase) * (1.0 - ground);
+    const glm::dvec3 carriedGrip =
+        feet + body * glm::dvec3(-0.12, f.root.y + 0.08 - 0.18 * batDown, 0.3 + swing);
+    const glm::dvec3 carriedDown = body * glm::normalize(glm::dvec3(0.35, -0.45 - 0.5 * batDown, 1.0));
+    const glm::dvec3 groundedDown = body * glm::normalize(glm::dvec3(0.0, -0.85, 0.5));
+    const glm::dvec3 groundedGrip =
+        toe - groundedDown * (bat_size::kBottomHandHeight + bat_size::kBladeLength);
+    s.grip = glm::mix(carriedGrip, groundedGrip, ground);
+    s.toeward = glm::normalize(glm::mix(carriedDown, groundedDown, ground));
+    s.face = body * glm::dvec3(1.0, 0.0, 0.0);
+    s.bottomElbow = body * glm::dvec3(-0.4, -0.2, -0.6);
+    s.topElbow = body * glm::dvec3(0.4, 0.0, -0.6);
+    Pose p = StrokePose(s);
+    p.goals[bb::kLeftFoot] = f.leftFoot;
+    p.goals[bb::kRightFoot] = f.rightFoot;
+    return p;
+}
+
 // A fielder's standing pose on the feet a walk left him on.
 Pose FielderSettledOn(const FielderShape& standing, const GaitFrame& last) {
     return SettledOn(FielderPose(standing), last, fb::kLeftFoot, fb::kRightFoot);
@@ -218,24 +250,47 @@ bool AddWalksAtTheCrease(ContentSet& content, const Skeleton& batsman, std::stri
             .At(5000, BatsmanStanding(striker, toGate));
         if (!AddClip(content, clip, pc::kReachingMilestone, error)) return false;
     }
-    // The run-out under review: running in to the striker's crease and stretching the bat for it as
-    // the keeper breaks the wicket.
+    // The run-out under review: running in to the striker's crease and stretching for it, the bat
+    // grounded just short of the line as the keeper breaks the wicket (pc::kRunOutGroundedFromMs to
+    // pc::kRunOutGroundedToMs), the toe sliding on a little as he comes to a stop.
     {
         const double x = 0.4;
-        const double creaseZ = match_models::kStrikerStumps[2] - 1.22;
+        const double crease = match_models::kStrikerStumps[2] - pc::kCreaseBeforeStumps;
+        const double toeFirstDown = crease - pc::kRunOutBatShort - 0.04;
+        const double toeLast = crease - pc::kRunOutBatShort + 0.04;
         constexpr double kRun = 714.0 * 1000.0 / 65536.0;
-        const Progress slowing({{0, kRun}, {1200, 0.0}});
-        const double startZ = creaseZ - 1.2 - slowing.At(520);
+        constexpr int kStopMs = 640;
+        constexpr int kGroundedMs = pc::kRunOutGroundedFromMs - 20;
+        const Progress slowing({{0, kRun}, {250, 0.7 * kRun}, {kGroundedMs, 1.2}, {kStopMs, 0.0}});
+        // He stops a stretch behind where the toe comes to rest.
+        const double stopZ = toeLast - 0.8;
+        const double startZ = stopZ - slowing.At(kStopMs);
         const GroundPath path({{x, startZ}, {x, startZ + 20.0}});
         GaitStyle g = Jog();
         g.stride = 4.2;
         g.lean = 16.0;
+        const auto stretching = [&](double ms) {
+            const auto ramp = [ms](double fromMs, double toMs) {
+                return SmoothStep(std::clamp((ms - fromMs) / (toMs - fromMs), 0.0, 1.0));
+            };
+            // Down into the stretch, and, once the review has seen it, back up off the ground.
+            const double down = ramp(320.0, kGroundedMs);
+            const double ground = down * (1.0 - ramp(1050.0, 1400.0));
+            const double bend = ramp(250.0, 450.0) * (1.0 - ramp(1250.0, 1580.0));
+            const double slide = std::clamp((ms - kGroundedMs) / (kStopMs - kGroundedMs), 0.0, 1.0);
+            GaitFrame f = GaitAt(g, path, slowing.At(std::min(ms, double{kStopMs})));
+            f.root.y -= 0.2 * ground;
+            // Both feet come down as he stretches: the front one under him, the back one behind.
+            const double planted = std::min(f.leftFoot.position.y, f.rightFoot.position.y);
+            for (LimbGoal* foot : {&f.leftFoot, &f.rightFoot}) {
+                foot->position.y += (planted - foot->position.y) * down;
+            }
+            const glm::dvec3 toe(x + 0.05, 0.02, toeFirstDown + (toeLast - toeFirstDown) * slide);
+            return GroundingBat(f, g.lean + 10.0 + 50.0 * bend, std::min(1.0, ms / 250.0), ground, toe);
+        };
         ClipBuilder clip(batsman, BatsmanLimbs(), pc::kBatsmanRunOutStumping, 60);
-        clip.Sample(0, 1220, 2, [&](double ms) {
-            const double reach = std::min(1.0, ms / 450.0);
-            return Carrying(GaitAt(g, path, slowing.At(ms)), g.lean + 10.0 * reach, reach);
-        });
-        clip.At(1600, Carrying(GaitAt(g, path, slowing.At(1200)), 20.0, 1.0));
+        clip.Sample(0, 1600, 2, stretching);
+        clip.At(1600, stretching(1600));
         if (!AddClip(content, clip, pc::kBatsmanRunOutStumping, error)) return false;
     }
     return true;

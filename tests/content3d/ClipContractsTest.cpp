@@ -16,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commonSrc/animation/AnimationManager.h"
@@ -28,6 +29,7 @@
 #include "commonSrc/scene/Puppet.h"
 #include "commonSrc/scene/VertexBuffer.h"
 #include "game/shell/assets/CheerDancerFigure.h"
+#include "game/shell/assets/MatchModels.h"
 #include "game/shell/assets/PlayerClips.h"
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/shell/assets/SceneMarks.h"
@@ -326,13 +328,15 @@ std::vector<RiggedClip> EveryClip() {
 }
 
 // Every clip a batsman plays, with the bat the match enlarges: both gloves stay on the handle and
-// neither the figure nor the longer blade goes into the ground.
+// neither the figure nor the longer blade goes into the ground. The review's clip is only ever
+// played in its scene, which draws the bat at its own size, grounded.
 TEST_F(PlayerClips, BatsmenKeepBothHandsOnTheBatAndTheBladeOutOfTheGround) {
     for (const RiggedClip& c : EveryClip()) {
         if (c.figure != &Batsman()) continue;
         const char* name = c.clip;
         SCOPED_TRACE(name);
-        auto batsman = Play(Batsman(), name, true);
+        const bool enlarged = std::string_view(name) != pc::kBatsmanRunOutStumping;
+        auto batsman = Play(Batsman(), name, enlarged);
         if (!batsman->Ready()) continue;
         double worstGrip = 0.0;
         std::int32_t worstGripMs = 0;
@@ -352,6 +356,28 @@ TEST_F(PlayerClips, BatsmenKeepBothHandsOnTheBatAndTheBladeOutOfTheGround) {
         }
         EXPECT_LT(worstGrip, 0.02) << "a hand off the handle at " << worstGripMs << " ms";
         EXPECT_GT(lowest, -0.03) << "in the ground at " << lowestMs << " ms";
+    }
+}
+
+// Under review the batsman's bat is grounded just short of his crease as the keeper breaks the
+// wicket, so that the review's step along the pitch for a position just out still shows it short
+// and the one for a position just in shows it home.
+TEST_F(PlayerClips, TheReviewedBatsmanGroundsHisBatJustShortOfTheCrease) {
+    auto batsman = Play(Batsman(), pc::kBatsmanRunOutStumping);
+    ASSERT_TRUE(batsman->Ready());
+    const double crease = match_models::kStrikerStumps[2] - pc::kCreaseBeforeStumps;
+    constexpr double kJustOut = 10000 / 65536.0;
+    constexpr double kJustIn = 20536 / 65536.0;
+    for (std::int32_t ms = pc::kRunOutGroundedFromMs; ms <= pc::kRunOutGroundedToMs; ms += 20) {
+        SCOPED_TRACE(ms);
+        batsman->At(ms);
+        const std::vector<P3> bat = batsman->BoundTo(bb::kBat);
+        const P3 toe = Mix(bat[pf::kBatToeCornerA], bat[pf::kBatToeCornerB], 0.5);
+        EXPECT_LT(toe.y, 0.05) << "the toe is off the ground";
+        EXPECT_NEAR(toe.z, crease - pc::kRunOutBatShort, 0.05);
+        EXPECT_LT(toe.z + kJustOut, crease) << "just out would look in";
+        EXPECT_GT(toe.z + kJustIn, crease) << "just in would look out";
+        EXPECT_NEAR(toe.x, 0.4, 0.5) << "the bat is out of the camera's line";
     }
 }
 

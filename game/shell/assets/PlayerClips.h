@@ -123,8 +123,17 @@ inline constexpr double kSlideCarry = 9.3;
 /// degrees about the vertical with no offset of bone 0 over the ground.
 inline constexpr const char* kTurnForNextRun = "turn_around_to_take_next_run.a3d";
 inline constexpr const char* kTurnToCancelRun = "turn_around_to_cancel_run.a3d";
-/// The batsman's side of a run-out or stumping under review.
+/// The batsman's side of a run-out or stumping under review: he runs in along x 0.4 m and
+/// stretches his bat for the striker's crease, its toe on the ground kRunOutBatShort short of the
+/// popping crease from kRunOutGroundedFromMs to kRunOutGroundedToMs, while the keeper breaks the
+/// wicket. The review moves him on along the pitch by the recorded position: 0.15 m for one just
+/// out leaves the bat short, 0.31 m for one just in puts it home.
 inline constexpr const char* kBatsmanRunOutStumping = "batsman_runout_stumping.a3d";
+inline constexpr int kRunOutGroundedFromMs = 500;
+inline constexpr int kRunOutGroundedToMs = 600;
+inline constexpr double kRunOutBatShort = 0.23;
+/// The popping crease stands this far in front of the stumps.
+inline constexpr double kCreaseBeforeStumps = 1.22;
 /// A new batsman walking in (the striker's), and the other opener's walk.
 inline constexpr const char* kWalkToPitch = "batsman_walking_towards_pitch_option_1.a3d";
 inline constexpr const char* kWalkToPitchPartner = "batsman_walking_towards_pitch_option_2.a3d";
