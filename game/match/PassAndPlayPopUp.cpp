@@ -132,6 +132,8 @@ void CGamePlayModule::RenderPassNPlayPopUp(bool large) {
             popUp.playText = 0;
             turns.turnActive = 0;
             turns.handOverDone = 1;
+            // The batting player has the device: the bowler may run in.
+            turns.passPlayStepFlags.handOverConfirmed = 1;
         }
         popUp.textMs = 0;
     }

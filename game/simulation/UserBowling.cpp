@@ -294,6 +294,10 @@ void UserBowling::WriteTurnFlags(TurnEvent event) {
             step(0, 0, 0, 1);
             flags.batsmansTurn = 1;
             flags.handOverConfirmed = 0;
+            // The device now goes to the batting player: the hand-over pop-up asks for it to be
+            // passed, and the run-up waits until the batting player has dismissed its "Play".
+            data->passAndPlayState.turnActive = 1;
+            data->passAndPlayState.sidesChangedFirst = 1;
             break;
     }
 }

@@ -78,6 +78,9 @@ constexpr ScreenPoint kHintContinue{392, 272};
 // The bowling controls: the speed button starts and stops the meter, the same corner then starts and
 // stops the swing arrow.
 constexpr ScreenPoint kSpeedButton{37, 264};
+/// The pass-and-play hand-over pop-up, and how long it stands before the player touches it.
+constexpr ScreenPoint kHandOverPopUp{240, 160};
+constexpr int kHandOverTapFrames = 25;
 constexpr int kBowlingTapFrames = 20;
 
 /// Places to touch in the scenes and overlays, in turn: Continue, the toss's Bat, the middle, Skip.
@@ -379,9 +382,14 @@ void AutoPlayer::TouchInMatch(CGamePlayModule& match) {
         return;
     }
     // In pass and play both sides are the player's: whoever bats, the bowler's controls start each
-    // ball and the batsman's swipe meets it.
+    // ball and the batsman's swipe meets it. The hand-over pop-up between them is closed by a touch.
     const bool passAndPlay = options_.mode == PlayMode::kPassAndPlay;
-    if (match.userSideBowling != 0 || (passAndPlay && state == STATE_NEXT_BALL)) {
+    if (passAndPlay && match.handOverMessage != 0) {
+        if (++framesPopUpShown_ % kHandOverTapFrames == 0) rig_->Tap(kHandOverPopUp);
+        return;
+    }
+    framesPopUpShown_ = 0;
+    if (passAndPlay ? state == STATE_NEXT_BALL : match.userSideBowling != 0) {
         TouchBowling(match);
     } else {
         TouchBatting(match);

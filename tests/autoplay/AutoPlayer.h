@@ -73,6 +73,7 @@ private:
     std::int32_t lastState_ = -1;
     std::int32_t framesInState_ = 0;
     std::int32_t lastBowlingTouch_ = 0;
+    std::int32_t framesPopUpShown_ = 0;
     std::set<std::string> shotsTaken_;
     std::vector<InningsFigures> innings_;
     std::uint32_t deliveriesSeen_ = 0;

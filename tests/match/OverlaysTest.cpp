@@ -220,6 +220,7 @@ TEST_F(PassAndPlayPopUp, ClosesOnATouchStrictlyInsideAndThenAsksTheBatsmanToPlay
     EXPECT_EQ(Match().handOverMessage, 0);
     EXPECT_EQ(Data().passAndPlayState.turnActive, 0);
     EXPECT_EQ(Data().passAndPlayState.handOverDone, 1);
+    EXPECT_EQ(Data().passAndPlayState.passPlayStepFlags.handOverConfirmed, 1) << "the bowler may run in";
     EXPECT_EQ(UntilShown(200), 200);
 }
 

@@ -282,6 +282,26 @@ TEST_F(BowlRig, ThreeTapsFixSpeedThenSwingAndTheRunUpStarts) {
     EXPECT_EQ(match.clips.CurrentClip(figure.get()), clips::kMediumRunUp);
 }
 
+// In pass and play the bowling player's last tap hands the device over: the run-up waits until the
+// batting player has taken it (the hand-over pop-up confirms it).
+TEST_F(BowlRig, PassAndPlayRunUpWaitsForTheHandOver) {
+    match.common->passAndPlay = 1;
+    bowling.ResetBowling();
+    for (int tap = 0; tap < 3; ++tap)
+        Tap(40, 250);
+    ASSERT_TRUE(bowling.selectionDone);
+    const PassAndPlayState& turns = match.common->passAndPlayState;
+    EXPECT_EQ(turns.passPlayStepFlags.batsmansTurn, 1);
+    EXPECT_EQ(turns.turnActive, 1) << "the hand-over starts";
+    EXPECT_EQ(turns.sidesChangedFirst, 1);
+    Wait(5);
+    EXPECT_FALSE(bowling.runUpActive) << "not before the batting player has the device";
+    match.common->passAndPlayState.passPlayStepFlags.handOverConfirmed = 1;
+    Wait(1);
+    EXPECT_TRUE(bowling.runUpActive);
+    EXPECT_EQ(match.requested, 4);
+}
+
 TEST_F(BowlRig, HeldFingerFreezesTheArrow) {
     bowling.arrowRunning = true;
     match.TouchDown(300, 300);
