@@ -34,7 +34,20 @@ namespace fs = std::filesystem;
 constexpr ScreenPoint kQuickMatchButton{77, 118};
 constexpr ScreenPoint kPowerPlayButton{186, 118};
 constexpr ScreenPoint kPassAndPlayButton{295, 118};
+constexpr ScreenPoint kCupButton{404, 118};
 constexpr ScreenPoint kSelectButton{455, 300};
+/// The saved-match prompt's RESUME, and the cup's RETRY under a SORRY.
+constexpr ScreenPoint kPromptResume{86, 267};
+constexpr ScreenPoint kCupRetry{391, 267};
+/// Pages of the menus that the player goes through.
+constexpr int kLoadingPage = 0;
+constexpr int kMainMenuPage = 1;
+constexpr int kTeamSelectionPage = 3;
+constexpr int kSeriesStartPage = 19;
+/// The series page's Continue.
+constexpr ScreenPoint kSeriesContinue{420, 300};
+/// Choices on the menus' pages that change nothing before the player gives up.
+constexpr int kMenuStuckChoices = 400;
 
 /// A list of the team selection page: a touch on the entry below the chosen one steps it on, a touch
 /// on the entry above steps it back.
@@ -131,6 +144,8 @@ CGamePlayModule* TheMatch(const Rig& rig) {
     return InMatch(rig) ? static_cast<CGamePlayModule*>(Current(rig)) : nullptr;
 }
 
+bool MenuResumeChoice(const Rig& rig) { return TheGame(rig).moduleHandler->commonData->resumeChoice != 0; }
+
 bool InMenu(const Rig& rig) {
     IProgramModule* module = Current(rig);
     return module != nullptr && module->GetSelfID() == kModuleMenu;
@@ -160,7 +175,8 @@ std::string ResultOf(const MatchStatistics& stats, PlayMode mode) {
         return std::to_string(PowerPlayTotal(*stats.innings1)) + " points";
     }
     // A Test that ends level is drawn.
-    if (mode == PlayMode::kTest && stats.resultCode == kResultLevel) return "drawn";
+    if ((mode == PlayMode::kTest || mode == PlayMode::kSeries) && stats.resultCode == kResultLevel)
+        return "drawn";
     return ResultName(stats.resultCode);
 }
 
@@ -178,17 +194,162 @@ AutoPlayer::~AutoPlayer() {
 }
 
 int AutoPlayer::Run() {
-    if (options_.mode != PlayMode::kQuick && options_.mode != PlayMode::kTest &&
-        options_.mode != PlayMode::kPowerPlay && options_.mode != PlayMode::kTwenty20 &&
-        options_.mode != PlayMode::kPassAndPlay) {
-        std::cerr << "autoplay: mode '" << ModeName(options_.mode) << "' cannot be played yet\n";
-        return 3;
-    }
+    if (options_.mode == PlayMode::kSeries) return PlaySeries() ? 0 : 1;
     if (!StartGame()) return 1;
+    if (options_.mode == PlayMode::kCup) return PlayCup() ? 0 : 1;
     for (std::int32_t match = 0; match < options_.matches; ++match) {
         if (!ReachMatch() || !PlayMatch()) return 1;
     }
     return 0;
+}
+
+bool AutoPlayer::PlayCup() {
+    for (int i = 0; i < kTitleFrameLimit && !AtMainMenu(*rig_); ++i) {
+        if (!Step()) return false;
+    }
+    if (!AtMainMenu(*rig_)) return Fail("not at the main menu");
+    rig_->Tap(kCupButton);
+    if (!Step(kChoiceFrames)) return false;
+    if (MenuResumeChoice(*rig_)) {
+        // A cup left unfinished on this save goes on where it stood.
+        rig_->Tap(kPromptResume);
+        if (!Step(kChoiceFrames)) return false;
+    }
+    bool settingsChosen = false;
+    for (std::int32_t played = 0;;) {
+        const bool another = played < options_.matches;
+        const CupTurn turn = FollowCupPages(another, settingsChosen);
+        if (turn == CupTurn::kFailed) return false;
+        if (turn == CupTurn::kWon) {
+            std::cout << "cup: won after " << played << " matches" << std::endl;
+            return true;
+        }
+        if (turn == CupTurn::kStopped) return true;
+        const bool final = TheGame(*rig_).moduleHandler->commonData->cupFinal != 0;
+        if (!StartMatch() || !PlayMatch()) return false;
+        ++played;
+        lastCupMatchWasFinal_ = final;
+    }
+}
+
+bool AutoPlayer::PlaySeries() {
+    for (std::int32_t test = 0; test < options_.matches; ++test) {
+        if (test > 0) {
+            // The game is closed and opened again on the same saves: the next Test starts from
+            // what the last one left in them.
+            rig_->Free();
+            rig_.reset();
+        }
+        if (!StartGame() || !ReachSeriesTest(test) || !StartMatch() || !PlayMatch()) return false;
+        // The series page comes back between Tests, and the main menu after the fifth.
+        for (int i = 0; i < kTitleFrameLimit && MenuPage(*rig_) != kSeriesStartPage && !AtMainMenu(*rig_);
+             ++i) {
+            if (!Step()) return false;
+        }
+        // The record as the match left it: once the fifth Test is in, the saved record starts again.
+        const TestSeriesRecord& record = seriesRecord_;
+        if (record.gamesPlayed != test + 1) {
+            return Fail("the series counts " + std::to_string(record.gamesPlayed) + " Tests after Test " +
+                        std::to_string(test + 1));
+        }
+        const bool over = record.gamesPlayed >= kSeriesTests;
+        if (over ? !AtMainMenu(*rig_) : SeriesPage(*rig_) != SeriesScreen::kNextMatch) {
+            return Fail(over ? "the series' end did not lead to the main menu"
+                             : "the series page did not name the next Test");
+        }
+        std::cout << "series: Test " << record.gamesPlayed << " played; Australia " << record.australiaWins
+                  << ", England " << record.englandWins << ", drawn " << record.draws << std::endl;
+        if (over && TheGame(*rig_).moduleHandler->commonData->testSeriesRecord.gamesPlayed != 0) {
+            return Fail("a finished series was kept instead of starting again");
+        }
+    }
+    return true;
+}
+
+bool AutoPlayer::ReachSeriesTest(std::int32_t test) {
+    for (int i = 0; i < kTitleFrameLimit && !AtMainMenu(*rig_); ++i) {
+        if (!Step()) return false;
+    }
+    if (!AtMainMenu(*rig_)) return Fail("not at the main menu");
+    // No button leads to the series: the menus are entered again with the series page asked for,
+    // as when a Test of the series has ended.
+    Game& game = TheGame(*rig_);
+    game.moduleHandler->commonData->seriesPageRequest = 1;
+    game.moduleHandler->ChangeModule(kModuleMenu, 0, nullptr);
+    for (int i = 0; i < kTitleFrameLimit && (MenuPage(*rig_) != kSeriesStartPage || MenuSliding(*rig_));
+         ++i) {
+        if (!Step()) return false;
+    }
+    const SeriesScreen screen = SeriesPage(*rig_);
+    const SeriesScreen expected = test == 0 ? SeriesScreen::kWelcome : SeriesScreen::kNextMatch;
+    if (screen != expected) {
+        return Fail(std::string("the series page showed the ") +
+                    (screen == SeriesScreen::kResume      ? "resume"
+                     : screen == SeriesScreen::kWelcome   ? "welcome"
+                     : screen == SeriesScreen::kNextMatch ? "next-match"
+                                                          : "no") +
+                    " screen before Test " + std::to_string(test + 1));
+    }
+    if (game.moduleHandler->commonData->testSeriesRecord.gamesPlayed != test) {
+        return Fail("the saved series does not hold the Tests played");
+    }
+    rig_->Tap(kSeriesContinue);
+    for (int i = 0; i < kChoiceFrames && !InMatch(*rig_) && !AtTeamSelection(*rig_); ++i) {
+        if (!Step()) return false;
+    }
+    if (AtTeamSelection(*rig_)) {
+        if (!Step(kChoiceFrames) || !ChooseSettings()) return false;
+        rig_->Tap(kSelectButton);
+    }
+    return true;
+}
+
+AutoPlayer::CupTurn AutoPlayer::FollowCupPages(bool another, bool& settingsChosen) {
+    int unchanged = 0;
+    std::string signature;
+    while (!InMatch(*rig_)) {
+        const int page = MenuPage(*rig_);
+        const CupPageView cupPage = CupPage(*rig_);
+        std::ostringstream now;
+        now << page << ' ' << static_cast<int>(cupPage.stage) << cupPage.resultShown << cupPage.passed;
+        unchanged = now.str() == signature ? unchanged + 1 : 0;
+        signature = now.str();
+        if (unchanged >= kMenuStuckChoices) {
+            Fail("the cup's pages did not move on");
+            return CupTurn::kFailed;
+        }
+        if (page == kMainMenuPage && lastCupMatchWasFinal_) {
+            // Only a won final leads from the cup back to the main menu: nothing here quits.
+            return CupTurn::kWon;
+        }
+        if (page == kMainMenuPage || page < 0 || MenuSliding(*rig_) || page == kLoadingPage) {
+            if (!Step()) return CupTurn::kFailed;
+            continue;
+        }
+        if (page == kTeamSelectionPage) {
+            if (!settingsChosen && !ChooseSettings()) return CupTurn::kFailed;
+            settingsChosen = true;
+            rig_->Tap(kSelectButton);
+        } else if (cupPage.stage == CupStage::kNone) {
+            Fail("the cup opened a page that is not the cup's");
+            return CupTurn::kFailed;
+        } else if (cupPage.resultShown && !cupPage.passed) {
+            if (!knockOutReported_) {
+                std::cout << "cup: knocked out in " << CupStageName(cupPage.stage)
+                          << (another ? ", retrying" : "") << std::endl;
+                knockOutReported_ = true;
+            }
+            if (!another) return CupTurn::kStopped;
+            rig_->Tap(kCupRetry);
+        } else {
+            // Select plays the stage's game, or leads on from a CONGRATULATION.
+            if (!cupPage.resultShown && !another) return CupTurn::kStopped;
+            knockOutReported_ = false;
+            rig_->Tap(kSelectButton);
+        }
+        if (!Step(kChoiceFrames)) return CupTurn::kFailed;
+    }
+    return CupTurn::kMatch;
 }
 
 bool AutoPlayer::StartGame() {
@@ -250,11 +411,13 @@ bool AutoPlayer::ChooseSettings() {
         }
         return current() == wanted || Fail(std::string("the team selection did not choose the ") + list.name);
     };
-    const bool test = options_.mode == PlayMode::kTest;
-    if (!choose(
-            kFormatList, [&] { return data.limitedOvers != 0 ? 0 : 1; }, test ? 1 : 0))
+    const bool test = options_.mode == PlayMode::kTest || options_.mode == PlayMode::kSeries;
+    // The cup fixes its format and overs; its lists for them take no touch.
+    const bool cup = options_.mode == PlayMode::kCup;
+    if (!cup && !choose(
+                    kFormatList, [&] { return data.limitedOvers != 0 ? 0 : 1; }, test ? 1 : 0))
         return false;
-    if (options_.overs) {
+    if (options_.overs && !cup) {
         const std::span<const int> offered =
             test ? std::span<const int>(kOversPerDayOffered) : std::span<const int>(kOversOffered);
         // The lists hold rising values, so stepping by the current value reaches any one of them.
@@ -322,6 +485,12 @@ bool AutoPlayer::PlayMatch() {
         CGamePlayModule& match = *playing;
         NoteDelivery(match);
         if (!CheckCard(match)) return false;
+        // The record the series' last Test completes is reset as the match is left: keep the last
+        // one that counted on.
+        if (match.commonData != nullptr &&
+            match.commonData->testSeriesRecord.gamesPlayed >= seriesRecord_.gamesPlayed) {
+            seriesRecord_ = match.commonData->testSeriesRecord;
+        }
         // Once the result is decided its figures are final; the result's scenes and screens then
         // lead back to the menus.
         if (!reported && match.matchStats != nullptr && MatchDecided(*match.matchStats, options_.mode)) {

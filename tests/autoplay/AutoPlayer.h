@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/TestSeriesRecord.h"
 #include "tests/autoplay/AutoplayOptions.h"
 
 class Rig;
@@ -41,7 +42,19 @@ public:
     int Run();
 
 private:
+    /// Where the cup's pages led: to its next match, to the main menu after a won final, or to a
+    /// place where the player stops because no more matches were asked for.
+    enum class CupTurn : std::uint8_t { kMatch, kWon, kStopped, kFailed };
+
     bool StartGame();
+    /// The cup from the main menu: every match of it, RETRY after a knock-out, until it is won or
+    /// the matches asked for are played.
+    bool PlayCup();
+    CupTurn FollowCupPages(bool another, bool& settingsChosen);
+    /// The five-Test series, the game restarted on the same saves before each Test after the first.
+    bool PlaySeries();
+    /// From the main menu through the series page to the request of Test `test` (from 0).
+    bool ReachSeriesTest(std::int32_t test);
     /// From the main menu to the first frame of the match of the mode asked for.
     bool ReachMatch();
     /// The team selection page's lists and switches, as the options ask.
@@ -74,6 +87,10 @@ private:
     std::int32_t framesInState_ = 0;
     std::int32_t lastBowlingTouch_ = 0;
     std::int32_t framesPopUpShown_ = 0;
+    bool lastCupMatchWasFinal_ = false;
+    bool knockOutReported_ = false;
+    /// The series record as the last match left it.
+    TestSeriesRecord seriesRecord_;
     std::set<std::string> shotsTaken_;
     std::vector<InningsFigures> innings_;
     std::uint32_t deliveriesSeen_ = 0;

@@ -2,7 +2,9 @@
 # finished with its line of figures and every check held (exit code 0).
 #   cmake -DAUTOPLAY=<program> -DSAVES=<folder> -DMATCHES=<n> -DARGS=<;-list> [-DEXPECT=<regex>]
 #         -P RunMatches.cmake
+# EXPECT, when given, must match the output too (how a match, a cup or a series went).
 # The save folder starts empty, as on a new device: the first match offers the tutorials.
+string(TIMESTAMP started "%s")
 file(REMOVE_RECURSE "${SAVES}")
 file(MAKE_DIRECTORY "${SAVES}")
 execute_process(
@@ -26,4 +28,7 @@ if(DEFINED EXPECT AND NOT EXPECT STREQUAL "")
     message(FATAL_ERROR "the figures do not show ${EXPECT}")
   endif()
 endif()
+string(TIMESTAMP ended "%s")
+math(EXPR seconds "${ended} - ${started}")
+message("${finished} matches in ${seconds} s")
 file(REMOVE_RECURSE "${SAVES}")
