@@ -93,7 +93,9 @@ constexpr ScreenPoint kHintContinue{392, 272};
 constexpr ScreenPoint kSpeedButton{37, 264};
 /// The pass-and-play hand-over pop-up, and how long it stands before the player touches it.
 constexpr ScreenPoint kHandOverPopUp{240, 160};
-constexpr int kHandOverTapFrames = 25;
+constexpr int kHandOverTapFrames = 30;
+/// The pop-up's words show this long after it does.
+constexpr std::int32_t kHandOverWordsMs = 700;
 constexpr int kBowlingTapFrames = 20;
 
 /// Places to touch in the scenes and overlays, in turn: Continue, the toss's Bat, the middle, Skip.
@@ -715,8 +717,18 @@ bool AutoPlayer::Step(int count) {
         std::string name;
         if (const CGamePlayModule* match = TheMatch(*rig_)) {
             name = "match_state_" + std::to_string(match->currentState);
+            // The pass-and-play hand-over pop-up, by the words it shows.
+            if (match->handOverMessage != 0 && match->passNPlay.textMs > kHandOverWordsMs) {
+                name += match->passNPlay.turnText != 0   ? "_turn"
+                        : match->passNPlay.passText != 0 ? "_pass"
+                                                         : "_play";
+            }
         } else if (InMenu(*rig_)) {
             name = "menu_page_" + std::to_string(MenuPage(*rig_));
+            const CupPageView cup = CupPage(*rig_);
+            if (cup.resultShown) name += cup.passed ? "_congratulation" : "_sorry";
+            const SeriesScreen series = SeriesPage(*rig_);
+            if (series != SeriesScreen::kNone) name += "_screen_" + std::to_string(static_cast<int>(series));
         }
         if (!name.empty() && shotsTaken_.insert(name).second) Shot(name + ".png");
     }
