@@ -82,7 +82,7 @@ constexpr int kSeparatorX = SmallX(43) - 5;
 constexpr int kCountX = SmallX(47) - 5;
 constexpr int kEachX = SmallX(52) - 5;
 constexpr int kProductX = SmallX(64) - 5;
-constexpr int kTimesX = kEachX - 9;
+constexpr int kTimesX = kEachX - 5;
 constexpr int kEqualsX = kProductX - 12;
 
 }  // namespace

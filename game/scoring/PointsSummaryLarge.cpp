@@ -14,6 +14,8 @@ constexpr int kLargeWidth = 1024;
 constexpr int kLargeHeight = 768;
 constexpr int LargeX(int percent) { return kLargeWidth * percent / 100; }
 constexpr int LargeY(int percent) { return kLargeHeight * percent / 100; }
+// How far a sign of the separator stands before the number it leads.
+constexpr int kSignGap = 20;
 
 constexpr std::int32_t kOne = 65536;
 constexpr std::int32_t kPulseStep = 10000;
@@ -90,7 +92,11 @@ void ComposePointsSummaryLarge(const MatchStatistics& stats, SummaryScreenState&
             list.Text(LargeX(13), y, kBodyFont, "%s%d", row.label, counts[r]);
         } else {
             list.Text(LargeX(13), y, kBodyFont, "%s", row.label);
-            list.Text(LargeX(43), y, kBodyFont, "=    *       =");
+            // As on the small screen the separator's signs stand on their own: this font's blanks are
+            // narrower than a figure, and the one text would put "*" and "=" before the count.
+            list.Text(LargeX(43), y, kBodyFont, "=");
+            list.Text(LargeX(57) - kSignGap, y, kBodyFont, "*");
+            list.Text(LargeX(74) - kSignGap, y, kBodyFont, "=");
             list.Text(LargeX(47), y, kBodyFont, "%d", counts[r]);
             list.Text(LargeX(57), y, kBodyFont, "%d", row.each);
             list.Text(LargeX(74), y, kBodyFont, "%d", counts[r] * row.each);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "commonSrc/core/InputManager.h"
 #include "game/match/GamePlayModule.h"
 #include "game/scoring/MatchStatistics.h"
@@ -115,6 +117,67 @@ TEST_F(PausePage, DeclaringInATestStartsTheNextInnings) {
     EXPECT_EQ(Match().toss.innings.started[kOpponentFirstInnings], 1);
     EXPECT_EQ(Match().requestedState, STATE_INNINGS_OVER);
     EXPECT_EQ(Data().pauseTapFlag, 0);
+}
+
+TEST_F(PausePage, DeclaringASidesLastInningsDecidesTheTestWhenItCan) {
+    struct Case {
+        const char* what;
+        bool userFirst;
+        std::array<std::uint32_t, 4> totals;  // The innings in progress is the last one with runs.
+        std::int32_t declaredInnings;
+        std::int32_t state;
+        std::int32_t result;
+    };
+    const Case cases[] = {
+        {"a third innings declared still behind loses by an innings at once",
+         true,
+         {100, 300, 40, 0},
+         3,
+         STATE_WINNING_SCENE,
+         kResultUserLost},
+        {"a third innings declared ahead sets a target",
+         true,
+         {100, 300, 250, 0},
+         3,
+         STATE_INNINGS_OVER,
+         kResultNone},
+        {"a fourth innings declared is decided on the aggregates",
+         false,
+         {200, 150, 100, 120},
+         4,
+         STATE_WINNING_SCENE,
+         kResultUserLost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MatchStatistics& card = *Match().matchStats;
+        card.InitialiseStats();
+        Data().testMatch = 1;
+        game->userBattedFirst = c.userFirst ? 1 : 0;
+        Match().userSideBowling = 0;
+        const std::array<InningsSlot, 4> order =
+            c.userFirst ? std::array<InningsSlot, 4>{kUserFirstInnings, kOpponentFirstInnings,
+                                                     kUserSecondInnings, kOpponentSecondInnings}
+                        : std::array<InningsSlot, 4>{kOpponentFirstInnings, kUserFirstInnings,
+                                                     kOpponentSecondInnings, kUserSecondInnings};
+        Match().toss.innings.StartWith(order[0]);
+        InningData* records[] = {card.innings1.get(), card.innings2.get(), card.innings3.get(),
+                                 card.innings4.get()};
+        for (std::int32_t k = 0; k < c.declaredInnings; ++k) {
+            records[k]->totalRuns = c.totals[static_cast<std::size_t>(k)];
+            records[k]->wicketsDown = k + 1 < c.declaredInnings ? 10 : 3;
+            Match().toss.innings.started[order[static_cast<std::size_t>(k)]] = 1;
+            Match().toss.innings.finished[order[static_cast<std::size_t>(k)]] =
+                k + 1 < c.declaredInnings ? 1 : 0;
+        }
+        card.currentInning = c.declaredInnings;
+        card.currentInnings = records[c.declaredInnings - 1];
+        card.teamScore = static_cast<std::int32_t>(c.totals[static_cast<std::size_t>(c.declaredInnings - 1)]);
+        Match().requestedState = -1;
+        Match().CheckForDeclareingInnings();
+        EXPECT_EQ(Match().requestedState, c.state);
+        EXPECT_EQ(card.resultCode, c.result);
+    }
 }
 
 TEST_F(PausePage, ResumingDuringAReplayGoesToTheNextBall) {

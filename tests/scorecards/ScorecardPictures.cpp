@@ -113,14 +113,15 @@ protected:
     void PowerPlay() {
         data->powerPlayMode = 1;
         for (BatsmanStats& b : stats->innings1->batsmanStats) {
-            b.singles = 123;
-            b.twos = 104;
-            b.threes = 101;
-            b.fours = 111;
-            b.sixes = 109;
-            b.noBallFours = 102;
-            b.noBallSixes = 103;
-            b.dots = 150;
+            // Three-figure counts: an innings of fifty overs has at most 300 legal balls.
+            b.singles = 12;
+            b.twos = 10;
+            b.threes = 9;
+            b.fours = 11;
+            b.sixes = 10;
+            b.noBallFours = 10;
+            b.noBallSixes = 9;
+            b.dots = 15;
         }
         state.pointsTimer = 3000;
         state.pulseAlpha = 50000;
