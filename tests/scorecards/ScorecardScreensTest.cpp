@@ -1,6 +1,9 @@
 // The scorecards and the result and summary screens drawn by the library on Mesa with the generated
 // content, inside a match loaded through the real entry points.
 
+#include <string>
+
+#include "game/shell/GameFont.h"
 #include "tests/scorecards/DrawnScreens.h"
 
 namespace {
@@ -204,9 +207,30 @@ TEST_F(ScorecardScreens, TheEndOfAMatchWithTheLongestNamesAndThreeFigureScores) 
 
     // Two players on one device: the result names them.
     data->passAndPlay = 1;
-    std::snprintf(data->playerOneName.data(), data->playerOneName.size(), "Player-1");
-    std::snprintf(data->playerTwoName.data(), data->playerTwoName.size(), "Player-2");
+    // Two players with names as long as the names page takes: every line of the result, measured
+    // with the game's own font, fits on the screen.
+    const char* first = "Maximilian Wolfgang Worthington-Wetherby-Whitmore";
+    const char* second = "Wilhelmina Mary Montgomery-Wainwright-Woodhouse X";
+    std::snprintf(data->playerOneName.data(), data->playerOneName.size(), "%s", first);
+    std::snprintf(data->playerTwoName.data(), data->playerTwoName.size(), "%s", second);
     Shoot("test_summary_pass_and_play.png", [&](ScreenServices& s) { DayEndMatchSummery(*stats, s, state); });
+    ScreenDrawList summary;
+    ComposeTestMatchSummary(*stats, match->button, false, summary);
+    CFont* heading = data->GetFont(kHeadingFont);
+    ASSERT_NE(heading, nullptr);
+    int resultLines = 0;
+    for (const ScreenOp& op : summary) {
+        if (op.kind != ScreenOp::Kind::kText || op.y < 190 || op.y > 224) {
+            continue;
+        }
+        ++resultLines;
+        const std::string text(op.Text());
+        const int width = CFont::GetWidthInPixel(heading, text.c_str());
+        const int left = op.centred ? op.x - width / 2 : op.x;
+        EXPECT_GE(left, 0) << text;
+        EXPECT_LE(left + width, kSmallScreenWidth) << text;
+    }
+    EXPECT_EQ(resultLines, 3);
     data->passAndPlay = 0;
 
     // The cup is won by the side with the longest name.
