@@ -99,10 +99,12 @@ void Scenes(std::vector<CameraPathBuilder>& out) {
         .Shot(0, bowler + glm::dvec3(5.5, 0.9, 5.5), bowler, 36.0)
         .Shot(4200, bowler + glm::dvec3(6.0, 1.1, 0.5), bowler + glm::dvec3(-0.3, -0.1, -5.0), 38.0)
         .Hold(7000);
-    // The appeal: the bowler turned round to the umpire behind him, filmed from the umpire's side.
+    // The appeal: the bowler on his mark beside the middle of the pitch, turned round to the umpire
+    // behind him, filmed from the umpire's side.
+    const glm::dvec3 appealing = At(sm::kAppeal, 1.3);
     add(cp::kAppeal)
-        .Shot(0, bowler + glm::dvec3(3.0, 0.4, -5.5), bowler, 36.0)
-        .Shot(3000, bowler + glm::dvec3(2.0, 0.3, -4.0), bowler + glm::dvec3(0.0, 0.3, 0.0), 32.0)
+        .Shot(0, appealing + glm::dvec3(1.6, 0.3, -9.0), appealing + glm::dvec3(0.0, -0.2, 0.0), 36.0)
+        .Shot(3000, appealing + glm::dvec3(1.2, 0.2, -7.5), appealing + glm::dvec3(0.0, -0.1, 0.0), 34.0)
         .Hold(6000);
     add(cp::kAgonyWhenOut)
         .Shot(0, striker + glm::dvec3(-3.0, 0.4, -4.5), striker, 34.0)

@@ -16,6 +16,7 @@
 #include "content/clips/PoseSolver.h"
 #include "content/models/PlayerRigs.h"
 #include "game/shell/assets/PlayerClips.h"
+#include "game/shell/assets/SceneMarks.h"
 
 namespace {
 
@@ -355,10 +356,20 @@ bool AddGestures(ContentSet& content, const Skeleton& skeleton, std::string& err
     plead.lookDown = -10.0;
     plead.rightHand = {{-0.3, 1.3, 0.45}, {0.0, 0.3, 1.0}, {0.0, 1.0, 0.0}, {-0.7, 1.0, 0.1}};
     plead.leftHand = {{0.3, 1.3, 0.45}, {0.0, 0.3, 1.0}, {0.0, 1.0, 0.0}, {0.7, 1.0, 0.1}};
-    if (!AddShapes(
-            content, skeleton, pc::kFielderAppeal,
-            {{0, Standing()}, {350, appeal, Ease::kOut}, {1300, appeal}, {1800, plead}, {2400, Standing()}},
-            error, 30))
+    // The scene stands the bowler on his appeal mark and plays this clip there unturned: the clip
+    // turns him round to face the umpire at the bowler's end.
+    const double fromX = scene_marks::kAppeal[0];
+    const double fromZ = scene_marks::kAppeal[2];
+    const double toUmpire = std::atan2(scene_marks::kUmpire[0] - fromX, scene_marks::kUmpire[2] - fromZ) *
+                            180.0 / 3.14159265358979323846;
+    const auto turned = [&](const FielderShape& s) { return Moved(s, toUmpire, {0.0, 0.0, 0.0}); };
+    if (!AddShapes(content, skeleton, pc::kFielderAppeal,
+                   {{0, turned(Standing())},
+                    {350, turned(appeal), Ease::kOut},
+                    {1300, turned(appeal)},
+                    {1800, turned(plead)},
+                    {2400, turned(Standing())}},
+                   error, 30))
         return false;
     // Calling for the ball, an arm waving on one side or both.
     const auto calling = [&](const char* name, double side) {

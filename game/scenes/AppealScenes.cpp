@@ -19,6 +19,7 @@
 #include "game/shell/assets/MatchModels.h"
 #include "game/shell/assets/PlayerClips.h"
 #include "game/shell/assets/PlayerFigures.h"
+#include "game/shell/assets/SceneMarks.h"
 #include "game/shell/assets/UmpireFigure.h"
 #include "game/simulation/AIFielding.h"
 #include "game/simulation/AIWicketkeeping.h"
@@ -29,8 +30,8 @@
 
 namespace {
 
-// The bowler appeals from two metres to the off side of his follow-through.
-constexpr Fixed kAppealOffsetX = 2 * kFixedOne;
+// The bowler appeals from two metres to the side of the pitch's middle.
+constexpr Fixed kAppealOffsetX = static_cast<Fixed>(scene_marks::kAppeal[0] * kFixedOne);
 // The camera follows the thrown ball until it is this close to its target (3.0 m, 16.16).
 constexpr std::int64_t kThrowNearTarget = 196608;
 // The batsmen wait this long before the running logic takes over.
@@ -89,6 +90,9 @@ void CutScenePage::AppealSetUp() {
         bowler->scale = Vector3{kFixedOne, kFixedOne, kFixedOne};
         bowler->SetCurrentFrameNumber(kAnimationVertex, 0);
         bowler->SetTranslation(kAppealOffsetX, 0, 0);
+        // His placement is taken into his matrix by an update: without it the step aside would be
+        // lost and he would appeal from the middle of the pitch.
+        bowler->Update(0, true);
         const Vector3 root = ICommonModuleDataBase::GetPuppetBonePosition(bowler, 0);
         bowler->SetTranslation(root.x, 0, root.z);
         bowler->Update(0, true);

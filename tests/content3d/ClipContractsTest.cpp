@@ -536,6 +536,26 @@ TEST_F(PlayerClips, RunningClipsCarryAndTurnTheBatsmenAsTheMatchExpects) {
     }
 }
 
+// The appeal is played unturned on the bowler's appeal mark: from there he turns round to the umpire
+// behind him and appeals to him.
+TEST_F(PlayerClips, TheBowlerAppealsToTheUmpire) {
+    auto bowler = Play(Fielder(), pc::kFielderAppeal);
+    ASSERT_TRUE(bowler->Ready());
+    const double fromX = scene_marks::kAppeal[0];
+    const double fromZ = scene_marks::kAppeal[2];
+    const double toX = scene_marks::kUmpire[0] - fromX;
+    const double toZ = scene_marks::kUmpire[2] - fromZ;
+    const double length = std::hypot(toX, toZ);
+    for (std::int32_t ms : {0, 350, 800, 1300, 1800}) {
+        bowler->At(ms);
+        const P3 facing = bowler->Facing(fb::kPelvis);
+        const double along = (facing.x * toX + facing.z * toZ) / (std::hypot(facing.x, facing.z) * length);
+        EXPECT_GT(along, std::cos(20.0 * kPi / 180.0)) << "turned away from the umpire at " << ms << " ms";
+        const P3 pelvis = bowler->Bone(fb::kPelvis);
+        EXPECT_LT(std::hypot(pelvis.x, pelvis.z), 0.3) << "the clip keeps him on his spot at " << ms << " ms";
+    }
+}
+
 // The umpire stands at the origin: his stance and signals carry his place at the bowler's end, his
 // feet (the bones the shadows are drawn under) stay on the ground, and every signal lasts well
 // beyond the 300 ms the umpire page cuts off its end.

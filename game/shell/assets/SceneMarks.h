@@ -24,6 +24,10 @@ inline constexpr Place kNonStriker{-1.35, 0.0, -12.32};
 /// Where every run-up leaves the bowler after his follow-through: he appeals from here, and walks
 /// back to his mark from here.
 inline constexpr Place kBowlerFollowThrough{1.3, 0.0, -8.7};
+/// The bowler's appeal: the scene puts him back on his waiting stance, which stands him on the
+/// middle of the pitch, and steps him two metres aside to here; the clip turns him round to the
+/// umpire behind him.
+inline constexpr Place kAppeal{2.0, 0.0, 0.0};
 /// The middle of the pitch, where the winners gather.
 inline constexpr Place kPitchMiddle{0.0, 0.0, 0.0};
 /// The two cheer dancers, side by side on the grass inside the boundary boards on the +x side,
