@@ -184,8 +184,9 @@ void CutScenePage::DrawInningsOverOverlay() {
     }
     MatchStatistics* stats = match_.matchStats.get();
     const ICommonModuleDataBase* data = match_.commonData;
-    // The summary waits for its set-up, on the frame after the walk-out.
-    if (opening.inningsOverStart != 0 || stats == nullptr || data == nullptr) {
+    // From the frame the walk-out ends, even before the summary's set-up on the next one, so that
+    // no frame between them goes blank.
+    if (stats == nullptr || data == nullptr) {
         return;
     }
     MatchScreenServices screens(match_);

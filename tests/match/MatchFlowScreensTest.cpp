@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,11 +31,25 @@
 #include "game/shell/ModuleId.h"
 #include "game/shell/TeamId.h"
 #include "tests/match/DrawnMatchTest.h"
+#include "tests/support/PngFile.h"
 #include "tests/support/Rig.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The share of the picture's pixels that have its commonest colour: near 1 for a blank frame.
+double MostCommonColourShare(const RgbImage& image) {
+    std::map<std::uint32_t, int> counts;
+    int most = 0;
+    for (std::size_t i = 0; i + 2 < image.pixels.size(); i += 3) {
+        const std::uint32_t colour = (std::uint32_t{image.pixels[i]} << 16) |
+                                     (std::uint32_t{image.pixels[i + 1]} << 8) | image.pixels[i + 2];
+        most = std::max(most, ++counts[colour]);
+    }
+    const std::size_t total = image.pixels.size() / 3;
+    return total == 0 ? 1.0 : static_cast<double>(most) / static_cast<double>(total);
+}
 
 class MatchFlowScreens : public DrawnMatchTest {
 protected:
@@ -185,6 +201,8 @@ TEST_F(MatchFlowScreens, AQuickMatchChangesInningsThroughTheWalkOutAndTheSummary
     }
     EXPECT_TRUE(middleShot);
     EXPECT_EQ(page.opening.walkOutFinished, 1);
+    // The frame the walk-out ended in already shows the summary: none goes blank between them.
+    EXPECT_LT(MostCommonColourShare(rig->Capture()), 0.8) << "a blank frame after the walk-out";
     EXPECT_GT(frames, 60) << "the walk-out plays its path";
     // The sides have changed over, and the new batting side wears its kit.
     EXPECT_EQ(data.battingTeam, kTeamAustralia);
