@@ -80,6 +80,24 @@ protected:
         }
     }
 
+    /// The start of play up to its first ball: a power play walks its openers out at once, the other
+    /// modes after the toss, which is taken here as settled.
+    void PlayUpToTheFirstBall() {
+        const auto atFirstBall = [this] {
+            return Match().currentState == STATE_NEXT_BALL && Match().statePending == 0;
+        };
+        for (int frame = 0; frame < 900 && !atFirstBall() && Match().currentState != STATE_TOSS; ++frame) {
+            Frames(1);
+        }
+        if (Match().currentState == STATE_TOSS) {
+            Match().SetNewState(STATE_OPENERS_WALK_OUT, 0);
+        }
+        for (int frame = 0; frame < 900 && !atFirstBall(); ++frame) {
+            Frames(1);
+        }
+        ASSERT_TRUE(atFirstBall()) << "the match waits in state " << Match().currentState;
+    }
+
     /// Leaves the match for the menus, which saves it.
     void Leave() {
         Match().ChangeModuleReq(kModuleMenu, 0);
@@ -189,11 +207,6 @@ std::ostream& operator<<(std::ostream& out, const Players& p) {
 TEST_F(MatchSaves, EveryModeResumesAnyOverOfAnyInningsAsItWasLeftAndTouchesNoOtherSave) {
     for (std::size_t m = 0; m < kModes.size(); ++m) {
         const Mode& mode = kModes[m];
-        if (std::string_view(mode.name) == "power play") {
-            // Left out for now: a resumed power play comes back with its first bowler instead of the
-            // one who was bowling.
-            continue;
-        }
         SCOPED_TRACE(mode.name);
         // Days long enough for all four innings: the close of play is the breaks' matter.
         testOversPerDay = 90;
@@ -201,12 +214,17 @@ TEST_F(MatchSaves, EveryModeResumesAnyOverOfAnyInningsAsItWasLeftAndTouchesNoOth
         for (const Mode& other : kModes) {
             host->Put(other.file, std::string("untouched ") + other.name + "\r\n@");
         }
+        // No tutorial is offered before the match.
+        host->Put("tutorial.txt", "battingtutorial 0\r\nbowlingtutorial 0\r\n@");
         StartMatch(mode, false);
         ASSERT_NE(Match().matchStats, nullptr);
         const bool test = Data().testMatch != 0;
+        // A power-play match has one innings.
+        const bool powerPlay = Data().powerPlayMode != 0;
         // As the toss leaves it: the user's side bats first.
         Match().toss.innings.StartWith(kUserFirstInnings);
         Data().game->userBattedFirst = 1;
+        PlayUpToTheFirstBall();
         const auto capture = [&] {
             const CGamePlayModule& match = Match();
             return Restored(match_resume::FormatResumeFile(
@@ -227,7 +245,7 @@ TEST_F(MatchSaves, EveryModeResumesAnyOverOfAnyInningsAsItWasLeftAndTouchesNoOth
             }
             return p;
         };
-        for (std::int32_t innings = 1; innings <= (test ? 4 : 2); ++innings) {
+        for (std::int32_t innings = 1; innings <= (test ? 4 : powerPlay ? 1 : 2); ++innings) {
             SCOPED_TRACE("innings " + std::to_string(innings));
             if (innings > 1) {
                 AllOut();
