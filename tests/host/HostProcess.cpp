@@ -44,16 +44,14 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
-ProcessResult RunProcess(const std::vector<std::string>& argv,
-                         const std::map<std::string, std::optional<std::string>>& environment,
-                         std::chrono::seconds limit) {
-    ProcessResult result;
-    char errorPath[] = "/tmp/orv-host-output-XXXXXX";
-    const int errorFd = mkstemp(errorPath);
-    if (errorFd < 0) {
-        return result;
+std::optional<RunningProcess> StartProcess(
+    const std::vector<std::string>& argv,
+    const std::map<std::string, std::optional<std::string>>& environment) {
+    char outputPath[] = "/tmp/orv-host-output-XXXXXX";
+    const int outputFd = mkstemp(outputPath);
+    if (outputFd < 0) {
+        return std::nullopt;
     }
-
     std::vector<std::string> args = argv;
     std::vector<std::string> env = ChildEnvironment(environment);
     std::vector<char*> argp = Pointers(args);
@@ -62,48 +60,67 @@ ProcessResult RunProcess(const std::vector<std::string>& argv,
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&files, errorFd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&files, errorFd, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&files, outputFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&files, outputFd, STDERR_FILENO);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attributes, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argp[0], &files, &attributes, argp.data(), envp.data());
+    RunningProcess running;
+    running.outputPath = outputPath;
+    const int spawned = posix_spawnp(&running.pid, argp[0], &files, &attributes, argp.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
-    close(errorFd);
+    close(outputFd);
+    if (spawned != 0) {
+        running.pid = 0;
+        running.startError = std::string("cannot start ") + argv[0] + ": " + std::strerror(spawned);
+    }
+    return running;
+}
 
-    if (spawned == 0) {
+ProcessResult FinishProcess(const RunningProcess& running, std::chrono::seconds limit) {
+    ProcessResult result;
+    if (running.pid > 0) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         int status = 0;
         for (;;) {
-            const pid_t done = waitpid(child, &status, WNOHANG);
-            if (done == child) {
+            const pid_t done = waitpid(running.pid, &status, WNOHANG);
+            if (done == running.pid) {
                 break;
             }
             if (std::chrono::steady_clock::now() > deadline) {
                 result.timedOut = true;
-                kill(-child, SIGKILL);
-                waitpid(child, &status, 0);
+                kill(-running.pid, SIGKILL);
+                waitpid(running.pid, &status, 0);
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         // Whatever the child left running in its group (an X server) goes with it.
-        kill(-child, SIGKILL);
+        kill(-running.pid, SIGKILL);
         if (!result.timedOut && WIFEXITED(status)) {
             result.exitStatus = WEXITSTATUS(status);
         }
     } else {
-        result.output = std::string("cannot start ") + argv[0] + ": " + std::strerror(spawned);
+        result.output = running.startError;
     }
-    std::ifstream in(errorPath);
+    std::ifstream in(running.outputPath);
     std::stringstream text;
     text << in.rdbuf();
     result.output += text.str();
-    std::filesystem::remove(errorPath);
+    std::filesystem::remove(running.outputPath);
     return result;
+}
+
+ProcessResult RunProcess(const std::vector<std::string>& argv,
+                         const std::map<std::string, std::optional<std::string>>& environment,
+                         std::chrono::seconds limit) {
+    const std::optional<RunningProcess> running = StartProcess(argv, environment);
+    if (!running) {
+        return ProcessResult{};
+    }
+    return FinishProcess(*running, limit);
 }
 
 bool OnPath(const std::string& program) {
@@ -130,4 +147,27 @@ std::vector<std::string> Lines(const std::string& text) {
         lines.push_back(line);
     }
     return lines;
+}
+
+std::vector<std::string> WithJvmSanitizers(std::vector<std::string> command) {
+    const char* preload = std::getenv("ORV_JVM_LD_PRELOAD");
+    const char* options = std::getenv("ORV_JVM_ASAN_OPTIONS");
+    if (preload == nullptr || options == nullptr) {
+        return command;
+    }
+    std::vector<std::string> wrapped = {"env", std::string("LD_PRELOAD=") + preload,
+                                        std::string("ASAN_OPTIONS=") + options};
+    wrapped.insert(wrapped.end(), command.begin(), command.end());
+    return wrapped;
+}
+
+TempFolder::TempFolder() {
+    char pattern[] = "/tmp/orv-host-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    path_ = made != nullptr ? std::filesystem::path(made) : std::filesystem::path();
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
 }

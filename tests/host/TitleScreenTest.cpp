@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -35,37 +33,12 @@ fs::path ContentDir() {
     return dir != nullptr ? fs::path(dir) : fs::path();
 }
 
-class TempFolder {
-public:
-    TempFolder() {
-        char pattern[] = "/tmp/orv-host-test-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        path_ = made != nullptr ? fs::path(made) : fs::path();
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    [[nodiscard]] const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 // The command that starts the host: the launcher, under `env` with the sanitizer runtimes when the
 // build is instrumented.
 std::vector<std::string> HostCommand(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command;
-    const char* preload = std::getenv("ORV_JVM_LD_PRELOAD");
-    const char* options = std::getenv("ORV_JVM_ASAN_OPTIONS");
-    if (preload != nullptr && options != nullptr) {
-        command = {"env", std::string("LD_PRELOAD=") + preload, std::string("ASAN_OPTIONS=") + options};
-    }
-    command.emplace_back(ORV_HOST_LAUNCHER);
+    std::vector<std::string> command{ORV_HOST_LAUNCHER};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    return command;
+    return WithJvmSanitizers(command);
 }
 
 bool MentionsJniTrouble(const std::string& text) {
