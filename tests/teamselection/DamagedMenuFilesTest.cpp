@@ -1,7 +1,7 @@
 // Whatever state the files the menus read are in, cut short or with their numbers replaced by
 // garbage, -1 or numbers too large for their fields, the game starts on them and a match can be
 // started: a saved cup resumes or a new one begins, the series page opens and goes on to its Test, the
-// sound switch reads on or off and a quick match starts.
+// sound switch reads on or off and a quick or pass-and-play match starts.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kQuickMatch = 0;
+constexpr int kPassAndPlay = 2;
 constexpr int kCup = 3;
 constexpr int kSelectX = 455;
 constexpr int kArrowY = 300;
@@ -34,6 +35,11 @@ const char* const kQuarterFinal =
     "weatherType 0\r\ngamediff 1\r\ntotalOvr 5\r\nuserTeamId 0\r\nmatchCount 6\r\ngroup 0\r\n"
     "qf1 0 10 6 5 1 900\r\nqf2 4 8 6 4 2 0\r\nqf3 9 8 6 4 2 0\r\nqf4 12 6 6 3 3 0\r\n"
     "qf5 8 6 6 3 3 0\r\nqf6 10 6 6 3 3 0\r\nqf7 11 4 6 2 4 0\r\nqf8 3 4 6 2 4 0\r\n@";
+const char* const kSemiFinal =
+    "groupMatch 0\r\nquarterFinal 0\r\nsemiFinal 1\r\nfinal 0\r\nstadiumId 2\r\npitchType 0\r\n"
+    "weatherType 0\r\ngamediff 1\r\ntotalOvr 5\r\nuserTeamId 0\r\nmatchCount 7\r\ngroup 0\r\n"
+    "semifinal1 0 12 7 6 1 900\r\nsemifinal2 11 8 7 4 3 0\r\nsemifinal3 10 10 7 5 2 0\r\n"
+    "semifinal4 9 8 7 4 3 0\r\n@";
 const char* const kFinal =
     "groupMatch 0\r\nquarterFinal 0\r\nsemiFinal 0\r\nfinal 1\r\nstadiumId 2\r\npitchType 0\r\n"
     "weatherType 0\r\ngamediff 1\r\ntotalOvr 5\r\nuserTeamId 0\r\nmatchCount 8\r\ngroup 0\r\n"
@@ -108,7 +114,7 @@ protected:
 };
 
 TEST_F(DamagedMenuFiles, ADamagedCupFileResumesOrStartsACupThatPlaysOn) {
-    for (const char* whole : {kGroupStage, kQuarterFinal, kFinal}) {
+    for (const char* whole : {kGroupStage, kQuarterFinal, kSemiFinal, kFinal}) {
         for (const damaged_text::Copy& copy : damaged_text::Copies(whole, {3, 4, 0})) {
             SCOPED_TRACE(std::string(whole).substr(0, 30) + "..., " + copy.what);
             Put("scoredata.txt", copy.text);
@@ -161,27 +167,31 @@ TEST_F(DamagedMenuFiles, DamagedSeriesFilesStillOpenTheSeriesAndGoOnToItsTest) {
     }
 }
 
-TEST_F(DamagedMenuFiles, ADamagedSoundOrLastPlayedFileStillStartsAQuickMatch) {
+TEST_F(DamagedMenuFiles, ADamagedSoundOrLastPlayedFileStillStartsAMatch) {
     struct File {
         const char* name;
         const char* whole;
+        int mode;  ///< The main menu's button of the mode that reads the file.
     };
-    for (const File file : {File{"sound.txt", "soundon 0\r\n@"},
-                            File{"lastplayedquickmatch.txt",
-                                 "lastplayedquickmatch\r\nTest\r\nlastplayedpassnplaymatch\r\nTest\r\n@"}}) {
+    for (const File file :
+         {File{"sound.txt", "soundon 0\r\n@", kQuickMatch},
+          File{"lastplayedquickmatch.txt",
+               "lastplayedquickmatch\r\nTest\r\nlastplayedpassnplaymatch\r\nTest\r\n@", kQuickMatch},
+          File{"lastplayedpassnplaymatch.txt",
+               "lastplayedquickmatch\r\nOneDay\r\nlastplayedpassnplaymatch\r\nTest\r\n@", kPassAndPlay}}) {
         for (const damaged_text::Copy& copy : damaged_text::Copies(file.whole)) {
             SCOPED_TRACE(std::string(file.name) + ", " + copy.what);
             Put(file.name, copy.text);
             Restart();
             EXPECT_LE(Data().soundOn, 1);
-            ChooseMainButton(kQuickMatch);
+            ChooseMainButton(file.mode);
             FinishSlide();
             if (Data().resumeChoice != 0) {
                 Tap(kResumeX, kPromptY);
                 Ticks(4);
                 FinishSlide();
             }
-            for (int step = 0; step < 3 && !MatchRequested(); ++step) {
+            for (int step = 0; step < 4 && !MatchRequested(); ++step) {
                 TapArrow(kSelectX);
             }
             ASSERT_TRUE(MatchRequested()) << "on page " << int{Menu().pages.currentPage};
