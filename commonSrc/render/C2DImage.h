@@ -30,4 +30,8 @@ public:
     /// The sw x sh rectangle of the picture at (sx, sy), stretched over w x h at (x, y).
     virtual void RenderScale(int /*x*/, int /*y*/, int /*sx*/, int /*sy*/, int /*sw*/, int /*sh*/, int /*w*/,
                              int /*h*/) {}
+    /// The colour and alpha (16.16 each, 65536 = 1.0) that the following draws of the picture are
+    /// tinted and blended with; white and opaque until set.
+    virtual void SetColor(std::int32_t /*red*/, std::int32_t /*green*/, std::int32_t /*blue*/,
+                          std::int32_t /*alpha*/) {}
 };

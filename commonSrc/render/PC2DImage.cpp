@@ -88,3 +88,7 @@ void PC2DImage::RenderScale(int x, int y, int sx, int sy, int sw, int sh, int w,
     hud_->SetSubImage(ToFixed(sx), ToFixed(sy), ToFixed(WrapAdd(sx, sw)), ToFixed(WrapAdd(sy, sh)));
     hud_->Render2D(ToFixed(x), ToFixed(y), ToFixed(w), ToFixed(h));
 }
+
+void PC2DImage::SetColor(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t alpha) {
+    hud_->SetColor(red, green, blue, alpha);
+}

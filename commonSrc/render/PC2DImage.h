@@ -27,6 +27,7 @@ public:
     void Render(int x, int y, int sx, int sy, int w, int h) override;
     void RenderScale(int x, int y, int w, int h) override;
     void RenderScale(int x, int y, int sx, int sy, int sw, int sh, int w, int h) override;
+    void SetColor(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t alpha) override;
 
     std::uint16_t width = 0;  ///< The picture's size in pixels before padding; 0 until loaded.
     std::uint16_t height = 0;

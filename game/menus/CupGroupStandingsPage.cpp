@@ -30,6 +30,9 @@ constexpr std::int32_t kSlideToMatch = 112;
 constexpr std::uint8_t kGroupStageOver = 6;
 /// Each row of the user's group; the user's row is drawn this many times, darker.
 constexpr std::int32_t kUserRowLayers = 3;
+/// The sheet's alpha while the header and the rows' bars are drawn, so that the user's layers add up.
+constexpr std::int32_t kBarAlpha = 20000;
+constexpr std::int32_t kOpaque = 65536;
 
 struct Cut {
     SpriteRect source;
@@ -267,6 +270,9 @@ void CMenu::RenderTournamentGroupStandings(int x, bool noBackground) {
     CFont* font = Font(kHeadingFont);
     draw(sheet, layout.titlePlate, x);
     CFont::DrawText(font, "GROUP STANDING", x + layout.titleX, layout.titleY, false);
+    if (sheet != nullptr) {
+        sheet->SetColor(kOpaque, kOpaque, kOpaque, kBarAlpha);
+    }
     draw(sheet, layout.headerBar, x);
     CFont::DrawText(font, layout.header, x + layout.headerX, layout.headerY, false);
 
@@ -290,6 +296,9 @@ void CMenu::RenderTournamentGroupStandings(int x, bool noBackground) {
         }
         FormatNetRunRate(text, row.nrrSum, data.cupMatchCount);
         CFont::DrawText(font, text, x + layout.columns[5], textY, false);
+    }
+    if (sheet != nullptr) {
+        sheet->SetColor(kOpaque, kOpaque, kOpaque, kOpaque);
     }
 
     if (data.cupMatchCount >= kGroupStageOver) {

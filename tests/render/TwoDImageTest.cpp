@@ -115,6 +115,20 @@ TEST_F(TwoDImageTest, ScaledFormsStretchARectangle) {
     EXPECT_TRUE(Near(Pixel(150, 12), kBlue));
 }
 
+TEST_F(TwoDImageTest, ItsColourTintsAndBlendsTheDrawsThatFollow) {
+    Begin2DFrame();
+    image->SetColor(65536, 65536, 65536, 16384);      // a quarter opaque
+    image->RenderScale(0, 0, 0, 16, 64, 16, 64, 16);  // the blue half over black
+    image->SetColor(65536, 0, 0, 65536);              // opaque, only red let through
+    image->RenderScale(100, 0, 16, 8, 16, 8, 16, 8);  // the white rectangle
+    End2DFrame();
+    const Rgba faint = Pixel(30, 8);
+    EXPECT_EQ(faint[0], 0);
+    EXPECT_EQ(faint[1], 0);
+    EXPECT_NEAR(faint[2], 64, 3);
+    EXPECT_TRUE(Near(Pixel(108, 4), kRed));
+}
+
 TEST_F(TwoDImageTest, AnUnreadablePictureHasSizeZeroAndDrawsNothing) {
     C2DImage* broken = images->Get2DImage();
     EXPECT_EQ(broken->LoadImage("missing.png", 0), 1);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,31 @@ TEST_F(SetUpScreens, TheCupGoesThroughItsStandingsIntoItsFirstGame) {
     rig->Frame(kChoiceFrames);
     ASSERT_EQ(Menu().pages.currentPage, kPageCupGroupStandings);
     Shot("cup_standings.png");
+    // The rows' bars are see-through: the user's, laid three times, stands out. Drawn again as if
+    // the user were the second team, the first row lightens and the second darkens; the rest stay.
+    const auto rowShade = [&](const RgbImage& frame, int row) {
+        double sum = 0;
+        int count = 0;
+        for (int y = 72 + 20 * row; y < 88 + 20 * row; ++y) {
+            for (int x = 125; x < 165; ++x) {
+                const RgbImage::Rgb pixel = frame.At(rig->SurfaceX(x), rig->SurfaceY(y));
+                sum += pixel.r + pixel.g + pixel.b;
+                ++count;
+            }
+        }
+        return sum / count;
+    };
+    ASSERT_EQ(Data().cupStandingsSorted[0].teamId, Data().userTeam);
+    const RgbImage userFirst = rig->Capture();
+    const std::uint8_t user = Data().userTeam;
+    Data().userTeam = Data().cupStandingsSorted[1].teamId;
+    rig->Frame(1);
+    const RgbImage userSecond = rig->Capture();
+    Data().userTeam = user;
+    rig->Frame(1);
+    EXPECT_LT(rowShade(userFirst, 0) + 8, rowShade(userSecond, 0)) << "the user's row looks like the others";
+    EXPECT_GT(rowShade(userFirst, 1), rowShade(userSecond, 1) + 8) << "the user's row looks like the others";
+    EXPECT_NEAR(rowShade(userFirst, 2), rowShade(userSecond, 2), 1.0) << "another row changed";
     rig->Tap(kSelect);
     rig->Frame(20);
     Shot("cup_slide_to_match.png");
