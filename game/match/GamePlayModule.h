@@ -430,6 +430,10 @@ public:
     void RenderFieldSettings();
     void RenderFieldSettingsIphone();
     void RenderFieldSettingsIpad();
+    /// The achievement pop-up, in large-screen places whatever the layout: the Facebook hint with
+    /// its tick and Continue while that hint is pending, else the unlocked achievement's name and
+    /// description with Skip and Publish, either of which closes it. Nothing while none is up.
+    void RenderGameAchievements();
 
     // What the scorecard supplies to these pages; without one the bars show their panels only and
     // a declaration moves nothing but the innings markers.
@@ -562,6 +566,7 @@ public:
     InfoBarState infoBar;
     PausePageState pause;
     HintPopupState hint;
+    AchievementPopUpState achievementPopUp;
     /// The screen effects of the large or the small layout; only one is made.
     std::unique_ptr<VFX> vfx;
     std::unique_ptr<VFX_IPHONE> vfxSmall;

@@ -20,3 +20,10 @@ struct HintPopupState {
     std::uint8_t dontShowAgain = 0;
     std::uint8_t takeRunTipArmed = 1;
 };
+
+/// The achievement pop-up: up with the achievement unlocked last (an id of AchievementNames.h)
+/// until its Skip or Publish.
+struct AchievementPopUpState {
+    std::uint8_t pending = 0;
+    std::int32_t lastUnlocked = 0;
+};

@@ -13,6 +13,7 @@
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/OverlayState.h"
+#include "game/scoring/AchievementNames.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/simulation/AIFielding.h"
@@ -248,6 +249,61 @@ TEST(FieldRadar, OffsetIsThreeQuartersOfAPixelAWholeUnitTowardsTheBatsman) {
     // The large layout counts units of 35536.
     EXPECT_EQ(FieldRadarOffset(35536 * 10, 35536), -7);
     EXPECT_EQ(FieldRadarOffset(-35536 * 3, 35536), 2);
+}
+
+TEST(AchievementNames, TitleAndDescriptionAreJoinedAndUnknownIdsHaveNone) {
+    EXPECT_EQ(GetAchievementName(8), "4 in a Row|by scoring 4 fours in a |row");
+    EXPECT_EQ(GetAchievementName(55), "Captain Hicks|by scoring a six for the |very first time");
+    EXPECT_EQ(GetAchievementName(43), "Discharged|for getting a batsman| dismissed on runout in| a match");
+    for (const std::int32_t id : {-1, 56, 60}) {
+        EXPECT_EQ(GetAchievementName(id), "|") << id;
+    }
+}
+
+// The pop-up closes on a release in Skip or Publish, large-screen boxes whatever the layout, and on
+// nothing else.
+TEST_F(Overlays, TheAchievementPopUpClosesOnSkipOrPublishOnly) {
+    struct Case {
+        const char* name;
+        int x;
+        int y;
+        bool closes;
+    };
+    for (const Case& c : {Case{"Skip", 200, 600, true}, Case{"Publish", 900, 700, true},
+                          Case{"between them", 500, 600, false}, Case{"above them", 200, 300, false}}) {
+        SCOPED_TRACE(c.name);
+        Match().achievementPopUp = {1, 21};
+        Data().achievementBanner = 1;
+        Data().facebookHintPending = 0;
+        Release(c.x, c.y);
+        game->touchReleased = 1;
+        Match().RenderGameAchievements();
+        EXPECT_EQ(Match().achievementPopUp.pending, c.closes ? 0 : 1);
+        EXPECT_EQ(Match().achievementPopUp.lastUnlocked, c.closes ? 0 : 21);
+        EXPECT_EQ(Data().achievementBanner, c.closes ? 0 : 1);
+        game->touchReleased = 0;
+        NoTouch();
+    }
+}
+
+TEST_F(Overlays, TheAchievementPopUpsFacebookHintTakesItsTickAndClosesOnContinue) {
+    Match().achievementPopUp = {1, 21};
+    Data().facebookHintPending = 1;
+    Data().facebookHint = 1;
+    Release(50, 260);  // the tick box
+    Match().RenderGameAchievements();
+    EXPECT_EQ(Data().facebookHint, 0);
+    NoTouch();
+    Press(400, 270);  // Continue
+    Match().RenderGameAchievements();
+    NoTouch();
+    for (int frames = 0; Data().facebookHintPending != 0 && frames < 40; ++frames) {
+        Match().RenderGameAchievements();
+    }
+    EXPECT_EQ(Data().facebookHintPending, 0);
+    EXPECT_EQ(Data().facebookHint, 0) << "the tick was set";
+    EXPECT_EQ(Match().skipReleased, 0);
+    EXPECT_EQ(Match().achievementPopUp.pending, 1) << "the achievement itself shows next";
 }
 
 TEST_F(Overlays, RadarTrailFollowsTheShotWithoutOverflow) {
