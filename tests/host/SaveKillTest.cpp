@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <random>
 #include <set>
@@ -63,6 +64,18 @@ std::map<std::string, SavedFile> SavesIn(const fs::path& folder) {
         out[name] = SavedFile{text.str(), info.st_mtim.tv_sec * 1'000'000'000LL + info.st_mtim.tv_nsec};
     }
     return out;
+}
+
+// How many of the host's unfinished saves, hidden temporary files that a kill in mid-save leaves
+// behind, lie in `folder`.
+int UnfinishedSavesIn(const fs::path& folder) {
+    int count = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        count += name.starts_with(".") && name.ends_with(".partial") ? 1 : 0;
+    }
+    return count;
 }
 
 // A whole settings or save file as the game writes one: "##" alone, or lines ending in CR LF closed
@@ -188,6 +201,9 @@ TEST(DesktopHost, KilledInMidSaveLeavesEverySaveTheEarlierOrTheNewOneWhole) {
         }
         earlier = now;
     }
+    // A kill between the save's temporary file being made and its rename leaves that file behind.
+    std::cout << "kills in mid-save, by the unfinished saves left: " << UnfinishedSavesIn(saves) << " of "
+              << kRounds << " kills\n";
     // Taps that never reached the menu would leave nothing to kill in mid-save.
     EXPECT_GE(roundsThatSaved, kRounds / 2) << "the taps saved the setting in too few rounds";
     EXPECT_GE(killsInASave, kRounds / 2) << "too few kills came while a save was under way";
