@@ -251,7 +251,9 @@ void CMenu::RenderTournamentGroupStandings(int x, bool noBackground) {
         return;
     }
     if (cupStandings.resultScreenShown != 0) {
-        if (!LargeLayout()) {
+        if (LargeLayout()) {
+            RenderCongratsRetryScreen();
+        } else {
             RenderCongratsRetryScreenIPhone();
         }
         return;

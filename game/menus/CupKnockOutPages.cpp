@@ -213,6 +213,10 @@ void CMenu::TournamentFinalPageRender2d() { RenderKnockOutPage(kFinal); }
 
 void CMenu::RenderKnockOutPage(const KnockOutStage& stage) {
     if (LargeLayout()) {
+        // The large layout has only the result screen; its pairs are not drawn.
+        if (cupStandings.*stage.resultFlag != 0) {
+            RenderCongratsRetryScreen();
+        }
         return;
     }
     switch (stage.page) {

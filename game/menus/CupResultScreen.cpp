@@ -32,6 +32,9 @@ constexpr std::int32_t kSmallBounceHeight = 29;
 constexpr std::int32_t kLargeBounceWidth = 142;
 constexpr std::int32_t kLargeBounceHeight = 70;
 
+/// The large layout's question lines, placed as the small layout's are, scaled to the wider screen.
+constexpr std::int32_t ScaledToLarge(std::int32_t smallX) { return smallX * 1024 / 480; }
+
 /// The SORRY screen's two lines for the page of a stage.
 struct SorryLines {
     const char* first;
@@ -134,4 +137,59 @@ void CMenu::RenderCongratsRetryScreenIPhone() {
     CFont* buttons = Font(kButtonFont);
     CFont::DrawText(buttons, "QUIT", 72, 259, false);
     CFont::DrawText(buttons, "RETRY", 373, 259, false);
+}
+
+void CMenu::RenderCongratsRetryScreen() {
+    DrawCut(MenuImage(kMenuBackgroundImage), {0, 0, 1024, 768}, 0, 0, 1024, 769);
+    const Game* game = GameObject();
+    DrawCut(game != nullptr ? game->overlayImage.get() : nullptr, {11, 11, 934, 596}, 112, 137, 800, 495);
+    C2DImage* sheet = MenuImage(kMenuSheetImage);
+    DrawCut(sheet, sprites::large::kTitlePlate, 154, 102, sprites::large::kTitlePlate.width,
+            sprites::large::kTitlePlate.height);
+    CFont* heading = Font(kHeadingFont);
+    CFont* text = Font(kTextFont);
+    // The lines stand where the small screen has them, on the large screen's line of questions.
+    constexpr std::int32_t kLineY = 329;
+    constexpr std::int32_t kSecondLineY = kLineY + 38;
+    const CupStandingsMarks& marks = cupStandings;
+    if (marks.groupQualified != 0 || marks.quarterFinalPassed != 0 || marks.semiFinalPassed != 0) {
+        CFont::DrawText(heading, "CONGRATULATION", 181, 113, false);
+        if (marks.groupQualified != 0) {
+            CFont::DrawText(text, "You have qualified for the Quarter Finals.", ScaledToLarge(114), kLineY,
+                            false);
+        }
+        if (marks.quarterFinalPassed != 0) {
+            CFont::DrawText(text, "You have qualified for the Semi Finals.", ScaledToLarge(114), kLineY,
+                            false);
+        }
+        if (marks.semiFinalPassed != 0) {
+            CFont::DrawText(text, "You have qualified for the Finals.", ScaledToLarge(135), kLineY, false);
+        }
+        return;
+    }
+    CFont::DrawText(heading, "  SORRY  ", 211, 113, false);
+    const SorryLines lines = LinesFor(pages.currentPage);
+    CFont::DrawText(text, lines.first, ScaledToLarge(lines.firstX), kLineY, false);
+    CFont::DrawText(text, lines.second, ScaledToLarge(lines.secondX), kSecondLineY, false);
+    constexpr std::int32_t kRestWidth = 113;
+    constexpr std::int32_t kRestHeight = 56;
+    constexpr std::int32_t kButtonY = 543;
+    constexpr std::int32_t kPressCentreY = 571;
+    struct Button {
+        std::int32_t id, restX, centreX;
+    };
+    const SpriteRect& art = sprites::large::kPromptButton;
+    for (const Button& b : {Button{kQuitButton, 156, 213}, Button{kRetryButton, 755, 812}}) {
+        if (bounce.pressedButton == b.id) {
+            const float k = bounce.buttonScale / 100.0F;
+            const auto w = static_cast<std::int32_t>(static_cast<float>(art.width) * k);
+            const auto h = static_cast<std::int32_t>(static_cast<float>(art.height) * k);
+            DrawCut(sheet, art, b.centreX - w / 2, kPressCentreY - h / 2, w, h);
+        } else {
+            DrawCut(sheet, art, b.restX, kButtonY, kRestWidth, kRestHeight);
+        }
+    }
+    CFont* buttons = Font(kButtonFont);
+    CFont::DrawText(buttons, "QUIT", 189, 548, false);
+    CFont::DrawText(buttons, "RETRY", 782, 548, false);
 }

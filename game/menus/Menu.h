@@ -236,6 +236,7 @@ public:
     /// QUIT and RETRY of the result screen: a release on one sets `prompt`'s left or right mark.
     void UpdateCongratsRetryScreen();
     void RenderCongratsRetryScreenIPhone();
+    void RenderCongratsRetryScreen();
 
     // The Test series start page (SeriesStartPage.cpp).
     void TestSeriesStartUpdate();

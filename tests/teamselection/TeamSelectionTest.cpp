@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "game/competitions/CupRules.h"
@@ -386,6 +388,36 @@ TEST_F(KnockOutTest, ALostQuarterFinalIsRetriedAndAWonOneLeadsToTheSemiFinals) {
     EXPECT_TRUE(MatchRequested());
     EXPECT_EQ(Data().cupSemiFinal, 1);
     EXPECT_EQ(Data().bowlingTeam, Data().semiFinalTeams[1]);
+}
+
+TEST_F(KnockOutTest, TheLargeLayoutShowsTheResultScreenWithItsOwnButtons) {
+    Put("scoredata.txt", SavedKnockOut(1, 0, 6, kQuarterFinalRecords));
+    ResumeCup();
+    Data().cupMatchCount = 7;
+    Data().quarterFinalWon = 0;
+    Menu().pages.Request(kPageCupQuarterFinal);
+    Ticks(2);
+    ASSERT_EQ(Menu().cupStandings.resultScreenShown, 1);
+    engine.layout = 0;
+    TakeCuts();
+    Ticks(1);
+    const CutLog cuts = TakeCuts();
+    // A button at rest fills its place; the one pressed last stays drawn scaled about its middle.
+    const auto drawn = [&](int x, int y, int middleX, int middleY) {
+        return std::any_of(cuts.begin(), cuts.end(), [&](const Cut& c) {
+            const bool atRest = c.x == x && c.y == y && c.w == 113 && c.h == 56;
+            const bool pressed =
+                std::abs(c.x + c.w / 2 - middleX) <= 1 && std::abs(c.y + c.h / 2 - middleY) <= 1;
+            return c.sx == 649 && c.sy == 592 && (atRest || pressed);
+        });
+    };
+    EXPECT_TRUE(drawn(156, 543, 213, 571)) << "QUIT";
+    EXPECT_TRUE(drawn(755, 543, 812, 571)) << "RETRY";
+    // RETRY in the large boxes.
+    Tap(800, 600);
+    Ticks(2);
+    EXPECT_EQ(Data().cupMatchCount, 6);
+    EXPECT_EQ(Menu().cupStandings.resultScreenShown, 0);
 }
 
 TEST_F(KnockOutTest, QuitAfterALostQuarterFinalLeavesForTheMainMenuWithANewTable) {
