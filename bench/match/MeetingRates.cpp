@@ -1,14 +1,23 @@
 // meeting_rates: how often the bat meets the ball. Plays quick matches on the in-process host by
 // touches through the library's real entry points and tallies, by the striker's hand, the bowler's
-// kind and the difficulty:
-//  - for the person batting, each delivery gets one swipe of the five shot directions (or none),
+// kind (pace or spin), the ball's length and the difficulty:
+//  - for the person batting, each delivery gets one swipe of the eight shot directions (or none),
 //    released so that the timing bar's needle stops in its perfect window; the figures are the
-//    meetings per direction, the best direction being the shot that fits the ball;
+//    meetings per direction and per shot, and for the shots that serve the height at which a ball of
+//    that length passes the striker (player_clips::kShotReaches), the fitting shots;
 //  - for the computer batting against the person's bowling (speed and swing stopped at random),
 //    meetings among the balls it plays at, and runs an over.
+// The computer opens its bowling with pace; its spinners come on from the sixth over, so matches of
+// ten overs or more measure the person against spin as well.
 //
-// Usage: meeting_rates [--matches N] [--overs N] [--seed N]; ORV_CONTENT_DIR names the content.
+// Usage: meeting_rates [--matches N] [--overs N] [--seed N] [--opponent TEAM] [--records FILE]
+//                      [--paths FILE [--paths-per-shot N]]
+// ORV_CONTENT_DIR names the content. The opponents are chosen on the team selection page (team 3 by
+// default; team 5 opens its bowling with spin). The records file gets one line per delivery and
+// innings, for figures over many runs; the paths file the balls' paths past the striker that the clip
+// contract test replays (tests/content3d/recorded_balls.txt).
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -37,6 +46,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/ModuleHandler.h"
 #include "game/shell/ModuleId.h"
+#include "game/shell/assets/PlayerClips.h"
 #include "game/simulation/AIBatting.h"
 #include "game/simulation/BallPhysics.h"
 #include "game/simulation/BowlerStyleTable.h"
@@ -50,14 +60,19 @@ namespace {
 
 constexpr ScreenPoint kQuickMatchButton{77, 118};
 constexpr ScreenPoint kSelectButton{455, 300};
+constexpr ScreenPoint kOpponentNext{385, 81};
+constexpr ScreenPoint kOpponentPrevious{300, 81};
 constexpr int kChoiceFrames = 60;
 constexpr int kFrameLimit = 900;
 
-// The swipe starts here; its five ends are the shot directions (up the screen is the defence).
-constexpr ScreenPoint kSwipeFrom{240, 210};
-constexpr std::array<ScreenPoint, 5> kSwipeTo{{{240, 110}, {150, 130}, {330, 130}, {140, 200}, {340, 200}}};
-constexpr std::array<const char*, 6> kSwipeNames{"up", "up-left", "up-right", "left", "right", "none"};
-constexpr int kNoSwipe = 5;
+// The swipe starts here; its eight ends are the shot directions, in the order of the swipe classes
+// (up the screen is the defence).
+constexpr ScreenPoint kSwipeFrom{240, 200};
+constexpr std::array<ScreenPoint, 8> kSwipeTo{
+    {{240, 100}, {330, 120}, {340, 190}, {330, 280}, {240, 300}, {150, 280}, {140, 190}, {150, 120}}};
+constexpr std::array<const char*, 9> kSwipeNames{"up",        "up-right", "right",   "down-right", "down",
+                                                 "down-left", "left",     "up-left", "none"};
+constexpr int kNoSwipe = 8;
 constexpr int kSwipeHoldFrames = 6;
 constexpr ScreenPoint kBowlNextBall{240, 160};
 constexpr ScreenPoint kSpeedButton{37, 264};
@@ -110,6 +125,51 @@ struct Key {
     auto operator<=>(const Key&) const = default;
 };
 
+/// Where a ball's path is written: the meeting zone in front of and beside the striker (m along the
+/// pitch in his clip space, + towards the bowler).
+constexpr double kPathNearest = -1.5;
+constexpr double kPathFarthest = 3.0;
+
+struct PathFrame {
+    std::int32_t clipMs = 0;
+    double x = 0, y = 0, z = 0;
+};
+
+/// A shot played at a class of delivery (the difficulty left out).
+struct ShotKey {
+    std::string shot;
+    Key key;
+    auto operator<=>(const ShotKey&) const = default;
+};
+
+/// Whether the shot is meant for a ball of this length.
+/// Whether the shot is meant for a ball of this length passing this far from the stumps' line (m);
+/// the defence, which takes no side-step, is for a ball at the stumps.
+bool Fits(const std::string& shot, bool shortLength, double fromStumps) {
+    for (const player_clips::ShotReach& reach : player_clips::kShotReaches) {
+        if (shot == reach.clip) return shortLength ? reach.servesShort : reach.servesFull;
+    }
+    return shot == player_clips::kFrontFootDefence && fromStumps <= player_clips::kDefenceFromStumps;
+}
+
+/// The defence against a ball wide of the stumps is tallied apart.
+constexpr const char* kWideDefence = "front_foot_defence.a3d, wide of the stumps";
+
+/// When in his clip the striker was as the ball came nearest, met and missed.
+struct ShotTimes {
+    int count[2] = {0, 0};
+    std::int32_t low[2] = {1 << 30, 1 << 30};
+    std::int32_t high[2] = {-1, -1};
+    double sum[2] = {0, 0};
+    void Add(bool met, std::int32_t ms) {
+        const int i = met ? 1 : 0;
+        ++count[i];
+        low[i] = std::min(low[i], ms);
+        high[i] = std::max(high[i], ms);
+        sum[i] += ms;
+    }
+};
+
 struct Delivery {
     bool live = false;
     bool userBats = false;
@@ -128,9 +188,20 @@ struct Delivery {
     double upPitch = 0;
     double ballHeight = 0;
     double across = 0;
+    /// The striker's shot clip and how far into it he was at the nearest approach (ms).
+    std::string shot;
+    std::int32_t shotMs = 0;
+    /// The ball's height as it passed the striker's crease line (m), -1 until it did.
+    double creaseHeight = -1;
+    /// How far from the stumps' line the ball passed the crease line (m).
+    double fromStumps = 0;
     Fixed lastNeedle = 0;
     Fixed needleStep = 0;
     std::uint32_t ballsBefore = 0;
+    std::int32_t bowlingTeam = 0;
+    std::int32_t bowler = 0;
+    std::vector<PathFrame> path;
+    bool pathEnded = false;
 };
 
 class Harness {
@@ -141,7 +212,36 @@ public:
         options.checkCalls = false;
         rig_ = std::make_unique<Rig>(options);
     }
-    ~Harness() { rig_->Free(); }
+    ~Harness() {
+        rig_->Free();
+        if (records_ != nullptr) std::fclose(records_);
+        if (paths_ != nullptr) std::fclose(paths_);
+    }
+
+    /// Writes up to `perShot` balls' paths of each shot, length and batsman to `path`: the player's
+    /// PERFECT swipes of fitting shots, and the computer's shots.
+    bool RecordPaths(const std::string& path, int perShot) {
+        paths_ = std::fopen(path.c_str(), "w");
+        pathsPerShot_ = perShot;
+        if (paths_ == nullptr) return Fail("cannot write " + path);
+        std::fprintf(
+            paths_,
+            "# Balls as the match bowls them, in the striker's clip space (metres: x to his off side "
+            "negative, y up, z towards the bowler)\n"
+            "# against his shot clip's time (ms), a frame at a time until the bat or the body meets "
+            "them; written by meeting_rates --paths.\n"
+            "# ball <batsman> <shot clip> <length> <metres from the stumps' line at the crease>, then "
+            "<clip ms> <x> <y> <z> a frame.\n");
+        return true;
+    }
+
+    /// Writes one line for each delivery and innings to `path` as well.
+    bool Record(const std::string& path) {
+        records_ = std::fopen(path.c_str(), "w");
+        return records_ != nullptr || Fail("cannot write " + path);
+    }
+
+    void PlayAgainst(std::int32_t team) { opponent_ = team; }
 
     bool Start() {
         if (!rig_->Start()) return Fail("the game did not start: " + rig_->error());
@@ -157,6 +257,25 @@ public:
         rig_->Frame(kChoiceFrames);
         if (!AtTeamSelection(*rig_)) return Fail("no team selection");
         ICommonModuleDataBase& data = *TheGame(*rig_).moduleHandler->commonData;
+        if (opponent_ >= 0) {
+            // The opponents' carousel steps on with a touch right of its chosen flag, back with one left.
+            for (int tries = 0; tries < 20 && data.chosenTeam2 != opponent_; ++tries) {
+                // Dragged a flag's width the other way.
+                const bool next = data.chosenTeam2 < opponent_;
+                const ScreenPoint from = next ? kOpponentNext : kOpponentPrevious;
+                const ScreenPoint to = next ? kOpponentPrevious : kOpponentNext;
+                rig_->Down(from);
+                rig_->Frame(1);
+                for (int i = 1; i <= 8; ++i) {
+                    rig_->Move({from.x + (to.x - from.x) * i / 8, from.y});
+                    rig_->Frame(1);
+                }
+                rig_->Up(to);
+                rig_->Frame(kChoiceFrames);
+                std::fprintf(stderr, "opponent now %d\n", static_cast<int>(data.chosenTeam2));
+            }
+            if (data.chosenTeam2 != opponent_) return Fail("the opponents were not chosen");
+        }
         data.difficulty = static_cast<std::uint8_t>(difficulty);
         data.cutScenesSkipped = 1;
         data.battingTutorialPending = 0;
@@ -227,8 +346,72 @@ public:
                 bestAll.met += row[best].met;
             }
         }
-        std::printf("fitting shot overall: %d of %d (%.1f%%)\n", bestAll.met, bestAll.balls,
+        std::printf("best direction overall: %d of %d (%.1f%%)\n", bestAll.met, bestAll.balls,
                     Percent(bestAll));
+
+        std::printf(
+            "\nPerson batting: meetings per shot, PERFECT timing only, by hand and bowling, then by "
+            "difficulty\n");
+        std::printf("%-42s %-5s %11s %11s %11s %11s | %11s %11s %11s\n", "shot", "len", "right pace",
+                    "right spin", "left pace", "left spin", "diff 0", "diff 1", "diff 2");
+        std::map<std::pair<std::string, bool>, std::array<Tally, 7>> byShot;
+        for (const auto& [shotKey, row] : shots_) {
+            auto& cells = byShot[{shotKey.shot, shotKey.key.shortLength}];
+            const std::size_t column = (shotKey.key.leftHanded ? 2 : 0) + (shotKey.key.spin ? 1 : 0);
+            for (std::size_t d = 0; d < row.size(); ++d) {
+                cells[column].balls += row[d].balls;
+                cells[column].met += row[d].met;
+                cells[4 + d].balls += row[d].balls;
+                cells[4 + d].met += row[d].met;
+            }
+        }
+        for (const auto& [shot, cells] : byShot) {
+            std::printf("%-42s %-5s", shot.first.c_str(), shot.second ? "short" : "full");
+            for (std::size_t i = 0; i < cells.size(); ++i)
+                std::printf(" %s%5d/%-5d", i == 4 ? "| " : "", cells[i].met, cells[i].balls);
+            std::printf("%s\n", Fits(shot.first, shot.second, 0.0) ? "" : "  (not meant for this ball)");
+        }
+        std::printf("\nFitting shots (meant for the ball's length), PERFECT timing only\n");
+        Tally fitAll;
+        std::map<int, Tally> fitByDifficulty;
+        std::map<std::pair<bool, bool>, Tally> fitByHandKind;
+        std::map<bool, Tally> fitByLength;
+        for (const auto& [key, tally] : fitting_) {
+            std::printf("%-6s %-5s %-5s diff %d: %4d of %-4d (%.1f%%)\n", key.leftHanded ? "left" : "right",
+                        key.spin ? "spin" : "pace", key.shortLength ? "short" : "full", key.difficulty,
+                        tally.met, tally.balls, Percent(tally));
+            for (Tally* t : {&fitAll, &fitByDifficulty[key.difficulty],
+                             &fitByHandKind[{key.leftHanded, key.spin}], &fitByLength[key.shortLength]}) {
+                t->balls += tally.balls;
+                t->met += tally.met;
+            }
+        }
+        for (const auto& [d, t] : fitByDifficulty)
+            std::printf("  difficulty %d: %d of %d (%.1f%%)\n", d, t.met, t.balls, Percent(t));
+        for (const auto& [hk, t] : fitByHandKind)
+            std::printf("  %s-handed against %s: %d of %d (%.1f%%)\n", hk.first ? "left" : "right",
+                        hk.second ? "spin" : "pace", t.met, t.balls, Percent(t));
+        for (const auto& [len, t] : fitByLength)
+            std::printf("  %s balls: %d of %d (%.1f%%)\n", len ? "short" : "full", t.met, t.balls,
+                        Percent(t));
+        std::printf("fitting shots overall: %d of %d (%.1f%%)\n", fitAll.met, fitAll.balls, Percent(fitAll));
+        for (const auto& [len, range] : heights_) {
+            if (range.second >= 0)
+                std::printf("%s balls crossed the crease line %.2f to %.2f m high\n", len ? "short" : "full",
+                            range.first, range.second);
+        }
+        std::printf("striker's shot clip time at the ball's nearest approach (ms, missed | met):\n");
+        for (const auto& [shot, t] : shotTimes_) {
+            std::printf("  %-42s %-5s", shot.first.c_str(), shot.second ? "short" : "full");
+            for (int i = 0; i < 2; ++i) {
+                if (t.count[i] > 0)
+                    std::printf("  %3d balls %4d..%-4d mean %4.0f", t.count[i], t.low[i], t.high[i],
+                                t.sum[i] / t.count[i]);
+                else
+                    std::printf("  %31s", "-");
+            }
+            std::printf("\n");
+        }
         std::printf("swipes timed PERFECT: %d of %d\n", perfect_, swipes_);
         std::printf("no swipe: bat met the ball %d times in %d deliveries\n", noSwipe_.met, noSwipe_.balls);
         std::printf("nearest approach of the ball to the bat (means, metres):\n");
@@ -284,9 +467,12 @@ private:
 
     void Begin(CGamePlayModule& match) {
         delivery_ = Delivery{};
+        ++deliveries_;
         delivery_.live = true;
         delivery_.userBats = match.userSideBowling == 0;
         delivery_.key = KeyOf(match, difficulty_);
+        delivery_.bowlingTeam = match.commonData->bowlingTeam;
+        delivery_.bowler = match.commonData->currentBowler;
         std::uniform_int_distribution<int> pick(0, kNoSwipe);
         delivery_.swipe = pick(random_);
         if (match.matchStats != nullptr && match.matchStats->currentInnings != nullptr) {
@@ -309,6 +495,17 @@ private:
                 ++noSwipe_.balls;
                 if (delivery_.met) ++noSwipe_.met;
             }
+            if (records_ != nullptr)
+                std::fprintf(records_, "person %s %s %s %d %s %s %d %d %d %.3f %.3f %.3f %d %d %d %d %.3f\n",
+                             delivery_.key.leftHanded ? "left" : "right",
+                             delivery_.key.spin ? "spin" : "pace",
+                             delivery_.key.shortLength ? "short" : "full", delivery_.key.difficulty,
+                             kSwipeNames[static_cast<std::size_t>(delivery_.swipe)],
+                             delivery_.shot.empty() ? "-" : delivery_.shot.c_str(), delivery_.timingClass,
+                             delivery_.met ? 1 : 0, delivery_.wide ? 1 : 0, delivery_.creaseHeight,
+                             delivery_.nearest >= 0 ? std::sqrt(delivery_.nearest) : -1.0, delivery_.aboveBat,
+                             delivery_.shotMs, delivery_.bowlingTeam, delivery_.bowler, deliveries_,
+                             delivery_.fromStumps);
             if (delivery_.wide) return;
             if (delivery_.swipe != kNoSwipe) {
                 ++swipes_;
@@ -327,9 +524,35 @@ private:
             Tally& cell = person_[delivery_.key][static_cast<std::size_t>(delivery_.swipe)];
             ++cell.balls;
             if (delivery_.met) ++cell.met;
+            if (delivery_.creaseHeight >= 0) {
+                auto& [low, high] = heights_[delivery_.key.shortLength];
+                low = std::min(low, delivery_.creaseHeight);
+                high = std::max(high, delivery_.creaseHeight);
+            }
+            if (delivery_.swipe == kNoSwipe || delivery_.shot.empty()) return;
+            const bool fits = Fits(delivery_.shot, delivery_.key.shortLength, delivery_.fromStumps);
+            const bool wideDefence = delivery_.shot == player_clips::kFrontFootDefence && !fits;
+            ShotKey shotKey{wideDefence ? kWideDefence : delivery_.shot, delivery_.key};
+            shotKey.key.difficulty = 0;
+            Tally& byShot = shots_[shotKey][static_cast<std::size_t>(delivery_.key.difficulty)];
+            ++byShot.balls;
+            if (delivery_.met) ++byShot.met;
+            ShotTimes& when = shotTimes_[{shotKey.shot, delivery_.key.shortLength}];
+            when.Add(delivery_.met, delivery_.shotMs);
+            if (!fits) return;
+            WritePath(true);
+            Tally& fit = fitting_[delivery_.key];
+            ++fit.balls;
+            if (delivery_.met) ++fit.met;
             return;
         }
+        if (records_ != nullptr)
+            std::fprintf(records_, "computer %s %s %s %d %d %d %d\n",
+                         delivery_.key.leftHanded ? "left" : "right", delivery_.key.spin ? "spin" : "pace",
+                         delivery_.key.shortLength ? "short" : "full", delivery_.key.difficulty,
+                         delivery_.playedAt ? 1 : 0, delivery_.met ? 1 : 0, delivery_.wide ? 1 : 0);
         if (delivery_.wide) return;
+        WritePath(delivery_.playedAt);
         ComputerRow& row = computer_[delivery_.key];
         ++row.balls;
         if (delivery_.playedAt) {
@@ -343,12 +566,17 @@ private:
         for (const InningData* record : computerInnings_) {
             auto& figures = computerRuns_[difficulty_];
             figures.first += static_cast<int>(record->totalRuns);
-            figures.second += static_cast<int>(record->totalBallsBowled - record->extras);
+            // Legal balls: wides and no-balls are bowled again, and runs off a wide count as extras.
+            const int balls = static_cast<int>(record->oversPlayed * 6 + record->ballsThisOver);
+            figures.second += balls;
+            if (records_ != nullptr)
+                std::fprintf(records_, "innings %d %d %d\n", difficulty_, static_cast<int>(record->totalRuns),
+                             balls);
         }
         computerInnings_.clear();
     }
 
-    void NoteNearest(const BallPhysics& ball) {
+    void NoteNearest(const BallPhysics& ball, const Batting* bat) {
         const Vector3 at = ball.Position();
         for (const Vector3& point : ball.batPoints) {
             const double dx = (at.x - point.x) / 65536.0;
@@ -361,7 +589,46 @@ private:
             delivery_.upPitch = dz;
             delivery_.ballHeight = at.y / 65536.0;
             delivery_.across = std::fabs(dx);
+            if (bat != nullptr && bat->puppet != nullptr) delivery_.shotMs = bat->puppet->GetAccumTime(1, 0);
         }
+    }
+
+    /// The ball in the striker's clip space (he faces the bowler turned half round, a left-hander
+    /// mirrored) against the time of his shot clip, a frame at a time while it is near him, up to the
+    /// frame in which it meets the bat or the body: after that its path is the shot's.
+    void NotePath(const BallPhysics& ball, const Batting& bat) {
+        if (delivery_.pathEnded || bat.puppet == nullptr) return;
+        const Vector3 at = ball.Position();
+        const Vector3 striker = bat.puppet->translation;
+        const double dx = (at.x - striker.x) / 65536.0;
+        const double z = -(at.z - striker.z) / 65536.0;
+        if (ball.batHitIndex >= 0 || ball.bodyHitIndex >= 0 || z < kPathNearest) delivery_.pathEnded = true;
+        if (z < kPathNearest || z > kPathFarthest) return;
+        delivery_.path.push_back(
+            {bat.puppet->GetAccumTime(1, 0), bat.leftHanded ? dx : -dx, at.y / 65536.0, z});
+    }
+
+    /// Writes the delivery's path to the paths file, a few of each shot, length and batsman.
+    void WritePath(bool fitting) {
+        if (paths_ == nullptr || delivery_.path.empty() || delivery_.shot.empty() || !fitting) return;
+        const char* who = delivery_.userBats ? "player" : "computer";
+        const char* length = delivery_.key.shortLength ? "short" : "full";
+        int& written = pathsWritten_[{who, delivery_.shot, length}];
+        if (written >= pathsPerShot_) return;
+        ++written;
+        std::fprintf(paths_, "ball %s %s %s %.3f\n", who, delivery_.shot.c_str(), length,
+                     delivery_.fromStumps);
+        for (const PathFrame& f : delivery_.path)
+            std::fprintf(paths_, "%d %.3f %.3f %.3f\n", f.clipMs, f.x, f.y, f.z);
+    }
+
+    /// The ball's height where it crosses the striker's line along the pitch.
+    void NoteCrease(const BallPhysics& ball, const Batting& bat) {
+        if (delivery_.creaseHeight >= 0 || bat.puppet == nullptr || !ball.bounced) return;
+        const Vector3 at = ball.Position();
+        if (at.z < bat.puppet->translation.z) return;
+        delivery_.creaseHeight = at.y / 65536.0;
+        delivery_.fromStumps = std::fabs(at.x / 65536.0 - player_clips::kStrikerStumpsX);
     }
 
     /// Follows the delivery: its start, the bat's meeting, the computer's shot.
@@ -377,7 +644,13 @@ private:
         if (!bat->shotName.empty()) delivery_.playedAt = true;
         if (ball.batHitIndex >= 0 && !bat->shotName.empty()) delivery_.met = true;
         if (ball.groundShot || ball.loftedStart) delivery_.met = true;
-        if (delivery_.userBats && !bat->shotName.empty()) NoteNearest(ball);
+        if (delivery_.userBats && !bat->shotName.empty()) NoteNearest(ball, bat);
+        if (!bat->shotName.empty()) {
+            if (delivery_.shot.empty()) delivery_.shot = bat->shotName;
+            if (paths_ != nullptr) NotePath(ball, *bat);
+        }
+        if (state == STATE_BALL_DELIVERED) NoteCrease(ball, *bat);
+        if (delivery_.userBats && state == STATE_BALL_DELIVERED) delivery_.key.leftHanded = bat->leftHanded;
         if (delivery_.userBats) {
             const auto& user = static_cast<const UserBatting&>(*bat);
             if (user.timingClass != -1 && delivery_.timingClass == -1) {
@@ -455,15 +728,21 @@ private:
     }
 
     std::unique_ptr<Rig> rig_;
+    std::FILE* records_ = nullptr;
+    std::FILE* paths_ = nullptr;
+    int pathsPerShot_ = 0;
+    std::map<std::tuple<std::string, std::string, std::string>, int> pathsWritten_;
+    int deliveries_ = 0;
     std::mt19937_64 random_;
     int overs_ = 2;
+    std::int32_t opponent_ = -1;
     int difficulty_ = 0;
     bool trace_ = std::getenv("MEETING_TRACE") != nullptr;
     int leadFrames_ = 5;
     int takenAt_ = -1;
     int nextTap_ = 0;
     Delivery delivery_;
-    std::map<Key, std::array<Tally, 6>> person_;
+    std::map<Key, std::array<Tally, kSwipeNames.size()>> person_;
     std::map<Key, ComputerRow> computer_;
     std::map<int, std::pair<int, int>> computerRuns_;
     struct Approach {
@@ -474,6 +753,11 @@ private:
         double height = 0;
         double across = 0;
     };
+    std::map<ShotKey, std::array<Tally, 3>> shots_;
+    std::map<std::pair<std::string, bool>, ShotTimes> shotTimes_;
+    std::map<Key, Tally> fitting_;
+    /// By short length: the lowest and highest a ball passed the striker's crease line.
+    std::map<bool, std::pair<double, double>> heights_{{false, {9.0, -1.0}}, {true, {9.0, -1.0}}};
     /// By (short length, met): the ball's nearest approach to the bat, summed.
     std::map<std::pair<bool, bool>, Approach> approaches_;
     Tally noSwipe_;
@@ -495,6 +779,10 @@ int main(int argc, char** argv) {
     int matches = 2;
     int overs = 5;
     std::uint64_t seed = 1;
+    std::string records;
+    std::string paths;
+    int pathsPerShot = 12;
+    int opponent = -1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view name = argv[i];
         const std::string_view value = argv[i + 1];
@@ -502,14 +790,26 @@ int main(int argc, char** argv) {
             matches = ParseNumber(value, matches);
         } else if (name == "--overs") {
             overs = ParseNumber(value, overs);
+        } else if (name == "--opponent") {
+            opponent = ParseNumber(value, opponent);
+        } else if (name == "--paths") {
+            paths = value;
+        } else if (name == "--paths-per-shot") {
+            pathsPerShot = ParseNumber(value, pathsPerShot);
+        } else if (name == "--records") {
+            records = value;
         } else if (name == "--seed") {
             seed = static_cast<std::uint64_t>(ParseNumber(value, 1));
         } else {
-            std::cerr << "usage: meeting_rates [--matches N] [--overs N] [--seed N]\n";
+            std::cerr << "usage: meeting_rates [--matches N] [--overs N] [--seed N] [--opponent TEAM] "
+                         "[--records FILE] [--paths FILE [--paths-per-shot N]]\n";
             return 2;
         }
     }
     Harness harness(seed, overs);
+    if (!records.empty() && !harness.Record(records)) return 1;
+    if (!paths.empty() && !harness.RecordPaths(paths, pathsPerShot)) return 1;
+    harness.PlayAgainst(opponent);
     if (!harness.Start()) return 1;
     for (int difficulty = 0; difficulty <= 2; ++difficulty) {
         for (int match = 0; match < matches; ++match) {
