@@ -1,9 +1,12 @@
 // The striker's stances and shots. Each shot lifts the bat from the stance, brings the blade down
 // into the line the ball passes on once the side-step has put it to his off side
-// (player_clips::kShotReaches), keeps it there from 300 ms while it moves through the stroke, follows
-// through and settles. The match draws the striker's bat half as long again, so every blade here is
-// held high enough for that longer bat to stay out of the ground, and the ball passes him chest high.
+// (player_clips::kShotReaches), keeps it there from kShotBladeReadyMs while it moves through the
+// stroke, follows through and settles. A shot played at full balls has its blade down by the ground
+// in front of him by then, where a full ball comes off the pitch, and lifts it through the line to the
+// height of a short ball later in the stroke. The match draws the striker's bat half as long again,
+// so every blade here is held high enough for that longer bat to stay out of the ground.
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -121,10 +124,18 @@ Stroke Backlift(const Stroke& ready, const glm::dvec3& frontFootTo) {
 }
 
 // A drive: the front foot down the pitch and across, the blade swung down in the vertical plane of
-// the ball's line `x` (negative, to the off side) with the face towards `faceTo`.
+// the ball's line `x` (negative, to the off side) with the face towards `faceTo`. A full ball comes
+// off the pitch just in front of him, low and early in the stroke; a short one comes later and chest
+// high. So the blade comes down quickly, its toe by the ground at `meetZ` in front of him, and then
+// rises through the line, its toe going on towards the bowler, until the shoulder of the blade is at
+// the height of a short ball.
 struct Drive {
     double line = -0.76;
-    glm::dvec3 frontFoot{-0.25, 0.0, 0.6};
+    double meetZ = 0.55;
+    /// How far the shoulder of the blade rises through the stroke.
+    double rise = 0.42;
+    /// Kept inside the ball's line, behind the blade: a pad in the ball's way would take it first.
+    glm::dvec3 frontFoot{-0.05, 0.0, 0.4};
     double frontToes = -55.0;
     glm::dvec3 faceTo{0.0, 0.0, 1.0};
     /// A block or a glance has no follow-through: the blade stays down where it met the ball,
@@ -133,19 +144,45 @@ struct Drive {
     glm::dvec3 faceAtEnd{0.0, 0.0, 1.0};
 };
 
+// The blade from its shoulder towards its toe; the bottom hand holds the handle above the shoulder.
+void HoldBlade(Stroke& s, const glm::dvec3& shoulder, const glm::dvec3& toe) {
+    s.toeward = glm::normalize(toe - shoulder);
+    s.grip = shoulder - s.toeward * bat_size::kBottomHandHeight;
+}
+
+// How far the shoulder of the blade has risen (of its whole rise) `through` the contact: little while
+// a full ball may still come, then quickly to the height of a bouncer.
+double BladeRise(double through) {
+    constexpr double kFullBallsUntil = 0.28;
+    constexpr double kBouncersFrom = 0.51;
+    if (through < kFullBallsUntil) return 0.2 * through / kFullBallsUntil;
+    if (through < kBouncersFrom)
+        return 0.2 + 0.7 * (through - kFullBallsUntil) / (kBouncersFrom - kFullBallsUntil);
+    return 0.9 + 0.1 * (through - kBouncersFrom) / (1.0 - kBouncersFrom);
+}
+
+/// The time in the stroke `through` the contact.
+std::int32_t ContactMs(double through) {
+    return pc::kShotBladeReadyMs +
+           static_cast<std::int32_t>(through * (pc::kShotBladeThroughMs - pc::kShotBladeReadyMs) + 0.5);
+}
+
 Stroke DriveContact(const Drive& d, double through) {
     Stroke s = Ready();
     s.frontFoot = d.frontFoot;
     s.frontToes = d.frontToes;
-    s.pelvis = {0.5 * d.frontFoot.x - 0.02, 0.79, 0.28 + 0.05 * through};
+    // Down over the ball, leaning out towards its line.
+    s.pelvis = {0.5 * d.frontFoot.x - 0.02 + 0.15 * (d.line + 0.5), 0.77 + 0.03 * through,
+                0.28 + 0.12 * through};
     s.heading = -75.0;
-    s.bend = 38.0;
-    s.twist = 5.0 + 10.0 * through;
+    s.bend = 48.0 - 10.0 * through;
+    s.twist = 5.0 + 20.0 * through;
     s.lookRound = 55.0;
-    s.lookDown = 30.0;
-    const double hands = d.line + 0.26;
-    s.grip = {hands, 1.36 + 0.04 * through, 0.4 + 0.18 * through};
-    s.toeward = {-0.32, -1.0, -0.25 + 0.55 * through};
+    s.lookDown = 35.0 - 5.0 * through;
+    // A full ball still comes inside the line as he steps across to it: the toe is nearer to him
+    // than the shoulder of the blade.
+    HoldBlade(s, {d.line - 0.04 + 0.06 * through, 1.0 + d.rise * BladeRise(through), d.meetZ + 0.1 * through},
+              {d.line + 0.12, 0.08 + 0.55 * through, d.meetZ + 0.12 + 0.4 * through});
     s.face = d.faceTo;
     s.bottomElbow = {0.4, -0.3, -0.5};
     s.topElbow = {0.1, 0.5, 0.6};
@@ -180,7 +217,7 @@ Stroke Downswing(const Stroke& from, const Stroke& to) {
     s.lookRound = to.lookRound;
     s.lookDown = to.lookDown;
     // Close in to the back shoulder, where both arms reach the handle.
-    s.grip = glm::mix(from.grip, to.grip, 0.5) + glm::dvec3(0.12, 0.02, -0.05);
+    s.grip = glm::mix(from.grip, to.grip, 0.5) + glm::dvec3(0.1, 0.03, -0.04);
     s.toeward = {0.0, 0.25, -1.0};
     s.face = {-1.0, 0.0, 0.0};
     s.bottomElbow = to.bottomElbow;
@@ -201,16 +238,36 @@ bool AddDrive(ContentSet& content, const Skeleton& skeleton, const char* name, c
         finish.toeward = glm::normalize(late.toeward + glm::dvec3(0.0, 0.0, -0.2) + 0.3 * d.faceAtEnd);
         finish.grip += glm::dvec3(0.05, -0.03, -0.05);
     }
+    // On through the line: the hands come in towards him as the blade swings up towards the bowler.
+    Stroke follow = late;
+    follow.grip = {d.line + 0.22, 1.42, late.grip.z};
+    follow.toeward = glm::normalize(glm::mix(late.toeward, finish.toeward, 0.5) + glm::dvec3(0.0, 0.0, 0.6));
+    Stroke swingUp = late;
+    swingUp.grip = glm::mix(late.grip, follow.grip, 0.5) + glm::dvec3(0.05, 0.02, -0.03);
+    swingUp.toeward = glm::normalize(late.toeward + follow.toeward);
+    swingUp.topElbow = glm::mix(late.topElbow, follow.topElbow, 0.5);
+    swingUp.face = glm::normalize(late.face + follow.face);
+    Stroke over = follow;
+    over.grip = glm::mix(follow.grip, finish.grip, 0.5);
+    over.toeward = glm::normalize(follow.toeward + finish.toeward);
+    over.face = glm::normalize(follow.face + finish.face);
+    over.topElbow = glm::mix(follow.topElbow, finish.topElbow, 0.5);
+    over.bottomElbow = glm::mix(follow.bottomElbow, finish.bottomElbow, 0.5);
     Stroke settle = Watching();
     return AddStrokes(content, skeleton, name,
                       {{0, ready},
-                       {160, lift},
-                       {240, Downswing(lift, early), Ease::kIn},
-                       {300, early, Ease::kLinear},
-                       {820, late, Ease::kLinear},
-                       {1150, finish, Ease::kOut},
-                       {1500, finish},
-                       {2000, settle}},
+                       {30, lift},
+                       {55, Downswing(lift, early), Ease::kIn},
+                       {pc::kShotBladeReadyMs, early, Ease::kLinear},
+                       {ContactMs(0.28), DriveContact(d, 0.28), Ease::kLinear},
+                       {ContactMs(0.51), DriveContact(d, 0.51), Ease::kLinear},
+                       {pc::kShotBladeThroughMs, late, Ease::kLinear},
+                       {750, swingUp},
+                       {820, follow},
+                       {930, over},
+                       {1050, finish, Ease::kOut},
+                       {1400, finish},
+                       {1900, settle}},
                       error);
 }
 
@@ -228,6 +285,12 @@ struct CrossBat {
     glm::dvec3 finishAim{0.6, 0.5, 0.5};
     double slow = 1.0;
     double sink = 0.0;
+    /// A shot also played at full balls dabs down at them first: from kShotBladeReadyMs the blade
+    /// points `fullAim` from the hands at `fullHands`, low by the ball coming off a full length, and
+    /// only then rises into the stroke against a short ball.
+    bool meetsFull = false;
+    glm::dvec3 fullHands{-0.6, 1.2, 0.0};
+    glm::dvec3 fullAim{-0.75, -0.65, -0.15};
 };
 
 Stroke CrossBatAt(const CrossBat& c, const glm::dvec3& aim, double through) {
@@ -271,6 +334,26 @@ bool AddCrossBat(ContentSet& content, const Skeleton& skeleton, const char* name
     Stroke high = early;
     high.grip += glm::dvec3(0.1, 0.15, -0.05);
     high.toeward = glm::normalize(c.startAim) + glm::dvec3(0.0, 0.9, 0.0);
+    if (c.meetsFull) {
+        Stroke low = CrossBatAt(c, c.fullAim, 0.0);
+        low.grip = c.fullHands;
+        Stroke down = low;
+        down.grip += glm::dvec3(0.15, 0.2, -0.1);
+        down.toeward = glm::normalize(c.fullAim) + glm::dvec3(0.0, 0.9, 0.0);
+        return AddStrokes(content, skeleton, name,
+                          {{0, ready},
+                           {40, lift},
+                           {65, down, Ease::kIn},
+                           {pc::kShotBladeReadyMs, low, Ease::kLinear},
+                           {210, low, Ease::kLinear},
+                           {300, early, Ease::kLinear},
+                           {560, mid, Ease::kLinear},
+                           {820, late, Ease::kLinear},
+                           {1100, finish, Ease::kOut},
+                           {1450, finish},
+                           {1950, Watching()}},
+                          error);
+    }
     return AddStrokes(content, skeleton, name,
                       {{0, ready},
                        {t(150), lift},
@@ -289,24 +372,28 @@ bool AddShots(ContentSet& content, const Skeleton& skeleton, std::string& error)
     if (!AddDrive(content, skeleton, pc::kStraightDrive, straight, error)) return false;
     Drive cover;
     cover.line = -0.92;
-    cover.frontFoot = {-0.4, 0.0, 0.5};
+    cover.frontFoot = {-0.12, 0.0, 0.38};
     cover.frontToes = -70.0;
     cover.faceTo = {-0.6, 0.0, 0.8};
     if (!AddDrive(content, skeleton, pc::kCoverDrive, cover, error)) return false;
     Drive square;
-    square.line = -1.0;
-    square.frontFoot = {-0.5, 0.0, 0.35};
-    square.frontToes = -85.0;
-    square.faceTo = {-1.0, 0.0, 0.3};
+    square.line = -0.95;
+    square.rise = 0.2;
+    square.frontFoot = {-0.12, 0.0, 0.38};
+    square.frontToes = -75.0;
+    square.faceTo = {-0.8, 0.0, 0.6};
     if (!AddDrive(content, skeleton, pc::kSquareDrive, square, error)) return false;
     Drive lofted = straight;
-    lofted.frontFoot = {-0.3, 0.0, 0.75};
+    lofted.frontFoot = {-0.08, 0.0, 0.45};
     lofted.faceTo = {-0.3, 0.3, 1.0};
+    lofted.rise = 0.36;
     if (!AddDrive(content, skeleton, pc::kLoftedDriveToMidOff, lofted, error)) return false;
     // The defence: a short stride and the blade close to the pad on the line of the stumps, held.
     Drive block;
-    block.line = -0.45;
-    block.frontFoot = {-0.12, 0.0, 0.5};
+    block.line = -0.58;
+    block.rise = 0.5;
+    block.meetZ = 0.65;
+    block.frontFoot = {0.02, 0.0, 0.38};
     block.frontToes = -60.0;
     block.faceTo = {0.0, -0.2, 1.0};
     block.followThrough = false;
@@ -316,7 +403,9 @@ bool AddShots(ContentSet& content, const Skeleton& skeleton, std::string& error)
     // ball.
     Drive glance;
     glance.line = -0.5;
-    glance.frontFoot = {-0.12, 0.0, 0.5};
+    glance.meetZ = 0.65;
+    glance.rise = 0.5;
+    glance.frontFoot = {0.05, 0.0, 0.35};
     glance.frontToes = -60.0;
     glance.faceTo = {0.5, 0.0, 0.6};
     glance.followThrough = false;
@@ -345,14 +434,15 @@ bool AddShots(ContentSet& content, const Skeleton& skeleton, std::string& error)
     if (!AddCrossBat(content, skeleton, pc::kSquareCutMedium, cutMedium, error)) return false;
     // The guide: a late dab down to third man with the blade angled down past the off stump.
     CrossBat guide;
-    guide.hands = {-0.56, 1.36, 0.05};
-    guide.startAim = {-0.9, -0.35, -0.1};
-    guide.endAim = {-0.75, -0.4, -0.55};
+    guide.hands = {-0.56, 1.44, 0.05};
+    guide.startAim = {-0.9, -0.28, -0.1};
+    guide.endAim = {-0.75, -0.32, -0.55};
     guide.frontFoot = {-0.05, 0.0, 0.3};
     guide.frontToes = -80.0;
     guide.backFoot = {-0.25, 0.0, -0.22};
     guide.backToes = -95.0;
     guide.finishAim = {-0.5, -0.2, -0.8};
+    guide.meetsFull = true;
     if (!AddCrossBat(content, skeleton, pc::kGuideToThirdMan, guide, error)) return false;
     // The sweeps: down on the back knee, the bat swept low across the front pad.
     CrossBat sweep;

@@ -14,7 +14,9 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,16 +125,6 @@ private:
     BoneAnimationController* clip_ = nullptr;
 };
 
-// The distance in the x-y plane from a point to a line running along z at (x, y).
-double FromLine(const P3& p, double x, double y) { return std::hypot(p.x - x, p.y - y); }
-
-double Nearest(const std::vector<P3>& points, double x, double y) {
-    double best = 1e9;
-    for (const P3& p : points)
-        best = std::min(best, FromLine(p, x, y));
-    return best;
-}
-
 class PlayerClips : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -167,33 +159,126 @@ const pf::FigureFiles& Keeper() { return pf::kWicketKeeper[pf::kToneDark]; }
 const pf::FigureFiles kUmpire{"umpire_qv.m3d", "umpire_qv.bvc", nullptr};
 const pf::FigureFiles kCoin{"coin_toss.m3d", nullptr, nullptr};
 
-// The striker stands turned to face the bowler, so in his clip's space the ball comes down -z and
-// his off side is -x.
-TEST_F(PlayerClips, EveryShotPutsTheEnlargedBladeInTheBallsLineFromThreeHundredMilliseconds) {
-    constexpr std::int32_t kContactEndMs = 650;
-    const double heights[] = {pc::kBallUsualLow, 0.5 * (pc::kBallUsualLow + pc::kBallUsualHigh),
-                              pc::kBallUsualHigh};
-    for (const pc::ShotReach& shot : pc::kShotReaches) {
-        if (shot.clip == pc::kSweep || shot.clip == pc::kLoftedSweep) continue;  // never played at a ball
-        SCOPED_TRACE(shot.clip);
-        auto striker = Play(Batsman(), shot.clip, true);
-        if (!striker->Ready()) continue;
-        EXPECT_GT(striker->Duration(), 1200);
-        for (std::int32_t ms = pc::kShotBladeReadyMs; ms <= kContactEndMs; ms += 25) {
-            striker->At(ms);
-            const std::vector<P3> bat = striker->BatPoints();
-            for (double h : heights)
-                EXPECT_LT(Nearest(bat, -shot.offSide, h), pc::kBatReachPlayer)
-                    << ms << " ms, ball " << h << " m high";
+// A recorded ball: the shot it was played with, by whom and at what length, and where it was in the
+// striker's clip space at each frame, against the time of his shot clip.
+struct RecordedBall {
+    std::string who;
+    std::string shot;
+    std::string length;
+    double fromStumps = 0.0;  ///< How far from the stumps' line it passed the crease line (m).
+    struct Frame {
+        std::int32_t clipMs = 0;
+        P3 at;
+    };
+    std::vector<Frame> frames;
+};
+
+std::vector<RecordedBall> ReadRecordedBalls(const char* path) {
+    std::vector<RecordedBall> balls;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        if (line.rfind("ball ", 0) == 0) {
+            RecordedBall ball;
+            std::string tag;
+            words >> tag >> ball.who >> ball.shot >> ball.length >> ball.fromStumps;
+            balls.push_back(ball);
+        } else if (!balls.empty()) {
+            RecordedBall::Frame f;
+            words >> f.clipMs >> f.at.x >> f.at.y >> f.at.z;
+            balls.back().frames.push_back(f);
         }
     }
-    // The defence takes no side-step: its blade covers the stumps' line.
-    auto striker = Play(Batsman(), pc::kFrontFootDefence, true);
-    for (std::int32_t ms = pc::kShotBladeReadyMs; ms <= kContactEndMs; ms += 25) {
-        striker->At(ms);
-        for (double h : heights)
-            EXPECT_LT(Nearest(striker->BatPoints(), -0.45, h), pc::kBatReachPlayer) << ms << " ms";
+    return balls;
+}
+
+// Whether the shot meets the ball as the match tests it. Each frame the match skins the striker
+// before it moves his clip on, so the bat that meets the ball is the pose of the frame before; a
+// ball that comes within reach of his body first is not met.
+bool Meets(Player& striker, const RecordedBall& ball) {
+    const double reach = ball.who == "computer" ? pc::kBatReachComputer : pc::kBatReachPlayer;
+    // The match's body thresholds: 8000 and 4000 in 16.16 square metres.
+    const double upperBody = std::sqrt(8000.0 / 65536.0);
+    const double legs = std::sqrt(4000.0 / 65536.0);
+    for (std::size_t i = 0; i < ball.frames.size(); ++i) {
+        const std::int32_t now = ball.frames[i].clipMs;
+        const std::int32_t step = i > 0                    ? now - ball.frames[i - 1].clipMs
+                                  : ball.frames.size() > 1 ? ball.frames[1].clipMs - now
+                                                           : 0;
+        striker.At(std::max(0, now - step));
+        const P3& at = ball.frames[i].at;
+        for (const P3& p : striker.BatPoints()) {
+            if (Distance(p, at) < reach) return true;
+        }
+        const P3 chest = striker.Bone(bb::kUpperBody);
+        const P3 pelvis = striker.Bone(bb::kPelvis);
+        const P3 knee = striker.Bone(bb::kLeftKnee);
+        const P3 foot = striker.Bone(bb::kLeftFoot);
+        const P3 body[] = {chest, Mix(chest, pelvis, 0.5), pelvis, Mix(pelvis, knee, 0.5),
+                           knee,  Mix(knee, foot, 0.5),    foot};
+        for (std::size_t b = 0; b < std::size(body); ++b) {
+            if (Distance(body[b], at) < (b < 4 ? upperBody : legs)) return false;
+        }
     }
+    return false;
+}
+
+// The balls of recorded_balls.txt were bowled by the match and played at with a PERFECT swipe of a
+// shot meant for their length, or by the computer; a full ball comes off the pitch just in front of
+// the striker, low and early in his stroke, a short one later and chest high. The shots, with the
+// longer bat, meet nine in ten of each batsman's balls of each length, and no shot fewer than eight
+// in ten of the balls of a length it is played at. Each path ends where the recording's stroke met
+// the ball, so a stroke that would meet it later counts as a miss: after changing the strokes, record
+// the balls again with meeting_rates --paths.
+TEST_F(PlayerClips, TheShotsMeetNineInTenOfTheBallsTheyArePlayedAt) {
+    const std::vector<RecordedBall> balls = ReadRecordedBalls(ORV_RECORDED_BALLS);
+    ASSERT_GT(balls.size(), 100U) << ORV_RECORDED_BALLS;
+    struct Tally {
+        int balls = 0;
+        int met = 0;
+    };
+    std::map<std::string, Tally> tallies;
+    for (const RecordedBall& ball : balls) {
+        // The defence takes no side-step: it is for a ball at the stumps.
+        if (ball.shot == pc::kFrontFootDefence && ball.fromStumps > pc::kDefenceFromStumps) continue;
+        if (animations.GetController(ball.shot.c_str()) == nullptr)
+            animations.AddAnimation(ball.shot.c_str());
+        // A clip played past its end stays at its end: a fresh striker for each ball.
+        Player striker(engine, Batsman(), ball.shot.c_str(), true);
+        ASSERT_TRUE(striker.Ready()) << ball.shot;
+        Tally& t = tallies[ball.who + " " + ball.shot + " " + ball.length];
+        ++t.balls;
+        if (Meets(striker, ball)) ++t.met;
+    }
+    // The player's balls are of the lengths his shot is meant for, and every such pairing is there;
+    // the pull and the cut against a faster ball are played only by a bowler quicker than the
+    // recording's, and the sweeps never.
+    for (const pc::ShotReach& shot : pc::kShotReaches) {
+        for (const bool full : {true, false}) {
+            const bool serves = full ? shot.servesFull : shot.servesShort;
+            const bool recorded =
+                tallies.count(std::string("player ") + shot.clip + (full ? " full" : " short")) > 0;
+            if (!serves || shot.clip == pc::kPull || shot.clip == pc::kSquareCut) {
+                EXPECT_FALSE(recorded && !serves) << shot.clip << " is not meant for that length";
+                continue;
+            }
+            EXPECT_TRUE(recorded) << shot.clip << (full ? " full" : " short");
+        }
+    }
+    EXPECT_GE(tallies.size(), 15U);
+    // Nine in ten of each batsman's balls of each length; no shot below eight in ten.
+    std::map<std::string, Tally> byLength;
+    for (const auto& [group, t] : tallies) {
+        EXPECT_GE(t.met * 10, t.balls * 8) << group << ": met " << t.met << " of " << t.balls;
+        Tally& all = byLength[group.substr(0, group.find(' ')) + group.substr(group.rfind(' '))];
+        all.balls += t.balls;
+        all.met += t.met;
+    }
+    EXPECT_EQ(byLength.size(), 4U);
+    for (const auto& [group, t] : byLength)
+        EXPECT_GE(t.met * 10, t.balls * 9) << group << ": met " << t.met << " of " << t.balls;
 }
 
 // A ball bowled at the stumps passes the striker within a ball's width and a stump's of their line

@@ -73,34 +73,40 @@ inline constexpr std::array<const char*, 12> kShotById{
 };
 
 /// Every shot a striker can play in a match, with how far to his off side the ball passes him when
-/// the side-step has brought him to it (a right-hander's; mirrored for a left-hander). The blade
-/// must reach the ball's path there, at the height it passes, from kShotBladeReadyMs on.
+/// the side-step has brought him to it (a right-hander's; mirrored for a left-hander), and the lengths
+/// of ball that the swipes give it against. A full ball comes off the pitch just in front of him, low
+/// (from the ground to about 0.7 m) and early in the stroke; a short one later and from 0.9 m to
+/// bouncer height (1.6 m). The blade must be where such a ball passes from kShotBladeReadyMs on.
 struct ShotReach {
     const char* clip = nullptr;
     double offSide = 0.0;
+    bool servesFull = false;
+    bool servesShort = false;
 };
-/// The defence takes no side-step; the ball passes where it comes.
+/// The defence takes no side-step; the ball passes where it comes. The sweeps are never played at
+/// a ball.
 inline constexpr std::array<ShotReach, 10> kShotReaches{{
-    {kLegGlance, 30000.0 / 65536.0},
-    {kStraightDrive, 50000.0 / 65536.0},
-    {kPull, 50000.0 / 65536.0},
-    {kPullMedium, 50000.0 / 65536.0},
-    {kCoverDrive, 60000.0 / 65536.0},
-    {kSquareCut, 90000.0 / 65536.0},
-    {kSquareCutMedium, 90000.0 / 65536.0},
-    {kGuideToThirdMan, 90000.0 / 65536.0},
-    {kSweep, 50000.0 / 65536.0},
-    {kLoftedSweep, 50000.0 / 65536.0},
+    {kLegGlance, 30000.0 / 65536.0, true, true},
+    {kStraightDrive, 50000.0 / 65536.0, true, true},
+    {kPull, 50000.0 / 65536.0, false, true},
+    {kPullMedium, 50000.0 / 65536.0, false, true},
+    {kCoverDrive, 60000.0 / 65536.0, true, true},
+    {kSquareCut, 90000.0 / 65536.0, false, true},
+    {kSquareCutMedium, 90000.0 / 65536.0, false, true},
+    {kGuideToThirdMan, 90000.0 / 65536.0, true, true},
+    {kSweep, 50000.0 / 65536.0, false, false},
+    {kLoftedSweep, 50000.0 / 65536.0, false, false},
 }};
+/// The defence is for a ball at the stumps: one that passes the crease line within this of their
+/// line (m), where its blade reaches without a side-step.
+inline constexpr double kDefenceFromStumps = 0.45;
 /// The striker side-steps only while his shot clip is younger than this.
 inline constexpr std::int32_t kShotSideStepWindowMs = 800;
-/// From this time of a shot clip on, until its stroke is through, the blade is in the ball's path.
-inline constexpr std::int32_t kShotBladeReadyMs = 300;
-/// The heights between which a delivery passes the striker, mostly between the two inner ones.
-inline constexpr double kBallLowest = 0.3;
-inline constexpr double kBallUsualLow = 1.0;
-inline constexpr double kBallUsualHigh = 1.4;
-inline constexpr double kBallHighest = 1.6;
+/// From this time of a shot clip on, until kShotBladeThroughMs, the blade is in the ball's path: a
+/// player's stroke starts a frame or so before a full ball comes off the pitch at him, and the
+/// computer's up to half a second before a short one reaches him.
+inline constexpr std::int32_t kShotBladeReadyMs = 90;
+inline constexpr std::int32_t kShotBladeThroughMs = 700;
 /// How near a bat point the ball must come to be hit: by a player, by the computer (16.16 squared
 /// thresholds 12000 and 20400 at frames under 40 ms).
 inline constexpr double kBatReachPlayer = 0.43;
