@@ -251,11 +251,7 @@ void CMenu::RenderTournamentGroupStandings(int x, bool noBackground) {
         return;
     }
     if (cupStandings.resultScreenShown != 0) {
-        if (LargeLayout()) {
-            RenderCongratsRetryScreen();
-        } else {
-            RenderCongratsRetryScreenIPhone();
-        }
+        RenderResultScreen();
         return;
     }
     const ICommonModuleDataBase& data = *commonData;

@@ -106,6 +106,24 @@ constexpr std::array<PairPlace, 1> kFinalPair{{
     {37, 112, 402, 107, 223, 84, 133, 273, 116, 228, 148, 167, 307, 0, 201},
 }};
 
+// The large layout's pairs. The Part places the boxes, labels, flags' columns and names of the
+// quarter-finals; where it leaves a place open (a flag's row, "V/S" of the semi-finals, the final's
+// box) it is set as the small layout sets it against the box.
+constexpr std::array<PairPlace, 4> kLargeQuarterFinalPairs{{
+    {87, 128, 850, 128, 125, 160, 443, 720, 138, 596, 160, 472, 749, 0, 206},
+    {87, 267, 850, 128, 125, 296, 443, 720, 277, 596, 296, 472, 749, 0, 345},
+    {87, 406, 850, 128, 125, 432, 443, 720, 416, 596, 432, 472, 749, 0, 484},
+    {87, 545, 850, 128, 125, 568, 443, 720, 555, 596, 568, 472, 749, 0, 623},
+}};
+constexpr std::array<PairPlace, 2> kLargeSemiFinalPairs{{
+    {85, 186, 850, 192, 124, 271, 373, 641, 206, 551, 271, 432, 700, 0, 346},
+    {85, 404, 850, 192, 124, 489, 373, 641, 426, 551, 489, 432, 700, 0, 564},
+}};
+constexpr std::array<PairPlace, 1> kLargeFinalPair{{
+    {85, 290, 850, 192, 124, 348, 322, 590, 303, 499, 349, 380, 649, 0, 431},
+}};
+constexpr std::int32_t kLargeTitleX = 184;
+
 }  // namespace
 
 void CMenu::TournamentQFPageUpdate() { UpdateKnockOutPage(kQuarterFinal); }
@@ -212,13 +230,6 @@ void CMenu::TournamentSemiFinalPageRender2d() { RenderKnockOutPage(kSemiFinal); 
 void CMenu::TournamentFinalPageRender2d() { RenderKnockOutPage(kFinal); }
 
 void CMenu::RenderKnockOutPage(const KnockOutStage& stage) {
-    if (LargeLayout()) {
-        // The large layout has only the result screen; its pairs are not drawn.
-        if (cupStandings.*stage.resultFlag != 0) {
-            RenderCongratsRetryScreen();
-        }
-        return;
-    }
     switch (stage.page) {
         case kPageCupQuarterFinal:
             RenderQFPage(0, false);
@@ -237,58 +248,97 @@ void CMenu::RenderKnockOutPage(const KnockOutStage& stage) {
 }
 
 void CMenu::RenderQFPage(int x, bool noBackground) {
+    const bool large = LargeLayout();
     if (cupStandings.resultScreenShown != 0) {
-        RenderCongratsRetryScreenIPhone();
+        RenderResultScreen();
         return;
     }
     if (commonData == nullptr) {
         return;
     }
-    DrawKnockOutFrame(x, noBackground, "TOURNAMENT QF", 76, false);
-    char label[8];
-    for (std::size_t i = 0; i < kQuarterFinalPairs.size(); ++i) {
-        std::snprintf(label, sizeof label, "QF:%d", static_cast<int>(i + 1));
-        DrawKnockOutPair(kQuarterFinalPairs[i], x, label, commonData->quarterFinalTeams[2 * i],
+    if (large) {
+        DrawKnockOutFrame(x, noBackground, "QUARTER FINAL", kLargeTitleX, false);
+    } else {
+        DrawKnockOutFrame(x, noBackground, "TOURNAMENT QF", 76, false);
+    }
+    const std::array<PairPlace, 4>& pairs = large ? kLargeQuarterFinalPairs : kQuarterFinalPairs;
+    char label[24];
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        std::snprintf(label, sizeof label, large ? "Quarter Final:%d" : "QF:%d", static_cast<int>(i + 1));
+        DrawKnockOutPair(pairs[i], x, label, commonData->quarterFinalTeams[2 * i],
                          commonData->quarterFinalTeams[2 * i + 1], 0);
     }
 }
 
 void CMenu::RenderTournamentSemiFinal(int x, bool noBackground) {
+    const bool large = LargeLayout();
     if (cupStandings.resultScreenShown != 0) {
-        RenderCongratsRetryScreenIPhone();
+        RenderResultScreen();
         return;
     }
     if (commonData == nullptr) {
         return;
     }
-    DrawKnockOutFrame(x, noBackground, "    SEMI FINAL", 76, true);
-    const std::array<const char*, 2> labels{"Semi Final : 1", "Semi Final : 2"};
-    for (std::size_t i = 0; i < kSemiFinalPairs.size(); ++i) {
-        DrawKnockOutPair(kSemiFinalPairs[i], x, labels[i], commonData->semiFinalTeams[2 * i],
+    if (large) {
+        DrawKnockOutFrame(x, noBackground, "SEMI FINAL", kLargeTitleX, false);
+    } else {
+        DrawKnockOutFrame(x, noBackground, "    SEMI FINAL", 76, true);
+    }
+    const std::array<const char*, 2> labels =
+        large ? std::array<const char*, 2>{"SEMI FINAL:1", "SEMI FINAL:2"}
+              : std::array<const char*, 2>{"Semi Final : 1", "Semi Final : 2"};
+    const std::array<PairPlace, 2>& pairs = large ? kLargeSemiFinalPairs : kSemiFinalPairs;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        DrawKnockOutPair(pairs[i], x, labels[i], commonData->semiFinalTeams[2 * i],
                          commonData->semiFinalTeams[2 * i + 1], 1);
     }
 }
 
 void CMenu::RenderTournamentFinals(int x, bool noBackground) {
+    const bool large = LargeLayout();
     if (cupStandings.finalResultScreenShown != 0) {
-        RenderCongratsRetryScreenIPhone();
+        RenderResultScreen();
         return;
     }
     if (commonData == nullptr) {
         return;
     }
-    DrawKnockOutFrame(x, noBackground, "TOURNAMENT FINAL", 70, false);
-    DrawKnockOutPair(kFinalPair[0], x, "FINAL", commonData->finalTeams[0], commonData->finalTeams[1], 1);
+    if (large) {
+        DrawKnockOutFrame(x, noBackground, "       FINAL", kLargeTitleX, false);
+        DrawKnockOutPair(kLargeFinalPair[0], x, "FINAL:1", commonData->finalTeams[0],
+                         commonData->finalTeams[1], 1);
+    } else {
+        DrawKnockOutFrame(x, noBackground, "TOURNAMENT FINAL", 70, false);
+        DrawKnockOutPair(kFinalPair[0], x, "FINAL", commonData->finalTeams[0], commonData->finalTeams[1], 1);
+    }
+}
+
+void CMenu::RenderResultScreen() {
+    if (LargeLayout()) {
+        RenderCongratsRetryScreen();
+    } else {
+        RenderCongratsRetryScreenIPhone();
+    }
 }
 
 void CMenu::DrawKnockOutFrame(int x, bool noBackground, const char* title, int titleX,
                               bool unscaledBackground) {
+    const Game* game = GameObject();
+    C2DImage* panel = game != nullptr ? game->overlayImage.get() : nullptr;
+    if (LargeLayout()) {
+        if (!noBackground) {
+            DrawCut(MenuImage(kMenuBackgroundImage), {0, 0, 1024, 768}, 0, 0, 1024, 769);
+        }
+        DrawCut(panel, {11, 11, 934, 596}, x + 53, 55, 916, 659);
+        DrawCut(MenuImage(kMenuSheetImage), sprites::large::kTitlePlate, x + 152, 35, 243, 56);
+        CFont::DrawText(Font(kHeadingFont), title, x + titleX, 46, false);
+        return;
+    }
     if (!noBackground) {
         DrawCut(MenuImage(kMenuBackgroundImage), {0, 0, 480, 320}, 0, 0, unscaledBackground ? 480 : 482,
                 unscaledBackground ? 320 : 322);
     }
-    const Game* game = GameObject();
-    DrawCut(game != nullptr ? game->overlayImage.get() : nullptr, pictures::kPanelArt, x + 10, 12, 460, 297);
+    DrawCut(panel, pictures::kPanelArt, x + 10, 12, 460, 297);
     DrawCut(MenuImage(kMenuSheetImage), sprites::kTitlePlateInner, x + 62, 4, sprites::kTitlePlateInner.width,
             sprites::kTitlePlateInner.height);
     CFont::DrawText(Font(kHeadingFont), title, x + titleX, 12, false);
@@ -312,7 +362,7 @@ void CMenu::DrawKnockOutPair(const PairPlace& place, int x, const char* label, s
     for (const auto& [team, centre] :
          {std::pair{first, place.firstNameCentre}, std::pair{second, place.secondNameCentre}}) {
         if (const std::optional<std::size_t> index = TeamIndex(team)) {
-            CFont::DrawText(font, cup_names::kMixedCase[*index],
+            CFont::DrawText(font, (LargeLayout() ? cup_names::kUpperCase : cup_names::kMixedCase)[*index],
                             x + place.nameShift + commonData->GetX_NameRendering(centre, team), place.namesY,
                             false);
         }

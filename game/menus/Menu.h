@@ -237,6 +237,8 @@ public:
     void UpdateCongratsRetryScreen();
     void RenderCongratsRetryScreenIPhone();
     void RenderCongratsRetryScreen();
+    /// The result screen of the layout in use.
+    void RenderResultScreen();
 
     // The Test series start page (SeriesStartPage.cpp).
     void TestSeriesStartUpdate();

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/competitions/CupRules.h"
 #include "game/menus/widgets/Selector.h"
@@ -418,6 +420,43 @@ TEST_F(KnockOutTest, TheLargeLayoutShowsTheResultScreenWithItsOwnButtons) {
     Ticks(2);
     EXPECT_EQ(Data().cupMatchCount, 6);
     EXPECT_EQ(Menu().cupStandings.resultScreenShown, 0);
+}
+
+TEST_F(KnockOutTest, TheLargeLayoutDrawsEachRoundsPairsAtItsOwnPlaces) {
+    Put("scoredata.txt", SavedKnockOut(1, 0, 6, kQuarterFinalRecords));
+    ResumeCup();
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupQuarterFinal);
+    engine.layout = 0;
+    const auto flagsAt = [&](int size) {
+        std::vector<std::pair<int, int>> places;
+        for (const Cut& c : TakeCuts()) {
+            if (c.image == "flags.png" && c.w == size) {
+                places.emplace_back(c.x, c.y);
+            }
+        }
+        return places;
+    };
+    constexpr int kHalf = 59;
+    constexpr int kFull = 119;
+    TakeCuts();
+    Ticks(1);
+    EXPECT_EQ(
+        flagsAt(kHalf),
+        (std::vector<std::pair<int, int>>{
+            {443, 138}, {720, 138}, {443, 277}, {720, 277}, {443, 416}, {720, 416}, {443, 555}, {720, 555}}));
+    Data().semiFinalTeams = {kTeamAustralia, 9, 12, 10};
+    Menu().pages.Request(kPageCupSemiFinal);
+    Ticks(2);
+    TakeCuts();
+    Ticks(1);
+    EXPECT_EQ(flagsAt(kFull),
+              (std::vector<std::pair<int, int>>{{373, 206}, {641, 206}, {373, 426}, {641, 426}}));
+    Data().finalTeams = {kTeamAustralia, 10};
+    Menu().pages.Request(kPageCupFinal);
+    Ticks(2);
+    TakeCuts();
+    Ticks(1);
+    EXPECT_EQ(flagsAt(kFull), (std::vector<std::pair<int, int>>{{322, 303}, {590, 303}}));
 }
 
 TEST_F(KnockOutTest, QuitAfterALostQuarterFinalLeavesForTheMainMenuWithANewTable) {
