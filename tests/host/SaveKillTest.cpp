@@ -159,7 +159,8 @@ TEST(DesktopHost, KilledInMidSaveLeavesEverySaveTheEarlierOrTheNewOneWhole) {
         const bool inASave = round % 4 != 0;
         const int killAfterMs = inASave ? kEarliestKillMs : moment(random);
         std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
-        if (inASave && NextSaveBegins(saves, kSaveWaitMs)) {
+        const bool saveBegun = inASave && NextSaveBegins(saves, kSaveWaitMs);
+        if (saveBegun) {
             // Most of them at once, the rest spread over the save.
             const int us = round % 3 != 0 ? 0 : inSave(random);
             const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(us);
@@ -195,8 +196,11 @@ TEST(DesktopHost, KilledInMidSaveLeavesEverySaveTheEarlierOrTheNewOneWhole) {
         for (const auto& [name, file] : earlier) {
             EXPECT_EQ(now.count(name), 1U) << name << " was lost";
         }
+        // A round saved when its host began a save (the kill may have cut it short) or replaced the
+        // setting before the kill.
         const auto sound = earlier.find("sound.txt");
-        if (sound == earlier.end() || sound->second.modifiedNs != now.at("sound.txt").modifiedNs) {
+        if (saveBegun || sound == earlier.end() ||
+            sound->second.modifiedNs != now.at("sound.txt").modifiedNs) {
             ++roundsThatSaved;
         }
         earlier = now;
