@@ -8,7 +8,7 @@
 #include "commonSrc/render/Quad.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/MatchPictures.h"
-#include "game/scoring/AchievementNames.h"
+#include "game/scoring/Achievements.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
@@ -109,7 +109,7 @@ void CGamePlayModule::RenderGameAchievements() {
         return;
     }
     const std::array<std::string, kNameLines> lines =
-        NameLines(GetAchievementName(achievementPopUp.lastUnlocked));
+        NameLines(Achievements::GetAchievementName(achievementPopUp.lastUnlocked));
     for (std::size_t i = 0; i < kNameLines; ++i) {
         CFont::DrawText(data.GetFont(kPopUpFont), lines[i].c_str(), kNamePlaces[i][0], kNamePlaces[i][1],
                         false);

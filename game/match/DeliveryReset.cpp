@@ -87,6 +87,7 @@ void CGamePlayModule::ScoreOnCard() {
         matchStats->strikeChanged = 0;
         RebindBatsmen();
     }
+    CheckAchievements();
 }
 
 void CGamePlayModule::RebindBatsmen() {

@@ -48,6 +48,7 @@ class Controller;
 class CricketAISimulation;
 class HawkEye;
 class MatchStatistics;
+class Achievements;
 class Model;
 class Puppet;
 class Quad;
@@ -243,6 +244,13 @@ public:
     void UpdateRun();
     /// Hands the scored delivery to the scorecard and re-binds the batsmen when they changed ends.
     void ScoreOnCard();
+    /// Unless a replay runs, keeps what the scored delivery earned as `lastBallAchievement` and a
+    /// new unlock as the match's last achievement (MatchScorecard.cpp).
+    void CheckAchievements();
+    /// Every achievement available again, at an innings change and a declaration.
+    void ResetAchievements();
+    /// The achievements still to be won, copied where the match's save takes them from.
+    void KeepAchievementsForSave();
     /// The batting controller plays the striker now at the crease, beside the non-striker.
     void RebindBatsmen();
     /// The per-delivery reset, run as the next delivery is requested: scores the last one first.
@@ -606,6 +614,8 @@ public:
     // ---- The scorecard and the cut scenes ----
     /// The scorecard of the match: made as the content loads, deleted as it is released.
     std::unique_ptr<MatchStatistics> matchStats;
+    /// The achievements the user's side earns, read from `matchStats`: made and deleted with it.
+    std::unique_ptr<Achievements> achievements;
     /// The cut scenes' view of `matchStats`.
     MatchSceneScorecard sceneScorecard{*this};
     CutScenePage cutScenes{*this};

@@ -6,6 +6,7 @@
 #include "game/competitions/MatchResumeBinding.h"
 #include "game/competitions/SeriesSummaryFile.h"
 #include "game/match/GamePlayModule.h"
+#include "game/scoring/Achievements.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/simulation/AIFielding.h"
 
@@ -29,6 +30,9 @@ bool CGamePlayModule::LoadQuickMatchData() {
         outcome == match_resume::ReadOutcome::kRestored || outcome == match_resume::ReadOutcome::kDamaged;
     if (restored) {
         SetUserSideBowling(resumeValues->userSideBowls != 0);
+        if (achievements != nullptr) {
+            achievements->available = resumeValues->achievementAvailable;
+        }
         // The rules take the innings' started and finished marks from the toss's copy: without the
         // restored ones a resumed Test would forget which innings are under way.
         MarkersFromScorecard();
@@ -52,6 +56,7 @@ void CGamePlayModule::SaveQuickMatchData() {
     }
     resumeValues->userSideBowls = userSideBowling;
     resumeValues->freeHitPending = aiFielding != nullptr && aiFielding->freeHit ? 1 : 0;
+    KeepAchievementsForSave();
     match_resume::LiveMatch live = Live(*this);
     match_resume::SaveMatch(Files(*this), live);
 }

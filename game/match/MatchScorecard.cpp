@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "game/competitions/MatchResumeState.h"
 #include "game/match/GamePlayModule.h"
+#include "game/scoring/Achievements.h"
 #include "game/scoring/MatchRules.h"
 #include "game/scoring/MatchStatistics.h"
 #include "game/scoring/Milestones.h"
@@ -53,12 +55,45 @@ void CGamePlayModule::CreateMatchStatistics() {
     matchStats->imageIds = {backgroundImageId, matchDataImageId, buttonSheetImageId, flagAtlasImageId};
     matchStats->InitialiseStats();
     matchStats->isUserBowling = userSideBowling;
+    if (achievements == nullptr) {
+        achievements = std::make_unique<Achievements>(matchStats.get());
+    } else {
+        achievements->matchStatistics = matchStats.get();
+    }
+    KeepAchievementsForSave();
     cutScenes.scorecard = &sceneScorecard;
+}
+
+void CGamePlayModule::ResetAchievements() {
+    if (achievements != nullptr) {
+        achievements->ResetAfterEveryMatch();
+        KeepAchievementsForSave();
+    }
+}
+
+void CGamePlayModule::KeepAchievementsForSave() {
+    if (achievements != nullptr && resumeValues != nullptr) {
+        resumeValues->achievementAvailable = achievements->available;
+    }
 }
 
 void CGamePlayModule::DeleteMatchStatistics() {
     cutScenes.scorecard = nullptr;
+    achievements.reset();
     matchStats.reset();
+}
+
+void CGamePlayModule::CheckAchievements() {
+    if (achievements == nullptr || replayActive != 0) {
+        return;
+    }
+    // The unlock is kept and saved with the match; nothing raises its pop-up, whose flags would
+    // otherwise hide the effects and the information bars for the rest of the innings.
+    delivery.lastBallAchievement = achievements->GetAchievementStatus();
+    if (delivery.lastBallAchievement != kAchievementNone && resumeValues != nullptr) {
+        resumeValues->lastAchievementId = delivery.lastBallAchievement;
+    }
+    KeepAchievementsForSave();
 }
 
 RuleContext CGamePlayModule::Rules() const {
@@ -86,8 +121,11 @@ bool CGamePlayModule::ApplyRule(const RuleDecision& decision) {
     if (decision.state >= 0) {
         SetNewState(decision.state, 0);
     }
-    if (decision.resetAchievements && commonData != nullptr) {
-        commonData->achievementsOn = 0;
+    if (decision.resetAchievements) {
+        ResetAchievements();
+        if (commonData != nullptr) {
+            commonData->achievementsOn = 0;
+        }
     }
     if (decision.exchangePassAndPlay) {
         ExchangeDataPassNPlay();
@@ -212,6 +250,7 @@ void CGamePlayModule::DeclareCurrentInnings() {
     matchStats->currentInnings->declared = 1;
     matchStats->declared = 1;
     matchStats->inningsOver = 1;
+    ResetAchievements();
     if (commonData != nullptr) {
         commonData->achievementBanner = 0;
     }

@@ -21,7 +21,7 @@ struct HintPopupState {
     std::uint8_t takeRunTipArmed = 1;
 };
 
-/// The achievement pop-up: up with the achievement unlocked last (an id of AchievementNames.h)
+/// The achievement pop-up: up with the achievement unlocked last (an id of Achievements.h)
 /// until its Skip or Publish.
 struct AchievementPopUpState {
     std::uint8_t pending = 0;

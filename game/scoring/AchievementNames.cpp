@@ -1,6 +1,6 @@
 // The titles and descriptions of the achievements, by id.
 
-#include "game/scoring/AchievementNames.h"
+#include "game/scoring/Achievements.h"
 
 #include <array>
 
@@ -72,7 +72,7 @@ constexpr std::array<AchievementName, kAchievementCount> kNames{{
 
 }  // namespace
 
-std::string GetAchievementName(std::int32_t id) {
+std::string Achievements::GetAchievementName(std::int32_t id) {
     if (id < 0 || static_cast<std::size_t>(id) >= kNames.size()) {
         return "|";
     }

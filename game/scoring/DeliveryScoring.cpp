@@ -82,7 +82,7 @@ void MatchStatistics::UpdateDataAfterEveryBall(int runs, OutType out, bool noBal
             ++currentInnings->extras;
             // A no-ball that is also wide credits its runs to no batsman: like the runs taken off
             // a wide they are extras, or the total would hold runs that nobody scored.
-            if (wideIn && wicketThisBall == 0) {
+            if (wideIn) {
                 currentInnings->extras += static_cast<std::uint32_t>(runs);
             }
         }
@@ -96,12 +96,6 @@ void MatchStatistics::UpdateDataAfterEveryBall(int runs, OutType out, bool noBal
         ProcessDismissal(false);
         return;
     }
-    if (out != OutType::kNone) {
-        OutOccures();
-        wicketThisBall = 1;
-        ProcessDismissal(true);
-        return;
-    }
     if (wideIn) {
         ++teamScore;
         if (currentInnings != nullptr) {
@@ -109,12 +103,27 @@ void MatchStatistics::UpdateDataAfterEveryBall(int runs, OutType out, bool noBal
             // Runs taken off a wide are wides too.
             currentInnings->extras += 1U + static_cast<std::uint32_t>(runs);
         }
+        const bool dismissal = out != OutType::kNone;
+        wicketThisBall = dismissal ? 1 : 0;
         IncreaseScore(runs);
         if (bowler != nullptr) {
             ++bowler->runsConceded;
             ++bowler->extras;
         }
-        ChangeEndsForRuns(runs);
+        if (!dismissal) {
+            ChangeEndsForRuns(runs);
+            return;
+        }
+        // A batsman out off a wide, run out say: the wide and its runs stand, it is no legal ball,
+        // and only the wicket remains to be recorded.
+        OutOccures();
+        ProcessDismissal(false);
+        return;
+    }
+    if (out != OutType::kNone) {
+        OutOccures();
+        wicketThisBall = 1;
+        ProcessDismissal(true);
         return;
     }
     if (UserSideBats()) {
@@ -125,7 +134,9 @@ void MatchStatistics::UpdateDataAfterEveryBall(int runs, OutType out, bool noBal
     const bool overEnded = CountLegalBall();
     CalculateTargetScore();
     if (overEnded) {
-        achievementDataCounter = 0;
+        // The next over's codes start afresh, so that none of this over's wickets or boundaries
+        // is read again as part of a later streak.
+        ClearRecentBalls();
         UpdateOvers();
         SwapId();
     }
@@ -173,8 +184,8 @@ void MatchStatistics::ProcessDismissal(bool legalBall) {
             static_cast<std::int32_t>(currentInnings->totalRuns);
     }
     if (numWicketDown >= 9) {
+        // The innings' record counts the tenth wicket; the running count stays at nine.
         ++currentInnings->wicketsDown;
-        ++numWicketDown;
         allOut = 1;
         // A Test day counts whole overs: an innings that ends within an over closes it.
         if (IsTest() && ballsBowled != 0) {
@@ -263,7 +274,7 @@ void MatchStatistics::IncreaseScore(int runs) {
     if (wicketThisBall != 0) {
         ballPoints = kWicketPoints;
     }
-    if (wide == 0 || wicketThisBall != 0) {
+    if (wide == 0) {
         b.runs += static_cast<std::uint32_t>(runs);
         ++b.balls;
         if (PartnershipStats* partnership = PartnershipRecord()) {
@@ -295,6 +306,11 @@ void MatchStatistics::PerBallData(int /*code*/, int /*runs*/) {
     if (currentInnings != nullptr) {
         ++currentInnings->totalBallsBowled;
     }
+}
+
+void MatchStatistics::ClearRecentBalls() {
+    achievementBall.fill(0);
+    achievementDataCounter = 0;
 }
 
 void MatchStatistics::UpdateOvers() {

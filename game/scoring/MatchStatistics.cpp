@@ -197,7 +197,8 @@ void MatchStatistics::ResetDataAfterInningIsOver() {
     partnershipCount = 0;
     ballsBowled = 0;
     numWicketDown = 0;
-    achievementDataCounter = 0;
+    // The new innings reads none of the last one's codes.
+    ClearRecentBalls();
     partnershipDisplayCounter = 0;
     allOut = 0;
     if (commonData != nullptr) {

@@ -91,7 +91,9 @@ public:
     /// a wide or no-ball; `out` the dismissal or `OutType::kNone`. `dismissedBatsman` must name the
     /// batsman out beforehand. Credits the innings, the batsman, the partnership and the bowler,
     /// counts legal balls and overs, changes ends, brings in the next batsman and keeps a Test's day.
-    /// A run out off a no-ball is one no-ball: its runs are credited once and it is no legal ball.
+    /// A batsman out off a no-ball or a wide leaves it one no-ball or wide: its runs are credited
+    /// once, the extra stands and it is no legal ball. The tenth wicket is counted in the innings'
+    /// record and sets `allOut`; `numWicketDown` stays at nine.
     void UpdateDataAfterEveryBall(int runs, OutType out, bool noBallIn, bool wideIn);
     /// Credits `runs` to the innings, the batsman, the partnership and the bowler, sets
     /// `ballPoints` and moves the recent-balls record on.
@@ -99,6 +101,8 @@ public:
     /// Moves the recent-balls position on (a wide or no-ball while the user's side bowls leaves it)
     /// and counts the delivery in the innings. The arguments are not used.
     void PerBallData(int code, int runs);
+    /// Empties the recent-balls record and puts its position back to the start.
+    void ClearRecentBalls();
     /// Closes the over in progress: after a declaration and when a Test innings ends all out.
     void UpdateOvers();
     /// Records the dismissal of `dismissedBatsman` as `lastOutType`, crediting the bowler for any
@@ -201,7 +205,7 @@ public:
     std::array<std::int32_t, kRecentBalls> runTracking{};
     std::int32_t targetScore = kNoTarget;  ///< The first innings' total + 1 in the chase.
     std::int32_t teamScore = 0;
-    std::int32_t numWicketDown = 0;
+    std::int32_t numWicketDown = 0;  ///< Wickets of the innings, 0 to 9: the tenth leaves it at 9.
     /// Completed overs: of the innings in limited-overs matches, of the day in a Test.
     std::int32_t oversBowled = 0;
     std::int32_t ballsBowled = 0;       ///< Legal balls of the over, 0 to 5.

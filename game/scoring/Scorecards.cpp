@@ -215,7 +215,8 @@ void AddBowlerColumns(const MatchStatistics& stats, const CardLayout& layout, in
     list.Text(x + layout.bowlerRunsHeadingX, layout.headingY, kHeadingFont, "Runs");
     list.Text(x + layout.wicketsHeadingX, layout.headingY, kHeadingFont, "%s", layout.wicketsHeading);
     list.Text(x + layout.fallLabel.x, fallLabelY, kBodyFont, "Fall of Wickets :");
-    const int fallen = std::min(std::max(stats.numWicketDown, 0), static_cast<int>(kWicketsPerInnings));
+    // The innings' own count: the running one stops at nine when the tenth wicket falls.
+    const int fallen = static_cast<int>(std::min<std::uint32_t>(innings.wicketsDown, kWicketsPerInnings));
     constexpr int kPerLine = 5;
     for (int k = 0; k < fallen; ++k) {
         const PixelPoint at =

@@ -16,6 +16,7 @@
 
 #include "game/competitions/MatchResumeBinding.h"
 #include "game/match/GamePlayModule.h"
+#include "game/scoring/Achievements.h"
 #include "game/scoring/MatchStatistics.h"
 #include "game/scoring/PlayerTables.h"
 #include "game/shell/CommonModuleDataBase.h"
@@ -144,6 +145,32 @@ TEST_F(MatchSaves, AResumedTestKnowsWhichInningsIsUnderWay) {
     EXPECT_EQ(card.currentInning, 2) << "the user's first innings closes and the other side's begins";
     EXPECT_EQ(card.user1stInningOver, 1);
     EXPECT_EQ(card.opp1stInningStarts, 1);
+}
+
+TEST_F(MatchSaves, TheAchievementsStillToBeWonAndTheLastOneWonAreResumed) {
+    const Mode& mode = kModes[1];
+    StartMatch(mode, false);
+    // The user's side fields; a wicket off the first ball, for nothing, bowled.
+    Match().userSideBowling = 1;
+    Match().delivery.ballToScore = 1;
+    Match().outType = kOutBowled;
+    Match().UpdateRun();
+    EXPECT_EQ(Match().delivery.lastBallAchievement, kOneBowled);
+    EXPECT_EQ(Data().achievementsOn, 0) << "the unlock raises no banner that nothing takes down";
+    EXPECT_EQ(Data().achievementBanner, 0);
+    ASSERT_NE(Match().achievements, nullptr);
+    std::array<std::uint8_t, kAchievementCount> left = Match().achievements->available;
+    for (const FB_ACHIEVEMENT used : {kWicketOffTheFirstBall, kOneDuck, kOneBowled}) {
+        EXPECT_EQ(left[used], 0) << used;
+    }
+    Leave();
+    const std::string saved = host->Get(mode.file).value_or("");
+    EXPECT_NE(saved.find("\r\nfbachievement 47\r\n"), std::string::npos) << saved;
+
+    StartMatch(mode, true);
+    ASSERT_NE(Match().achievements, nullptr);
+    EXPECT_EQ(Match().achievements->available, left);
+    EXPECT_EQ(Match().resumeValues->lastAchievementId, kOneBowled);
 }
 
 /// A resume file's text with the values a resume does not restore blanked out: the header's copy of

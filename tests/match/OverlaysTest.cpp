@@ -13,7 +13,7 @@
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/OverlayState.h"
-#include "game/scoring/AchievementNames.h"
+#include "game/scoring/Achievements.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/simulation/AIFielding.h"
@@ -252,11 +252,13 @@ TEST(FieldRadar, OffsetIsThreeQuartersOfAPixelAWholeUnitTowardsTheBatsman) {
 }
 
 TEST(AchievementNames, TitleAndDescriptionAreJoinedAndUnknownIdsHaveNone) {
-    EXPECT_EQ(GetAchievementName(8), "4 in a Row|by scoring 4 fours in a |row");
-    EXPECT_EQ(GetAchievementName(55), "Captain Hicks|by scoring a six for the |very first time");
-    EXPECT_EQ(GetAchievementName(43), "Discharged|for getting a batsman| dismissed on runout in| a match");
+    EXPECT_EQ(Achievements::GetAchievementName(8), "4 in a Row|by scoring 4 fours in a |row");
+    EXPECT_EQ(Achievements::GetAchievementName(55),
+              "Captain Hicks|by scoring a six for the |very first time");
+    EXPECT_EQ(Achievements::GetAchievementName(43),
+              "Discharged|for getting a batsman| dismissed on runout in| a match");
     for (const std::int32_t id : {-1, 56, 60}) {
-        EXPECT_EQ(GetAchievementName(id), "|") << id;
+        EXPECT_EQ(Achievements::GetAchievementName(id), "|") << id;
     }
 }
 

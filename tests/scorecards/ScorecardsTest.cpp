@@ -118,7 +118,9 @@ TEST_F(Cards, TenWicketsShowEveryFigureAndASecondFallOfWicketsLine) {
     Batted(innings, 10, 7, 9);
     data.striker = 10;
     data.nonStriker = 9;
-    stats.numWicketDown = 10;
+    // All out: the innings counts ten, the running count stops at nine.
+    innings.wicketsDown = 10;
+    stats.numWicketDown = 9;
     ScreenDrawList batting;
     ComposeBattingCard(stats, services.button, CardLayoutId::kSmall, 0, false, batting);
     EXPECT_EQ(CountTexts(batting, 355), 11) << "runs of all eleven and no further row";

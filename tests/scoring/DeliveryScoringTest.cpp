@@ -31,6 +31,34 @@ TEST_F(ScoringTest, RunsOffANoBallThatWasAlsoWideAreExtras) {
     ExpectBalanced(Innings());
 }
 
+TEST_F(ScoringTest, ABatsmanOutOffAWideOrANoBallLeavesItsExtraAndNoLegalBall) {
+    struct Case {
+        const char* what;
+        Ball ball;
+        std::uint32_t extras;
+    };
+    const std::vector<Case> cases{
+        {"run out going for a second run off a wide", Ball{1, OutType::kRunOut, false, true}, 2},
+        {"run out without a run off a wide", Ball{0, OutType::kRunOut, false, true}, 1},
+        {"run out going for a second run off a no-ball", Ball{1, OutType::kRunOut, true, false}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartMatch(10);
+        Bowl(c.ball);
+        EXPECT_EQ(stats.teamScore, 2 - (c.ball.runs == 0 ? 1 : 0)) << "the extra and the run, once";
+        EXPECT_EQ(Innings().extras, c.extras);
+        EXPECT_EQ(stats.ballsBowled, 0) << "no legal ball";
+        EXPECT_EQ(Innings().wicketsDown, 1U);
+        EXPECT_EQ(Bowler(0).extras, 1U);
+        EXPECT_EQ(Bowler(0).wickets, 0U) << "a run out is not the bowler's";
+        EXPECT_EQ(Batsman(0).runs, c.ball.wide ? 0U : 1U) << "runs off a wide are wides";
+        EXPECT_EQ(Batsman(0).howOut, OutType::kRunOut);
+        EXPECT_EQ(stats.ballPoints, -500);
+        ExpectBalanced(Innings());
+    }
+}
+
 TEST_F(ScoringTest, TwoOversScoreAsWorkedByHand) {
     StartMatch(10);
     // Worked on paper from the laws: odd runs cross, the over's end crosses, the new batsman takes
@@ -251,7 +279,7 @@ TEST_F(ScoringTest, TenthWicketEndsTheInningsWithoutANewBatsman) {
     EXPECT_EQ(stats.allOut, 1);
     EXPECT_EQ(stats.newBatsmanId, lastIn);
     EXPECT_EQ(Innings().wicketsDown, 10U);
-    EXPECT_EQ(stats.numWicketDown, 10);
+    EXPECT_EQ(stats.numWicketDown, 9) << "the running count stops at nine";
     EXPECT_EQ(Innings().fallOfWickets[0], 1);
     EXPECT_EQ(Innings().fallOfWickets[9], 9);
     ExpectBalanced(Innings());

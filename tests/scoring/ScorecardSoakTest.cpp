@@ -8,7 +8,7 @@ namespace {
 
 // Draws a delivery the match could hand over: runs off the bat or a boundary, the odd wide and
 // no-ball (now and then both at once), and now and then a dismissal (a run out of either batsman,
-// possibly off a no-ball).
+// possibly after a run and off a no-ball or a wide).
 Ball RandomBall(std::mt19937& random, std::int8_t striker, std::int8_t nonStriker) {
     constexpr std::array<int, 7> kRuns{0, 0, 1, 1, 2, 4, 6};
     std::uniform_int_distribution<int> percent(0, 99);
@@ -24,15 +24,17 @@ Ball RandomBall(std::mt19937& random, std::int8_t striker, std::int8_t nonStrike
         ball = Wide();
     }
     const int out = percent(random);
-    if ((!ball.wide || ball.noBall) && out < 6) {
+    if (out < 6) {
         constexpr std::array<OutType, 4> kOuts{OutType::kBowled, OutType::kCaught, OutType::kLbw,
                                                OutType::kRunOut};
         ball.out = kOuts[static_cast<std::size_t>(random() % kOuts.size())];
-        if (ball.noBall && ball.out != OutType::kRunOut) {
+        // Off a no-ball or a wide the batsman can only be run out.
+        if ((ball.noBall || ball.wide) && ball.out != OutType::kRunOut) {
             ball.out = OutType::kNone;
         }
         if (ball.out != OutType::kNone) {
-            ball.runs = 0;
+            // A run out may come after a completed run.
+            ball.runs = ball.out == OutType::kRunOut ? static_cast<int>(random() % 2) : 0;
             ball.dismissed = ball.out == OutType::kRunOut && random() % 2 == 0 ? nonStriker : striker;
         }
     }
@@ -64,7 +66,8 @@ TEST_F(ScoringTest, RandomInningsKeepEverySumOfTheScorecard) {
             }
             ExpectBalanced(innings);
             ASSERT_EQ(static_cast<std::uint32_t>(stats.teamScore), innings.totalRuns);
-            ASSERT_EQ(static_cast<std::uint32_t>(stats.numWicketDown), innings.wicketsDown);
+            // The running count stops at nine; the innings' record counts the tenth.
+            ASSERT_EQ(static_cast<std::uint32_t>(stats.numWicketDown), std::min(innings.wicketsDown, 9U));
             ASSERT_EQ(innings.oversPlayed * 6 + innings.ballsThisOver, legalBalls);
             ASSERT_EQ(overs, innings.oversPlayed);
             ASSERT_EQ(bowlerWickets + runOuts, innings.wicketsDown);
