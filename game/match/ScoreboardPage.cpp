@@ -135,10 +135,12 @@ void CGamePlayModule::ScoreBoardPageRender2d() {
                   : RenderBowlingStatsIphone(*matchStats, screens, 0);
             break;
         case kBatsmanChoice:
-            RenderSelectionBattingStatsIphone(*matchStats, screens);
+            large ? RenderSelectionBattingStats(*matchStats, screens)
+                  : RenderSelectionBattingStatsIphone(*matchStats, screens);
             break;
         case kBowlerChoice:
-            RenderSelectionBowlingStatsIphone(*matchStats, screens);
+            large ? RenderSelectionBowlingStats(*matchStats, screens)
+                  : RenderSelectionBowlingStatsIphone(*matchStats, screens);
             break;
         default:
             break;

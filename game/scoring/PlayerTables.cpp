@@ -1,5 +1,10 @@
 #include "game/scoring/PlayerTables.h"
 
+#include <string_view>
+
+#include "game/shell/LoadingManager.h"
+#include "game/shell/assets/PlayerFigures.h"
+
 namespace {
 
 // Handedness (1 right, 0 left) and batting rating of each roster position, by team.
@@ -28,7 +33,18 @@ constexpr std::array<std::uint8_t, kBattingSlots> kCommonRatings{30, 30, 20, 20,
 constexpr std::size_t kAustralia = 0;
 constexpr std::size_t kEngland = 3;
 
-constexpr PlayerPropertyTable MakeTemplate() {
+// A side's skin tone is the tone of the figure its captain takes to the toss.
+std::uint8_t SideSkinTone(std::size_t team) {
+    const std::string_view tossFigure = TossBowlerModelFor(static_cast<std::int32_t>(team));
+    for (std::size_t tone = 0; tone < player_figures::kBowler.size(); ++tone) {
+        if (tossFigure == player_figures::kBowler[tone].model) {
+            return static_cast<std::uint8_t>(tone);
+        }
+    }
+    return player_figures::kToneFair;
+}
+
+PlayerPropertyTable MakeTemplate() {
     PlayerPropertyTable table{};
     for (std::size_t team = 0; team < kTableTeams; ++team) {
         const auto& ratings = team == kAustralia ? kAustraliaRatings
@@ -37,6 +53,7 @@ constexpr PlayerPropertyTable MakeTemplate() {
         for (std::size_t slot = 0; slot < kBattingSlots; ++slot) {
             table[team][slot][kHandednessByte] = kRightHanded[team][slot];
             table[team][slot][kRatingByte] = ratings[slot];
+            table[team][slot][kSkinToneByte] = SideSkinTone(team);
         }
     }
     return table;

@@ -11,9 +11,11 @@ inline constexpr std::size_t kTableTeams = 14;
 inline constexpr std::size_t kVenues = 6;
 
 /// Bytes of one player's properties: byte 0 is 1 for a right-handed batsman, 0 for a left-handed
-/// one; byte 4 his batting rating (10, 20, 25 or 30); bytes 1 to 3 are not read.
+/// one; byte 3 his skin tone (`player_figures::SkinTone`, his side's); byte 4 his batting rating
+/// (10, 20, 25 or 30); bytes 1 and 2 are not read.
 inline constexpr std::size_t kPlayerPropertyBytes = 5;
 inline constexpr std::size_t kHandednessByte = 0;
+inline constexpr std::size_t kSkinToneByte = 3;
 inline constexpr std::size_t kRatingByte = 4;
 
 /// One player's properties.

@@ -159,7 +159,7 @@ const ScoreBarLayout& LayoutOf(bool large) { return large ? kLarge : kSmall; }
 }
 
 void AddStatus(ScoreBarFrame& frame, const MatchStatistics& stats, const ScoreBarLayout& layout) {
-    if (const auto status = CurrentStatus(stats, UserBattedFirst(stats.commonData))) {
+    if (const auto status = CurrentStatus(stats)) {
         Add(frame, layout.statusLabel, kBodyFont, "%s", status->lead ? "Lead" : "Trail");
         Add(frame, layout.statusRuns, kBodyFont, "%d", status->runs);
     }

@@ -58,12 +58,13 @@ void AdvanceScorePanel(MatchStatistics& stats, bool quickMode) {
     }
 }
 
-std::optional<TestStatus> CurrentStatus(const MatchStatistics& stats, bool userBattedFirst) {
+std::optional<TestStatus> CurrentStatus(const MatchStatistics& stats) {
     const std::int32_t first = Total(stats.innings1);
     const std::int32_t second = Total(stats.innings2);
     const std::int32_t third = Total(stats.innings3);
     const std::int32_t fourth = Total(stats.innings4);
-    const bool userBowls = stats.isUserBowling != 0;
+    // The sides bat in turn, so the third innings is the first side's and the fourth the other's,
+    // whoever fields: in pass and play the user's side is set fielding at every change.
     std::int32_t shown = 0;
     std::int32_t other = 0;
     switch (stats.currentInning) {
@@ -72,22 +73,12 @@ std::optional<TestStatus> CurrentStatus(const MatchStatistics& stats, bool userB
             other = first;
             break;
         case 3:
-            if (userBattedFirst != userBowls) {
-                shown = first + third;
-                other = second;
-            } else {
-                shown = second + third;
-                other = first;
-            }
+            shown = first + third;
+            other = second;
             break;
         case 4:
-            if (userBattedFirst && !userBowls) {
-                shown = first + fourth;
-                other = second + third;
-            } else {
-                shown = second + fourth;
-                other = first + third;
-            }
+            shown = second + fourth;
+            other = first + third;
             break;
         default:
             return std::nullopt;

@@ -40,8 +40,8 @@ struct TestStatus {
 };
 
 /// The position of the side batting against the other on the innings totals, in the second, third
-/// and fourth innings of a Test; none in the first. `userBattedFirst` is the game's flag.
-[[nodiscard]] std::optional<TestStatus> CurrentStatus(const MatchStatistics& stats, bool userBattedFirst);
+/// and fourth innings of a Test; none in the first.
+[[nodiscard]] std::optional<TestStatus> CurrentStatus(const MatchStatistics& stats);
 
 /// The runs the side batting last needs to win, in the fourth innings only.
 [[nodiscard]] std::optional<std::int32_t> FourthInningsTarget(const MatchStatistics& stats);

@@ -27,7 +27,7 @@ struct CardLayout {
     int extrasX;
     int oversX;
     int totalX;
-    int totalGap;  // Blanks after "Total".
+    int totalGap;  // Blanks after "Total" on the batting card; the bowling card has kFooterGap.
     int firstRowY;
     int rowPitch;
     int headingY;
@@ -179,13 +179,16 @@ void AddButtons(ScreenDrawList& list, const ButtonPressBlock& button, const Card
     list.Text(x + layout.rightLabel.x, layout.rightLabel.y, kBodyFont, "Continue");
 }
 
+// Blanks after each word of the footer, but for the large batting card's "Total".
+constexpr int kFooterGap = 6;
+
 void AddFooter(ScreenDrawList& list, const MatchStatistics& stats, const CardLayout& layout, int x,
-               int totalShift) {
+               int totalShift, int totalGap) {
     const InningData& innings = *stats.currentInnings;
     list.Text(x + layout.extrasX, layout.footerY, kBodyFont, "Extras      %u", innings.extras);
     list.Text(x + layout.oversX, layout.footerY, kBodyFont, "Overs      %u.%u", innings.oversPlayed,
               CurrentBowlerBalls(stats));
-    list.Text(x + layout.totalX - totalShift, layout.footerY, kBodyFont, "Total%*s%d-%d", layout.totalGap, "",
+    list.Text(x + layout.totalX - totalShift, layout.footerY, kBodyFont, "Total%*s%d-%d", totalGap, "",
               static_cast<int>(innings.totalRuns), static_cast<int>(innings.wicketsDown));
 }
 
@@ -258,7 +261,7 @@ void ComposeBattingCard(const MatchStatistics& stats, const ButtonPressBlock& bu
     list.Flag(x + layout.flag.x, layout.flag.y, team, kReducedFlag);
     list.Text(x + layout.title.x, layout.title.y, kHeadingFont, "%s batting", TeamName(team));
     AddButtons(list, button, layout, x, "Bowling");
-    AddFooter(list, stats, layout, x, 0);
+    AddFooter(list, stats, layout, x, 0, layout.totalGap);
     for (std::size_t i = 0; i < kBattingSlots; ++i) {
         const int y = layout.firstRowY + layout.rowPitch * static_cast<int>(i);
         if (layout.large && IsAtCrease(*data, i)) {
@@ -298,7 +301,7 @@ void ComposeBowlingCard(const MatchStatistics& stats, const ButtonPressBlock& bu
     list.Flag(x + layout.flag.x, layout.flag.y, team, kReducedFlag);
     list.Text(x + layout.title.x, layout.title.y, kHeadingFont, "%s bowling", TeamName(team));
     AddButtons(list, button, layout, x, "Batting");
-    AddFooter(list, stats, layout, x, innings.totalRuns >= 100 ? layout.wideTotalShift : 0);
+    AddFooter(list, stats, layout, x, innings.totalRuns >= 100 ? layout.wideTotalShift : 0, kFooterGap);
     AddBowlerColumns(stats, layout, x, layout.fallLabel.y, list);
 }
 

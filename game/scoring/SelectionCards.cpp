@@ -24,7 +24,7 @@ struct SelectionLayout {
     int extrasX;
     int oversX;
     int totalX;
-    int oversGap;  // Blanks after "Overs".
+    int oversGap;  // Blanks after "Overs" on the batsman card; the bowler card has kFooterGap.
     int firstRowY;
     int rowPitch;
     int headingY;
@@ -110,12 +110,16 @@ constexpr std::int32_t kPromptCycleMs = 1000;
 constexpr std::int32_t kNoBowler = 10;
 constexpr std::int32_t kOversLimitDivisor = 5;
 
-void AddFooter(ScreenDrawList& list, const MatchStatistics& stats, const SelectionLayout& layout) {
+// Blanks after each word of the footer, but for the large batsman card's "Overs".
+constexpr int kFooterGap = 6;
+
+void AddFooter(ScreenDrawList& list, const MatchStatistics& stats, const SelectionLayout& layout,
+               int oversGap) {
     const InningData& innings = *stats.currentInnings;
     const BowlerStats* bowler = stats.BowlerRecord();
     list.Text(layout.extrasX, layout.footerY, kBodyFont, "Extras      %u", innings.extras);
-    list.Text(layout.oversX, layout.footerY, kBodyFont, "Overs%*s%u.%u", layout.oversGap, "",
-              innings.oversPlayed, bowler != nullptr ? bowler->ballsThisOver : 0U);
+    list.Text(layout.oversX, layout.footerY, kBodyFont, "Overs%*s%u.%u", oversGap, "", innings.oversPlayed,
+              bowler != nullptr ? bowler->ballsThisOver : 0U);
     list.Text(layout.totalX, layout.footerY, kBodyFont, "Total      %u-%u", innings.totalRuns,
               innings.wicketsDown);
 }
@@ -178,7 +182,7 @@ void ComposeBatsmanCard(const MatchStatistics& stats, const ButtonPressBlock& bu
     list.Flag(layout.flag.x, layout.flag.y, team, kReducedFlag);
     list.Text(layout.title.x, layout.title.y, kHeadingFont, "%s batting", TeamName(team));
     AddContinue(list, button, layout);
-    AddFooter(list, stats, layout);
+    AddFooter(list, stats, layout, layout.oversGap);
     for (std::size_t i = 0; i < kBattingSlots; ++i) {
         const int y = layout.firstRowY + layout.rowPitch * static_cast<int>(i);
         const int slot = static_cast<int>(i);
@@ -222,7 +226,7 @@ void ComposeBowlerCard(const MatchStatistics& stats, const ButtonPressBlock& but
     list.Flag(layout.flag.x, layout.flag.y, team, kReducedFlag);
     list.Text(layout.title.x, layout.title.y, kBodyFont, "%s bowling", TeamName(team));
     AddContinue(list, button, layout);
-    AddFooter(list, stats, layout);
+    AddFooter(list, stats, layout, kFooterGap);
     AddBowlerColumns(stats, layout.large ? CardLayoutId::kLarge : CardLayoutId::kSmall, layout.fallLabelY,
                      list);
     if (stats.isUserBowling != 0 && stats.selectionCardTimer < kPromptShownMs) {

@@ -132,6 +132,7 @@ TEST_F(LargeLayout, SelectionCardsStandAtTheCardsLargePlaces) {
     EXPECT_EQ(At(bowler, 102, 616), "Select Bowler");
     EXPECT_TRUE(Shows(bowler, "Wicket"));
     EXPECT_EQ(At(bowler, 100, 546), "Fall of Wickets :");
+    EXPECT_EQ(At(bowler, 438, 682), "Overs      0.0") << "six blanks on the bowler card";
 }
 
 }  // namespace

@@ -199,4 +199,15 @@ TEST_F(Cards, LargeBattingCardBarsTheTwoBatsmenAtTheCrease) {
     EXPECT_EQ(bars, (std::vector<int>{151 + 36 * 3 + 1, 151 + 36 * 5 + 1}));
 }
 
+TEST_F(Cards, OnlyTheLargeBattingCardsTotalHasSevenBlanks) {
+    stats.currentInnings->totalRuns = 42;
+    stats.currentInnings->wicketsDown = 3;
+    ScreenDrawList batting;
+    ComposeBattingCard(stats, services.button, CardLayoutId::kLarge, 0, false, batting);
+    EXPECT_EQ(At(batting, 707, 682), "Total       42-3");
+    ScreenDrawList bowling;
+    ComposeBowlingCard(stats, services.button, CardLayoutId::kLarge, 0, false, bowling);
+    EXPECT_EQ(At(bowling, 707, 682), "Total      42-3");
+}
+
 }  // namespace

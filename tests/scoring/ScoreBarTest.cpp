@@ -106,6 +106,38 @@ TEST_F(ScoreBar, TestPanelShowsTheDayTheLeadAndTheFourthInningsTarget) {
     data.game = nullptr;
 }
 
+TEST_F(ScoreBar, TheLeadIsTheBattingSidesWhoeverFieldsAndWhoeverBattedFirst) {
+    StartMatch(9, true);
+    stats.innings1->totalRuns = 200;
+    stats.innings2->totalRuns = 165;
+    stats.innings3->totalRuns = 50;
+    stats.innings4->totalRuns = 100;
+    // Pass and play sets the user's side fielding at every change of innings, so that every pair
+    // of flags is met; the sides bat in turn all the same.
+    for (const bool userFirst : {false, true}) {
+        for (const std::uint8_t userBowls : {0, 1}) {
+            SCOPED_TRACE(testing::Message()
+                         << "user first " << userFirst << ", user bowls " << int{userBowls});
+            game.userBattedFirst = userFirst ? 1 : 0;
+            data.game = &game;
+            stats.isUserBowling = userBowls;
+            stats.currentInning = 3;
+            // The first side's 200 + 50 against 165.
+            auto status = CurrentStatus(stats);
+            ASSERT_TRUE(status.has_value());
+            EXPECT_TRUE(status->lead);
+            EXPECT_EQ(status->runs, 85);
+            stats.currentInning = 4;
+            // The second side's 165 + 100 against 250.
+            status = CurrentStatus(stats);
+            ASSERT_TRUE(status.has_value());
+            EXPECT_TRUE(status->lead);
+            EXPECT_EQ(status->runs, 15);
+        }
+    }
+    data.game = nullptr;
+}
+
 TEST_F(ScoreBar, PowerPlayShowsThePointsOfTheBallAndTheTotal) {
     StartMatch(5);
     data.powerPlayMode = 1;
