@@ -87,7 +87,7 @@ void Scenes(std::vector<CameraPathBuilder>& out) {
     add(cp::kEntryScene)
         .Shot(0, gate + glm::dvec3(-11.0, 0.6, -8.0), gate + glm::dvec3(5.0, 0.2, 2.5), 36.0)
         .Shot(5000, gate + glm::dvec3(-16.0, 1.0, -11.0), gate + glm::dvec3(-1.5, 0.1, -0.5), 38.0)
-        .Shot(10000, gate + glm::dvec3(-20.0, 1.4, -13.0), gate + glm::dvec3(-7.0, 0.0, -2.5), 40.0);
+        .Shot(10000, gate + glm::dvec3(-19.5, 1.6, -3.5), gate + glm::dvec3(-8.4, 0.3, -3.1), 40.0);
     // The batsmen walk in from the gate to the pitch, and the winners of a Test walk about.
     add(cp::kBatsmanWalkIn)
         .Shot(0, gate + glm::dvec3(-14.0, 1.0, -6.0), gate, 36.0)

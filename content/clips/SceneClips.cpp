@@ -355,9 +355,11 @@ bool AddGroupWalks(ContentSet& content, const Skeleton& batsman, const Skeleton&
     const glm::dvec2 middle = Flat(sm::kPitchMiddle);
     const glm::dvec2 in = glm::normalize(middle - gate);
     const glm::dvec2 across(in.y, -in.x);
-    // The day's entry: out through the gate in a loose group, for the camera's ten seconds.
-    constexpr int kEntryMs = 10000;
-    const double entryWalk = 13.0;
+    // The day's entry: out through the gate in a loose group, for the camera's ten seconds, and on
+    // at the same pace for a while after, so that the looping walks do not start again in the
+    // tunnel while the camera holds its last shot.
+    constexpr int kEntryMs = 10000 * 6 / 5;
+    const double entryWalk = 13.0 * 6 / 5;
     for (std::size_t i = 0; i < pc::kEntryFielders.size(); ++i) {
         const double row = static_cast<double>(i / 2);
         const double side = (i % 2 == 0 ? 1.0 : -1.0) * (0.8 + 0.3 * static_cast<double>(i));

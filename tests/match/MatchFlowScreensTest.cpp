@@ -304,3 +304,76 @@ TEST_F(MatchFlowScreens, ATestDayStartsWithItsEntryAndAnInningsEndsOnItsSummary)
 }
 
 }  // namespace
+
+namespace {
+
+// Skip, pressed as a finger does: down on the button, held while its pulse runs, then let go.
+class SkippedScenes : public MatchFlowScreens {
+protected:
+    void PressSkip() {
+        rig->Down({440, 305});
+        rig->Frame(25);
+        rig->Up({440, 305});
+    }
+    /// The first state after `state`, within `limit` frames, or `state` itself.
+    std::int32_t NextAfter(std::int32_t state, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            rig->Frame(1);
+            if (Match().currentState != state) {
+                return Match().currentState;
+            }
+        }
+        return state;
+    }
+};
+
+// Every scene that shows Skip ends on it, well before its clip or camera path would end it, and goes
+// on to the state that follows it; played on the generated content from a match in play.
+TEST_F(SkippedScenes, EverySceneThatShowsSkipEndsOnItAndMovesOn) {
+    ICommonModuleDataBase& data = Data();
+    data.quickMatch = 1;
+    data.isLimitedOversMatch = 1;
+    data.limitedOvers = 1;
+    data.overs = 5;
+    data.userTeam = kTeamIndia;
+    data.battingTeam = kTeamIndia;
+    data.bowlingTeam = kTeamAustralia;
+    rig->Frame(8);
+    Current().ChangeModuleReq(kModuleMatch, 0);
+    rig->Frame(2);
+    ASSERT_EQ(Current().GetSelfID(), kModuleMatch);
+    Match().battingTutorialPending = 0;
+    Match().bowlingTutorialPending = 0;
+    RunUntil([&] { return Match().currentState == STATE_NEXT_BALL; }, 6000);
+    ASSERT_EQ(Match().currentState, STATE_NEXT_BALL) << "states: " << Seen();
+    struct Case {
+        const char* scene;
+        std::int32_t state;
+        std::int32_t next;
+    };
+    for (const Case& c : {Case{"bowler walks back", STATE_BOWLER_WALK_BACK, STATE_NEXT_BALL},
+                          Case{"milestone", STATE_MILESTONE, STATE_NEXT_BALL},
+                          Case{"HawkEye", STATE_OVER_HAWKEYE, STATE_SCOREBOARD},
+                          Case{"appeal", STATE_APPEAL, STATE_UMPIRE_SIGNAL},
+                          Case{"batsman walks off", STATE_BATSMAN_WALK_OFF, STATE_SCOREBOARD},
+                          Case{"new batsman walks in", STATE_NEW_BATSMAN, STATE_NEXT_BALL},
+                          Case{"walk-out after lunch", STATE_RESUME_AFTER_LUNCH, STATE_SCOREBOARD},
+                          Case{"walk-out after tea", STATE_RESUME_AFTER_TEA, STATE_SCOREBOARD},
+                          Case{"close of play", STATE_STUMPS, STATE_SESSION_SUMMARY_3},
+                          Case{"day-end summary", STATE_SESSION_SUMMARY_3, STATE_ENTRY_SCENE}}) {
+        SCOPED_TRACE(c.scene);
+        Match().SetNewState(c.state, 0);
+        rig->Frame(2);
+        ASSERT_EQ(Match().currentState, c.state);
+        // Each runs on by itself for longer than the press takes.
+        rig->Frame(30);
+        ASSERT_EQ(Match().currentState, c.state) << "ended by itself";
+        const std::int32_t sceneMs = Match().sceneTime;
+        PressSkip();
+        EXPECT_EQ(NextAfter(c.state, 5), c.next) << "after " << sceneMs << " ms";
+        Match().SetNewState(STATE_NEXT_BALL, 0);
+        rig->Frame(3);
+    }
+}
+
+}  // namespace

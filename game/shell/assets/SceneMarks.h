@@ -44,7 +44,7 @@ inline constexpr std::int32_t kWalkOffClipMs = 9600;
 /// A batsman's walk in to his crease: `kWalkInMetres` from beside the gate's line, done by
 /// `kWalkInPaceMs`, then he turns to face down the pitch. The tracking views stand a few metres from
 /// where it begins, so it is kept short.
-inline constexpr double kWalkInMetres = 9.0;
+inline constexpr double kWalkInMetres = 5.0;
 inline constexpr std::int32_t kWalkInPaceMs = 6500;
 
 }  // namespace scene_marks
