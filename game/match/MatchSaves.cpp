@@ -30,9 +30,11 @@ bool CGamePlayModule::LoadQuickMatchData() {
         outcome == match_resume::ReadOutcome::kRestored || outcome == match_resume::ReadOutcome::kDamaged;
     if (restored) {
         SetUserSideBowling(resumeValues->userSideBowls != 0);
-        if (achievements != nullptr) {
+        // The fallback of a damaged file is a new match, with every achievement still to be won.
+        if (achievements != nullptr && outcome == match_resume::ReadOutcome::kRestored) {
             achievements->available = resumeValues->achievementAvailable;
         }
+        KeepAchievementsForSave();
         // The rules take the innings' started and finished marks from the toss's copy: without the
         // restored ones a resumed Test would forget which innings are under way.
         MarkersFromScorecard();

@@ -171,6 +171,15 @@ TEST_F(MatchSaves, TheAchievementsStillToBeWonAndTheLastOneWonAreResumed) {
     ASSERT_NE(Match().achievements, nullptr);
     EXPECT_EQ(Match().achievements->available, left);
     EXPECT_EQ(Match().resumeValues->lastAchievementId, kOneBowled);
+
+    // A save cut short resumes its fallback, a new match: every achievement is still to be won.
+    Leave();
+    host->Put(mode.file, saved.substr(0, saved.size() / 2));
+    StartMatch(mode, true);
+    ASSERT_NE(Match().achievements, nullptr);
+    for (std::size_t id = 0; id < kAchievementCount; ++id) {
+        EXPECT_EQ(Match().achievements->available[id], 1) << id;
+    }
 }
 
 /// A resume file's text with the values a resume does not restore blanked out: the header's copy of
