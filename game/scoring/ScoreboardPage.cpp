@@ -30,10 +30,12 @@ struct PageAreas {
     Area userBowlerConfirm;
     Area computerBowlerConfirm;
 };
-constexpr PageAreas kSmallAreas{{41, 151, 245, 295},
-                                {351, 461, 249, 279},
-                                {368, 478, 249, 279},
-                                {370, 480, 248, 278},
+// Each small area also holds the whole face its button is drawn with at rest (99 x 21 at (25, 240)
+// and (340, 241)), so that a touch anywhere on a button takes it.
+constexpr PageAreas kSmallAreas{{25, 151, 240, 295},
+                                {340, 461, 241, 279},
+                                {340, 478, 241, 279},
+                                {340, 480, 241, 278},
                                 {334, 480, 241, 320}};
 constexpr PageAreas kLargeAreas{{27, 398, 593, 697},
                                 {618, 1024, 593, 768},

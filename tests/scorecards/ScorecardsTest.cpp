@@ -3,10 +3,13 @@
 #include "game/scoring/Scorecards.h"
 
 #include "game/scoring/PlayerTables.h"
+#include "game/scoring/ScoreboardPage.h"
 #include "game/scoring/ScreenParts.h"
 #include "game/scoring/SelectionCards.h"
 #include "game/shell/assets/SpriteRects.h"
 #include "tests/scorecards/ScreenFixture.h"
+
+#include <functional>
 
 namespace {
 
@@ -208,6 +211,68 @@ TEST_F(Cards, OnlyTheLargeBattingCardsTotalHasSevenBlanks) {
     ScreenDrawList bowling;
     ComposeBowlingCard(stats, services.button, CardLayoutId::kLarge, 0, false, bowling);
     EXPECT_EQ(At(bowling, 707, 682), "Total      42-3");
+}
+
+// Each button face a card draws at rest takes a press anywhere on it, to its corner pixels: the
+// scoreboard page's touch areas hold every face the cards draw.
+TEST_F(Cards, EveryButtonFaceTakesAPressOnEachOfItsCorners) {
+    PlayTwoOvers();
+    struct Screen {
+        const char* name;
+        std::int32_t subPage;
+        bool large;
+        bool userSideBowls;
+        std::function<void(ScreenDrawList&)> compose;
+    };
+    const ButtonPressBlock& rest = services.button;
+    const std::vector<Screen> screens{
+        {"batting card", kBattingCard, false, false,
+         [&](ScreenDrawList& l) { ComposeBattingCard(stats, rest, CardLayoutId::kSmall, 0, false, l); }},
+        {"bowling card", kBowlingCard, false, false,
+         [&](ScreenDrawList& l) { ComposeBowlingCard(stats, rest, CardLayoutId::kSmall, 0, false, l); }},
+        {"large batting card", kBattingCard, true, false,
+         [&](ScreenDrawList& l) { ComposeBattingCard(stats, rest, CardLayoutId::kLarge, 0, false, l); }},
+        {"large bowling card", kBowlingCard, true, false,
+         [&](ScreenDrawList& l) { ComposeBowlingCard(stats, rest, CardLayoutId::kLarge, 0, false, l); }},
+        {"batsman choice", kBatsmanChoice, false, false,
+         [&](ScreenDrawList& l) { ComposeBatsmanSelection(stats, rest, l); }},
+        {"bowler choice", kBowlerChoice, false, true,
+         [&](ScreenDrawList& l) { ComposeBowlerSelection(stats, rest, l); }},
+        {"large batsman choice", kBatsmanChoice, true, false,
+         [&](ScreenDrawList& l) { ComposeBatsmanSelectionLarge(stats, rest, l); }},
+        {"large bowler choice", kBowlerChoice, true, true,
+         [&](ScreenDrawList& l) { ComposeBowlerSelectionLarge(stats, rest, l); }},
+    };
+    for (const Screen& screen : screens) {
+        stats.isUserBowling = screen.userSideBowls ? 1 : 0;
+        EnterScoreboard(stats, screen.subPage);
+        ScreenDrawList list;
+        screen.compose(list);
+        std::vector<ScreenOp> faces;
+        for (const ScreenOp& op : list) {
+            const bool face = op.source == hud_sprites::kContinueButton ||
+                              op.source == hud_sprites::large::kContinueButton ||
+                              op.source == hud_sprites::large::kContinueButtonCard;
+            if (op.kind == ScreenOp::Kind::kBlit && op.image == ScreenImage::kButtonSheet && face) {
+                faces.push_back(op);
+            }
+        }
+        const bool choice = screen.subPage == kBatsmanChoice || screen.subPage == kBowlerChoice;
+        ASSERT_EQ(faces.size(), choice ? 1U : 2U) << screen.name;
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            const ScreenOp& face = faces[i];
+            const std::int32_t id = choice ? kContinueButtonId : static_cast<std::int32_t>(i);
+            for (const auto& [x, y] : {std::pair{face.x, face.y}, std::pair{face.x + face.w - 1, face.y},
+                                       std::pair{face.x, face.y + face.h - 1},
+                                       std::pair{face.x + face.w - 1, face.y + face.h - 1}}) {
+                EnterScoreboard(stats, screen.subPage);
+                ScoreboardTouch press{x, y, true, false, false, false, screen.large, 0};
+                EXPECT_EQ(UpdateMatchStats(stats, press, screen.userSideBowls).pressedButton, id)
+                    << screen.name << ": button " << id << " drawn at " << face.x << "," << face.y << " "
+                    << face.w << "x" << face.h << ", pressed at " << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -174,8 +174,8 @@ TEST_F(ScoringTest, CardButtonsSwitchCardsAndContinueReturnsToPlay) {
     // Both edges of a button are inside it; a pixel beyond is not.
     StartMatch(20);
     EnterScoreboard(stats, kBattingCard);
-    EXPECT_EQ(UpdateMatchStats(stats, Press(41, 295), false).pressedButton, 0);
-    EXPECT_EQ(UpdateMatchStats(stats, Press(40, 295), false).pressedButton, -1);
+    EXPECT_EQ(UpdateMatchStats(stats, Press(25, 295), false).pressedButton, 0);
+    EXPECT_EQ(UpdateMatchStats(stats, Press(24, 295), false).pressedButton, -1);
     EXPECT_EQ(UpdateMatchStats(stats, Press(151, 296), false).pressedButton, -1);
 }
 
