@@ -33,8 +33,10 @@ void SortTable(CupTable& table) { std::stable_sort(table.begin(), table.end(), R
 
 void LowerOtherGroup(CupTable& table, std::int32_t userGroup) {
     for (TeamStandingData& row : table) {
+        // Below every team of the user's group, however many points it has won: only then do the
+        // first seven rows hold the user's group and the first four its qualifiers.
         if (IsTeamId(row.teamId) && GroupOf(row.teamId) != userGroup) {
-            row.points -= 1;
+            row.points = -1;
         }
     }
 }

@@ -25,8 +25,8 @@ using Draw = std::function<std::uint64_t()>;
 /// Orders the table: more points first, then the larger net-run sum; equal rows keep their order.
 void SortTable(CupTable& table);
 
-/// The group view: every team of the group other than `userGroup` loses a point in `table`, so that
-/// once sorted the user's group fills rows 0 to 6.
+/// The group view: every team of the group other than `userGroup` is put at -1 points in `table`, so
+/// that once sorted the user's group fills rows 0 to 6.
 void LowerOtherGroup(CupTable& table, std::int32_t userGroup);
 
 /// Whether `user` is in one of the first four rows of a sorted group view.

@@ -52,13 +52,17 @@ TEST(CupRules, TheGroupViewRanksByPointsThenNetRunsAndKeepsTies) {
     table[13].nrrSum = 50;
     table[0].points = 2;
     table[0].nrrSum = 50;  // Level with 13 on both: stays ahead of it, as it stood.
+    table[4].points = 10;  // India, of the other group, has won five: it still ranks below them all.
+    table[10].points = 1;
     cup::LowerOtherGroup(table, cup::GroupOf(kTeamAustralia));
     cup::SortTable(table);
     const std::array<std::int32_t, kTeamCount> expected{0, 13, 8, 2, 6, 9, 11, 1, 3, 4, 5, 7, 10, 12};
     for (std::size_t r = 0; r < expected.size(); ++r) {
         EXPECT_EQ(table[r].teamId, expected[r]) << r;
     }
-    EXPECT_EQ(table[7].points, -1) << "the other group a point down";
+    for (std::size_t r = 7; r < expected.size(); ++r) {
+        EXPECT_EQ(table[r].points, -1) << "the other group below the user's";
+    }
     EXPECT_TRUE(cup::Qualified(table, 2));
     EXPECT_FALSE(cup::Qualified(table, 6));
 }
