@@ -359,6 +359,7 @@ int CGamePlayModule::_modSpecific_Initialize(int param, int* /*extra*/) {
 
     // The per-match members of the pages.
     stateFirstEntry.fill(0);
+    resumeSaveRequested = 0;
     delivery = DeliveryState{};
     runOutBatsman = -1;
     lastDelivery = DeliveryOutcome{};

@@ -596,6 +596,8 @@ public:
     std::array<Vector3, player_figures::kCatchingHandMostVertices> handVertices{};
     /// Milliseconds the current scene or signal has run.
     std::int32_t sceneTime = 0;
+    /// The end-of-over view has drawn its saving frame: its next update writes the resume file.
+    std::uint8_t resumeSaveRequested = 0;
     /// A replay was asked for and starts with the next delivery's request.
     std::uint8_t replayStarting = 0;
     /// The last 2D pass showed an information bar.

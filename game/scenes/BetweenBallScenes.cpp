@@ -98,9 +98,15 @@ void CutScenePage::HawkEyeSetUp() {
         match_.hawkEye->CalculateData();
     }
     StartCamera(camera_paths::kHawkEye, false);
+    // The view's first drawn frame shows the saving screen, and the update after it saves.
+    match_.matchEnd.savingPending = 1;
 }
 
 void CutScenePage::HawkEyeStep() {
+    if (match_.resumeSaveRequested != 0) {
+        match_.resumeSaveRequested = 0;
+        match_.SaveQuickMatchData();
+    }
     AddSceneTime();
     // Skip is tested first here: the view can be left before its path ends.
     if (IsSkipPressed(match_.services, match_.skipReleased) || CameraOver()) {

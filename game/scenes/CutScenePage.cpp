@@ -78,7 +78,8 @@ const std::array<CutScenePage::Scene, kMatchStateCount>& CutScenePage::Scenes() 
                                           &P::DrawSkip};
         scenes[STATE_MILESTONE] = {&P::MilestoneSetUp, &P::MilestoneStep, &P::DrawMilestoneScene,
                                    &P::DrawMilestoneOverlay};
-        scenes[STATE_OVER_HAWKEYE] = {&P::HawkEyeSetUp, &P::HawkEyeStep, &P::DrawHawkEyeScene, &P::DrawSkip};
+        scenes[STATE_OVER_HAWKEYE] = {&P::HawkEyeSetUp, &P::HawkEyeStep, &P::DrawHawkEyeScene,
+                                      &P::DrawHawkEyeOverlay};
         scenes[STATE_BATSMAN_WALK_OFF] = {&P::WalkOffSetUp, &P::WalkOffStep, &P::DrawWalkOffScene,
                                           &P::DrawWalkOffOverlay};
         scenes[STATE_NEW_BATSMAN] = {&P::WalkInSetUp, &P::WalkInStep, &P::DrawWalkInScene,

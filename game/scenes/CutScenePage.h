@@ -218,6 +218,8 @@ private:
     void DrawMilestoneScene();
     void DrawMilestoneOverlay();
     void DrawHawkEyeScene();
+    /// The saving frame on the view's first drawn frame, Skip on every other.
+    void DrawHawkEyeOverlay();
     void DrawWalkOffScene();
     void DrawWalkOffOverlay();
     void DrawWalkInScene();

@@ -258,6 +258,16 @@ void CutScenePage::DrawHawkEyeScene() {
     }
 }
 
+void CutScenePage::DrawHawkEyeOverlay() {
+    if (match_.matchEnd.savingPending != 0) {
+        match_.matchEnd.savingPending = 0;
+        match_.resumeSaveRequested = 1;
+        DrawSavingScreen();
+        return;
+    }
+    DrawSkip();
+}
+
 void CutScenePage::DrawEntryScene() {
     if (sessions == nullptr) {
         DrawStadium();
