@@ -67,6 +67,9 @@ struct NameBarLayout {
 constexpr int kNameBarYPercent = 79;
 constexpr NameBarLayout kSmallNameBar{25, 4, 2, 1, 368, 358, 51, 356, 52, 165, 13, 165, 35};
 constexpr NameBarLayout kLargeNameBar{30, 4, 15, 308, 437, 766, 100, 766, 100, 321, 26, 330, 74};
+// The new batsman's name stands a little right of and above the other scenes' first line.
+constexpr int kLargeWalkInNameX = 331;
+constexpr int kLargeWalkInNameY = 628;
 
 // The walk-off bar's second line: dots, fours, sixes and strike rate.
 constexpr std::array<int, 4> kSmallFigureColumns{165, 215, 265, 315};
@@ -383,10 +386,20 @@ void CutScenePage::DrawIntroOverlay() {
 
 void CutScenePage::DrawWalkInOverlay() {
     DrawNameBar();
-    if (scorecard != nullptr) {
-        DrawNameLines(scorecard->BatsmanName(walkerSlot_),
-                      scorecard->RightHanded(walkerSlot_) ? "Right Handed Batsman" : "Left Handed Batsman",
-                      true);
+    ICommonModuleDataBase* data = match_.commonData;
+    if (scorecard != nullptr && data != nullptr) {
+        const char* name = scorecard->BatsmanName(walkerSlot_);
+        const char* hand =
+            scorecard->RightHanded(walkerSlot_) ? "Right Handed Batsman" : "Left Handed Batsman";
+        if (LargeLayout()) {
+            if (name != nullptr) {
+                CFont::DrawText(data->GetFont(kHeadingFont), name, kLargeWalkInNameX, kLargeWalkInNameY,
+                                false);
+            }
+            DrawNameLines(nullptr, hand, true);
+        } else {
+            DrawNameLines(name, hand, true);
+        }
     }
     DrawSkip();
 }
