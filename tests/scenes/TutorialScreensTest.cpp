@@ -287,7 +287,8 @@ protected:
     }
 };
 
-TEST_F(TutorialsInAMatch, TickedBeforeTheFirstBallTheBattingTutorialIsNotOfferedAgainAndPlayGoesOn) {
+TEST_F(TutorialsInAMatch,
+       TickedBeforeTheFirstBallTheBattingTutorialRunsToDoneIsNotOfferedAgainAndPlayGoesOn) {
     StartMatch(false, 8);
     ASSERT_EQ(Match().currentState, STATE_BATTING_TUTORIAL);
     Shot("match_batting_welcome");
@@ -300,7 +301,20 @@ TEST_F(TutorialsInAMatch, TickedBeforeTheFirstBallTheBattingTutorialIsNotOffered
     TapNext();
     ASSERT_EQ(Tutorial().battingStep, kBatTakeRun);
     Shot("match_batting_take_run");
-    rig->Tap(kSkip);
+    // On through every later step to Done, as from the menus.
+    TapNext();
+    ASSERT_EQ(Tutorial().battingStep, kBatCancelRun);
+    TapNext();
+    ASSERT_EQ(Tutorial().battingStep, kBatSwipe);
+    ASSERT_TRUE(RunUntil([&] { return Tutorial().swipeDemo == kSwipeDemoStraightDrive; }, 600));
+    rig->Frame(8);
+    rig->Tap(kAnywhere);
+    ASSERT_EQ(Tutorial().battingStep, kBatTimingMeter);
+    ASSERT_TRUE(RunUntil([&] { return Tutorial().meterLabel == kMeterLate; }, 400));
+    TapNext();
+    ASSERT_EQ(Tutorial().battingStep, kBatFinal);
+    Shot("match_batting_final");
+    rig->Tap(kDone);
     EXPECT_EQ(SavedFile("tutorial.txt"), "battingtutorial 0\r\nbowlingtutorial 1\r\n@");
     ExpectPlayGoesOn();
     rig->Frame(10);
