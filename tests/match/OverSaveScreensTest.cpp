@@ -90,6 +90,9 @@ TEST_F(OverSaveScreens, TheEndOfAnOverSavesTheMatchWhilePlayGoesOn) {
             ++savingFrames;
         }
         rig->Frame(1);
+        if (frame == 30) {
+            EXPECT_TRUE(rig->Screenshot(ShotPath("over_save_hawkeye_middle.png")));
+        }
         if (saved.empty() && rig->host().ReadSave(kResumeFile) != before) {
             saved = rig->host().ReadSave(kResumeFile);
             EXPECT_EQ(Match().resumeSaveRequested, 0);
