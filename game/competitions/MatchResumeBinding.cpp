@@ -288,9 +288,15 @@ ReadOutcome RestoreMatch(FileManager* files, LiveMatch& match) {
         return ReadOutcome::kUnreadable;
     }
     const bool test = match.common->testMatch != 0 || match.common->seriesTestMatch != 0;
-    // Nothing a damaged file holds is trusted, its HawkEye paths included: the match takes the
-    // fallback whole.
+    // A damaged file gives the fallback match, with the HawkEye paths and the points read before the
+    // damage; the paths it never reached are the record's defaults.
     MatchResumeState state = FallbackState(test);
+    if (match.hawkEye != nullptr) {
+        match.hawkEye->ResetAll();
+        std::copy_n(match.hawkEye->startPositions.begin(), kHawkEyeSlots, state.hawkEyeStart.begin());
+        std::copy_n(match.hawkEye->endPositions.begin(), kHawkEyeSlots, state.hawkEyeEnd.begin());
+        std::copy_n(match.hawkEye->markerPositions.begin(), kHawkEyeSlots, state.hawkEyeMarker.begin());
+    }
     const ReadOutcome outcome = ReadResumeFile(*files, *name, state);
     if (outcome == ReadOutcome::kRestored || outcome == ReadOutcome::kDamaged) {
         Apply(state, match);

@@ -112,6 +112,13 @@ private:
     std::string& text_;
 };
 
+/// Whether a counter's value is one a match can reach: the counters are added to ball by ball, and
+/// one near the limit of its width would overflow.
+constexpr bool IsCounted(std::int32_t value) {
+    constexpr std::int32_t kMostCounted = 100'000'000;
+    return value <= kMostCounted && value >= -kMostCounted;
+}
+
 /// Reads the layout positionally: each word or keyword takes one token, and what it heads is read
 /// only when the token matches.
 class Reader {
@@ -146,10 +153,8 @@ public:
     [[nodiscard]] bool OutOfRange() const { return outOfRange_; }
 
 private:
-    static constexpr std::int32_t kMostCounted = 100'000'000;
-
     std::int32_t Counted(std::int32_t value) {
-        outOfRange_ = outOfRange_ || value > kMostCounted || value < -kMostCounted;
+        outOfRange_ = outOfRange_ || !IsCounted(value);
         return value;
     }
 
@@ -462,6 +467,14 @@ ReadOutcome ParseResumeFile(FileManager& files, FileHandle handle, MatchResumeSt
     Reader reader(tokens);
     Layout(reader, staged);
     if (tokens.Next() != keyword_file::kEndMarker || reader.OutOfRange() || !IndexesInRange(staged)) {
+        // The HawkEye paths and the points are taken up as they are read: what came before the
+        // damage stays, over the paths the caller started from.
+        state.hawkEyeStart = staged.hawkEyeStart;
+        state.hawkEyeEnd = staged.hawkEyeEnd;
+        state.hawkEyeMarker = staged.hawkEyeMarker;
+        if (IsCounted(staged.module.powerPlayPoints)) {
+            state.module.powerPlayPoints = staged.module.powerPlayPoints;
+        }
         return ReadOutcome::kDamaged;
     }
     state = staged;

@@ -47,7 +47,8 @@ enum class ReadOutcome : std::uint8_t {
 /// place leaves its values as `state` held them. A title other than "testmatchdata" skips the Test
 /// header. Only a file that ends with "@" where the layout puts it, and whose indexes (innings, day,
 /// session, teams, batting order, players of the moment, counters) are in range, changes `state`;
-/// otherwise `state` is left exactly as it was. Flags read as 1 for any value but 0; a byte keeps the
+/// otherwise `state` keeps everything but the HawkEye paths and the points read before the damage,
+/// which are taken as read. Flags read as 1 for any value but 0; a byte keeps the
 /// low 8 bits of its value; a token that is not a number reads as 0.
 ReadOutcome ParseResumeFile(FileManager& files, FileHandle handle, MatchResumeState& state);
 

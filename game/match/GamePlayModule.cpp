@@ -14,6 +14,7 @@
 #include "commonSrc/resource/ResourceManager.h"
 #include "commonSrc/scene/Model.h"
 #include "commonSrc/scene/Puppet.h"
+#include "game/competitions/MatchHelpSettings.h"
 #include "game/competitions/MatchResumeState.h"
 #include "game/match/ScreenEffects.h"
 #include "game/match/Stadium.h"
@@ -395,13 +396,16 @@ int CGamePlayModule::_modSpecific_Initialize(int param, int* /*extra*/) {
         commonData->achievementBanner = 0;
         commonData->passAndPlayState.passPlayPhase = 0;
         commonData->totalBallsBowled = 0;
-        commonData->ReadTutorialFile();
-        battingTutorialPending = commonData->battingTutorialPending;
-        bowlingTutorialPending = commonData->bowlingTutorialPending;
     }
+    // Neither tutorial is offered unless "tutorial.txt" says so: a file the host will not open
+    // leaves both off, whatever the menus last read.
+    FileManager* settingsFiles = engine != nullptr ? engine->fileManager : nullptr;
+    battingTutorialPending = 0;
+    bowlingTutorialPending = 0;
+    match_help::ReadTutorialFile(settingsFiles, battingTutorialPending, bowlingTutorialPending);
     SetNewState(STATE_LOADING, 0);
     if (commonData != nullptr) {
-        commonData->ReadTickStartUpFile();
+        match_help::ReadTickStartUpFile(settingsFiles, *commonData);
     }
     replayActive = 0;
 

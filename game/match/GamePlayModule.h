@@ -185,6 +185,14 @@ public:
     void CutSceneOff(int scene);
     /// Restores the saved match of the current mode; whether anything was restored.
     bool LoadQuickMatchData();
+    // Every mode is saved and read through the one resume writer and reader: these do nothing.
+    void ResetAllLoadQuickMatchData() {}
+    void LoadTwenty20MatchData() {}
+    void SaveTwenty20MatchData() {}
+    void LoadOneDayMatchData() {}
+    void SaveOneDayMatchData() {}
+    void LoadPowerPlayMatchData() {}
+    void SavePowerPlayMatchData() {}
     /// Empties the resume file of the current mode, so that no match of it resumes: at the end of a
     /// cup match, of a Test of the series and of a power-play innings.
     void ResetResumeGameFile();
@@ -807,3 +815,7 @@ private:
     void DrawPassNPlayWords(bool large);
     void DrawFieldRadar(bool large);
 };
+
+/// Frees storage obtained from `operator new` and says so with 1; a null pointer frees nothing and
+/// gives 0. A `void*` names no type, so no destructor runs.
+int DeleteAndInitialize(void* object);

@@ -35,6 +35,8 @@ bool CGamePlayModule::LoadQuickMatchData() {
             achievements->available = resumeValues->achievementAvailable;
         }
         KeepAchievementsForSave();
+        // The points summary's total is the one value of the points innings the save keeps.
+        summaryScreens.pointsTotal = resumeValues->powerPlayPoints;
         // The rules take the innings' started and finished marks from the toss's copy: without the
         // restored ones a resumed Test would forget which innings are under way.
         MarkersFromScorecard();
@@ -58,6 +60,9 @@ void CGamePlayModule::SaveQuickMatchData() {
     }
     resumeValues->userSideBowls = userSideBowling;
     resumeValues->freeHitPending = aiFielding != nullptr && aiFielding->freeHit ? 1 : 0;
+    // Written for the record: a resume takes the computer's field afresh.
+    resumeValues->fieldPresetIndex = aiFielding != nullptr ? aiFielding->presetIndex : 0;
+    resumeValues->powerPlayPoints = summaryScreens.pointsTotal;
     KeepAchievementsForSave();
     match_resume::LiveMatch live = Live(*this);
     match_resume::SaveMatch(Files(*this), live);
@@ -76,4 +81,12 @@ void CGamePlayModule::SaveResumeSeriesMatch() {
     if (files != nullptr && matchStats != nullptr && commonData != nullptr) {
         series::WriteSeriesSummary(*files, series::SummaryOf(*matchStats, *commonData));
     }
+}
+
+int DeleteAndInitialize(void* object) {
+    if (object == nullptr) {
+        return 0;
+    }
+    ::operator delete(object);
+    return 1;
 }

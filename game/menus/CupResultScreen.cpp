@@ -1,6 +1,8 @@
 // The cup's result screen, shown on a stage's page after its game: CONGRATULATION when the user's
 // team went through, SORRY with QUIT and RETRY when it did not.
 
+#include <array>
+
 #include "commonSrc/core/Engine.h"
 #include "game/menus/MainMenuLayout.h"
 #include "game/menus/Menu.h"
@@ -23,10 +25,17 @@ constexpr unsigned char kHeadingFont = 3;
 constexpr std::int32_t kQuitButton = 1;
 constexpr std::int32_t kRetryButton = 0;
 
-constexpr TouchBox kSmallQuit{47, 251, 127, 291};
-constexpr TouchBox kSmallRetry{364, 251, 444, 291};
-constexpr TouchBox kLargeQuit{138, 562, 285, 662};
-constexpr TouchBox kLargeRetry{754, 566, 901, 666};
+/// The two buttons' hit boxes (bounds inclusive) by layout id: large, small, high-density small.
+struct RetryBoxes {
+    TouchBox quit;
+    TouchBox retry;
+};
+constexpr std::array<RetryBoxes, 3> kRetryBoxes{{
+    {{138, 562, 285, 662}, {754, 566, 901, 666}},
+    {{47, 251, 127, 291}, {364, 251, 444, 291}},
+    {{287, 460, 487, 560}, {596, 460, 796, 560}},
+}};
+constexpr unsigned kSmallLayoutId = 1;
 constexpr std::int32_t kSmallBounceWidth = 76;
 constexpr std::int32_t kSmallBounceHeight = 29;
 constexpr std::int32_t kLargeBounceWidth = 142;
@@ -68,8 +77,11 @@ void CMenu::UpdateCongratsRetryScreen() {
         return;
     }
     const bool large = LargeLayout();
-    const TouchBox& quit = large ? kLargeQuit : kSmallQuit;
-    const TouchBox& retry = large ? kLargeRetry : kSmallRetry;
+    // Any other layout id takes the small layout's boxes, as its drawing does.
+    const unsigned layoutId = engine != nullptr ? engine->GetDeviceId() : kSmallLayoutId;
+    const RetryBoxes& boxes = kRetryBoxes[layoutId < kRetryBoxes.size() ? layoutId : kSmallLayoutId];
+    const TouchBox& quit = boxes.quit;
+    const TouchBox& retry = boxes.retry;
     const std::int32_t x = game->touchStartX;
     const std::int32_t y = game->touchStartY;
     if (game->touchPhase == kTouchPhaseDown && game->touchPressed != 0) {

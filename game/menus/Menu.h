@@ -43,6 +43,7 @@ struct SidesPageLayout;
 struct TeamPageLayout;
 struct KnockOutStage;
 struct PairPlace;
+struct SeriesResumePlaces;
 
 /// The menu's pictures in image group 1, by their place in `IMenuModule::menuImageIds`.
 enum MenuImage : std::size_t {
@@ -245,6 +246,7 @@ public:
     void TestSeriesStartRender() {}
     void TestSeriesStartRender2d();
     void RenderTestMatchStartIphone();
+    void RenderTestMatchStartIpad();
     void RenderTestMatchStartIphone4g() {}
     /// Reads the unfinished series Test's summary file into the common data.
     void ReadResumeSeriesMatch();
@@ -471,7 +473,7 @@ private:
                           std::int32_t second, int fullSize);
 
     // The Test series start page (SeriesStartPage.cpp).
-    void DrawSeriesResume(const char* standing, std::size_t next);
+    void DrawSeriesResume(const SeriesResumePlaces& at, const char* standing, std::size_t next);
 
     // The cup's group standings (CupGroupStandingsPage.cpp).
     void EnterGroupStandings();

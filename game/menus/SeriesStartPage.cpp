@@ -79,6 +79,38 @@ void TestResult(char (&text)[64], const SeriesTestResult& result) {
 
 }  // namespace
 
+/// The resume screen's places in one layout.
+struct SeriesResumePlaces {
+    struct Place {
+        std::int32_t x, y;
+    };
+    Place title;
+    Place welcome;
+    std::int32_t labelX;         ///< "Current Match" and "Current Session".
+    std::int32_t summaryLabelX;  ///< "Match Summary" and "Series Summary".
+    std::int32_t colonX;
+    std::int32_t valueX;
+    std::int32_t matchY, matchValueY;
+    std::int32_t sessionY, sessionValueY;
+    std::int32_t summaryY;
+    std::int32_t inningsStep;
+    std::int32_t seriesY;
+    std::int32_t buttonX, buttonY, buttonW, buttonH;
+    Place buttonText;
+    unsigned char linesFont;  ///< The innings lines and the standing.
+};
+
+namespace {
+
+constexpr SeriesResumePlaces kSmallResume{{221, 23}, {52, 69}, 52,  53,         160,      170, 98,
+                                          99,        122,      123, 146,        15,       234, 198,
+                                          293,       80,       30,  {205, 299}, kTextFont};
+constexpr SeriesResumePlaces kLargeResume{{432, 63}, {111, 169}, 111, 110,        298,       315, 290,
+                                          290,       350,        350, 410,        35,        590, 452,
+                                          715,       160,        50,  {472, 721}, kTitleFont};
+
+}  // namespace
+
 void CMenu::ReadResumeSeriesMatch() {
     if (commonData != nullptr && engine != nullptr && engine->fileManager != nullptr) {
         series::ReadSeriesSummary(*engine->fileManager, commonData->seriesMatchResume);
@@ -122,8 +154,12 @@ void CMenu::TestSeriesStartRender2d() {
         }
         return;
     }
-    if (layout == kLayoutSmall) {
+    if (layout == kLayoutLarge) {
+        RenderTestMatchStartIpad();
+    } else if (layout == kLayoutSmall) {
         RenderTestMatchStartIphone();
+    } else {
+        RenderTestMatchStartIphone4g();
     }
 }
 
@@ -189,7 +225,7 @@ void CMenu::RenderTestMatchStartIphone() {
             CFont::DrawText(label, text, 120, y, false);
         }
     } else if (series.seriesResumeScreen != 0) {
-        DrawSeriesResume(standing, next);
+        DrawSeriesResume(kSmallResume, standing, next);
     }
     if (series.seriesWelcomeScreen == 0 && series.seriesNextMatchScreen == 0 && data.resumeChoice != 0) {
         RenderResumeGameIphoneScreen(0);
@@ -198,23 +234,25 @@ void CMenu::RenderTestMatchStartIphone() {
     }
 }
 
-void CMenu::DrawSeriesResume(const char* standing, std::size_t next) {
+void CMenu::DrawSeriesResume(const SeriesResumePlaces& at, const char* standing, std::size_t next) {
     const ICommonModuleDataBase& data = *commonData;
     const SeriesMatchResumeData& summary = data.seriesMatchResume;
     CFont* title = Font(kTitleFont);
     CFont* label = Font(kLabelFont);
     CFont* body = Font(kTextFont);
+    CFont* lines = Font(at.linesFont);
     char text[96];
     const auto labelled = [&](const char* name, int x, int y) {
         CFont::DrawText(label, name, x, y, false);
-        CFont::DrawText(label, ":", 160, y, false);
+        CFont::DrawText(label, ":", at.colonX, y, false);
     };
-    CFont::DrawText(title, "RESUME", 221, 23, false);
-    CFont::DrawText(title, "Welcome to the Australia Vs England Test Series!", 52, 69, false);
-    labelled("Current Match", 52, 98);
+    CFont::DrawText(title, "RESUME", at.title.x, at.title.y, false);
+    CFont::DrawText(title, "Welcome to the Australia Vs England Test Series!", at.welcome.x, at.welcome.y,
+                    false);
+    labelled("Current Match", at.labelX, at.matchY);
     std::snprintf(text, sizeof text, "%s Test being played at %s.", kShortOrdinals[next], kVenues[next]);
-    CFont::DrawText(body, text, 170, 99, false);
-    labelled("Current Session", 52, 122);
+    CFont::DrawText(body, text, at.valueX, at.matchValueY, false);
+    labelled("Current Session", at.labelX, at.sessionY);
     const int day = summary.currentDay;
     const int session = summary.currentSession;
     const char* doing = summary.userFielding ? "Bowling" : "Batting";
@@ -224,8 +262,8 @@ void CMenu::DrawSeriesResume(const char* standing, std::size_t next) {
     } else {
         std::snprintf(text, sizeof text, "Day %d, Session %d, You are currently %s.", day, session, doing);
     }
-    CFont::DrawText(body, text, 170, 123, false);
-    labelled("Match Summary", 53, 146);
+    CFont::DrawText(body, text, at.valueX, at.sessionValueY, false);
+    labelled("Match Summary", at.summaryLabelX, at.summaryY);
     const std::int32_t current = summary.currentInnings;
     if (current >= 1 && current <= static_cast<std::int32_t>(SeriesMatchResumeData::kInnings)) {
         for (std::int32_t j = 1; j <= current; ++j) {
@@ -244,11 +282,82 @@ void CMenu::DrawSeriesResume(const char* standing, std::size_t next) {
                 std::snprintf(text, sizeof text, "%s scored %d/%d in their %s innings.", side, runs, wickets,
                               nth);
             }
-            CFont::DrawText(body, text, 170, 146 + 15 * (j - 1), false);
+            CFont::DrawText(lines, text, at.valueX, at.summaryY + at.inningsStep * (j - 1), false);
         }
     }
-    labelled("Series Summary", 53, 234);
-    CFont::DrawText(body, standing, 170, 234, false);
-    DrawCut(MenuImage(kMenuSheetImage), sprites::kNewGameButton, 198, 293, 80, 30);
-    CFont::DrawText(Font(kButtonFont), "New Game", 205, 299, false);
+    labelled("Series Summary", at.summaryLabelX, at.seriesY);
+    CFont::DrawText(lines, standing, at.valueX, at.seriesY, false);
+    DrawCut(MenuImage(kMenuSheetImage), sprites::kNewGameButton, at.buttonX, at.buttonY, at.buttonW,
+            at.buttonH);
+    CFont::DrawText(Font(kButtonFont), "New Game", at.buttonText.x, at.buttonText.y, false);
+}
+
+void CMenu::RenderTestMatchStartIpad() {
+    if (prompt.resumeAnswered != 0 || commonData == nullptr) {
+        return;
+    }
+    const ICommonModuleDataBase& data = *commonData;
+    DrawCut(MenuImage(kMenuBackgroundImage), {0, 0, 1024, 768}, 0, 0, 1024, 769);
+    const Game* game = GameObject();
+    DrawCut(game != nullptr ? game->overlayImage.get() : nullptr, {11, 11, 934, 596}, 53, 55, 916, 659);
+    MenuSelectBack();
+    CFont* title = Font(kTitleFont);
+    CFont* label = Font(kLabelFont);
+    CFont* body = Font(kTextFont);
+    const TestSeriesRecord& record = data.testSeriesRecord;
+    const std::size_t next = NextTest(record.gamesPlayed);
+    char text[96];
+    char standing[64];
+    Standing(standing, record);
+    const auto labelled = [&](const char* name, int x, int colonX, int y, int colonY) {
+        CFont::DrawText(label, name, x, y, false);
+        CFont::DrawText(label, ":", colonX, colonY, false);
+    };
+    if (series.seriesWelcomeScreen != 0) {
+        CFont::DrawText(title, "WELCOME", 432, 63, false);
+        CFont::DrawText(title, "Welcome to the Australia Vs England Test Series! ", 111, 179, false);
+        CFont::DrawText(title, "The visiting England team will play against the Aussie home team", 111, 347,
+                        false);
+        CFont::DrawText(title, "across 5 different venues which include Sydney, Melbourne, Perth", 111, 377,
+                        false);
+        CFont::DrawText(title, "and many more! ", 111, 407, false);
+        CFont::DrawText(title, "Lets start with the first match being played in Brisbane.", 111, 570, false);
+        CFont::DrawText(title, "Let the series begin ! ", 111, 600, false);
+    } else if (series.seriesNextMatchScreen != 0) {
+        CFont::DrawText(title, "TEST MATCH", 432, 63, false);
+        std::snprintf(text, sizeof text, "Match %d", static_cast<int>(next) + 1);
+        CFont::DrawText(body, text, 111, 180, false);
+        CFont::DrawText(body, ":", 210, 180, false);
+        std::snprintf(text, sizeof text, "England travel to %s to play the %s test match of the",
+                      kVenues[next], kOrdinals[next]);
+        CFont::DrawText(body, text, 235, 180, false);
+        CFont::DrawText(title, "series.", 235, 215, false);
+        labelled("Venue", 111, 210, 275, 275);
+        CFont::DrawText(body, kVenueFullNames[next], 235, 275, false);
+        labelled("Day 1", 111, 210, 335, 337);
+        CFont::DrawText(body, "The Australia and England captains are ready for the Toss", 235, 335, false);
+        std::snprintf(text, sizeof text, "at the %s. Let's head straight to the ground for the toss!",
+                      kVenues[next]);
+        CFont::DrawText(title, text, 235, 370, false);
+        labelled("Series Summary", 111, 300, 430, 432);
+        CFont::DrawText(title, standing, 315, 430, false);
+        for (std::int32_t i = 0; i < kSeriesTests; ++i) {
+            const int y = 470 + 35 * i;
+            std::snprintf(text, sizeof text, "Test %d", static_cast<int>(i) + 1);
+            labelled(text, 220, 300, y, y);
+            const SeriesTestResult& result = record.results[static_cast<std::size_t>(i)];
+            char row[64] = "----";
+            if (result.outcome != SeriesTestResult::kTestNotPlayed) {
+                TestResult(row, result);
+            }
+            CFont::DrawText(title, row, 315, y, false);
+        }
+    } else if (series.seriesResumeScreen != 0) {
+        DrawSeriesResume(kLargeResume, standing, next);
+    }
+    if (series.seriesWelcomeScreen == 0 && series.seriesNextMatchScreen == 0 && data.resumeChoice != 0) {
+        RenderResumeGameScreen(0);
+        navigation.keyHandled = 0;
+        CFont::DrawText(label, "Back", 91, 724, false);
+    }
 }

@@ -22,6 +22,7 @@
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/ModuleId.h"
 #include "game/shell/TeamId.h"
+#include "game/simulation/AIFielding.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/match/SaveModes.h"
 #include "tests/support/DamagedText.h"
@@ -163,23 +164,66 @@ TEST_F(MatchSaves, TheAchievementsStillToBeWonAndTheLastOneWonAreResumed) {
     for (const FB_ACHIEVEMENT used : {kWicketOffTheFirstBall, kOneDuck, kOneBowled}) {
         EXPECT_EQ(left[used], 0) << used;
     }
+    // The computer's field and the points summary's total go to the save beside them.
+    if (Match().aiFielding == nullptr) {
+        Match().aiFielding = std::make_unique<AIFielding>(&Match().services);
+    }
+    Match().aiFielding->presetIndex = 7;
+    Match().summaryScreens.pointsTotal = 321;
     Leave();
     const std::string saved = host->Get(mode.file).value_or("");
-    EXPECT_NE(saved.find("\r\nfbachievement 47\r\n"), std::string::npos) << saved;
+    for (const std::string_view line :
+         {"\r\nfbachievement 47\r\n", "\r\nfieldinghudcounter 7\r\n", "\r\nscorelooppoints 321\r\n"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+    }
 
     StartMatch(mode, true);
     ASSERT_NE(Match().achievements, nullptr);
     EXPECT_EQ(Match().achievements->available, left);
     EXPECT_EQ(Match().resumeValues->lastAchievementId, kOneBowled);
+    EXPECT_EQ(Match().summaryScreens.pointsTotal, 321);
+    if (Match().aiFielding != nullptr) {
+        EXPECT_EQ(Match().aiFielding->presetIndex, 0) << "the field preset is read and not used";
+    }
+
+    // Saved again, the values a resume restores are written as they were read.
+    Leave();
+    const std::string again = host->Get(mode.file).value_or("");
+    // The keyword's line and the one after it (a section's row).
+    const auto entry = [](const std::string& text, std::string_view key, int lines) {
+        const std::size_t at = text.find(key);
+        if (at == std::string::npos) {
+            return std::string();
+        }
+        std::size_t end = at + key.size();
+        for (int line = 0; line < lines && end != std::string::npos; ++line) {
+            end = text.find('\n', end + 1);
+        }
+        return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    };
+    struct Entry {
+        std::string_view key;
+        int lines;  ///< A section's row follows its line.
+    };
+    for (const Entry e : {Entry{"\r\nfbachievement ", 1}, Entry{"\r\nscorelooppoints ", 1},
+                          Entry{"\r\nachievementshit", 2}}) {
+        EXPECT_FALSE(entry(saved, e.key, e.lines).empty()) << e.key;
+        EXPECT_EQ(entry(saved, e.key, e.lines), entry(again, e.key, e.lines)) << e.key;
+    }
 
     // A save cut short resumes its fallback, a new match: every achievement is still to be won.
-    Leave();
     host->Put(mode.file, saved.substr(0, saved.size() / 2));
     StartMatch(mode, true);
     ASSERT_NE(Match().achievements, nullptr);
     for (std::size_t id = 0; id < kAchievementCount; ++id) {
         EXPECT_EQ(Match().achievements->available[id], 1) << id;
     }
+}
+
+TEST(DeleteAndInitialize, FreesWhatItIsGivenAndSaysWhetherThereWasAnything) {
+    EXPECT_EQ(DeleteAndInitialize(nullptr), 0);
+    // Under the address sanitizer a free that failed would show as a leak.
+    EXPECT_EQ(DeleteAndInitialize(::operator new(64)), 1);
 }
 
 /// A resume file's text with the values a resume does not restore blanked out: the header's copy of
@@ -391,6 +435,18 @@ TEST_F(MatchSaves, DamagedHelpSettingsStillShowOrHideEachScreenAndAreWrittenWhol
             EXPECT_TRUE(after->ends_with("\r\n@")) << "a file that did not read whole is written whole";
         }
     }
+}
+
+TEST_F(MatchSaves, ATutorialFileThatCannotBeOpenedOffersNeitherTutorial) {
+    // A first match creates the file with both tutorials offered; the menus keep that reading.
+    Start();
+    ASSERT_EQ(Match().battingTutorialPending, 1);
+    ASSERT_EQ(Match().bowlingTutorialPending, 1);
+    handler.reset();
+    host->RefuseOpens();
+    Start();
+    EXPECT_EQ(Match().battingTutorialPending, 0);
+    EXPECT_EQ(Match().bowlingTutorialPending, 0);
 }
 
 }  // namespace

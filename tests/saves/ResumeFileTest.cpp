@@ -200,10 +200,20 @@ protected:
     }
 
     /// Reading `text` over a blank snapshot leaves it exactly as it was.
+    /// Nothing of `text` is taken but, from a damaged file, the HawkEye paths and the points it held
+    /// before the damage, which are compared apart.
     void ExpectNothingTaken(const std::string& text, ReadOutcome expected) {
         MatchResumeState state;
         EXPECT_EQ(Read(text, state), expected);
-        fixtures::ExpectSameState(state, MatchResumeState{});
+        ExpectUntouchedButPaths(state);
+    }
+    static void ExpectUntouchedButPaths(const MatchResumeState& state) {
+        MatchResumeState unchanged;
+        unchanged.hawkEyeStart = state.hawkEyeStart;
+        unchanged.hawkEyeEnd = state.hawkEyeEnd;
+        unchanged.hawkEyeMarker = state.hawkEyeMarker;
+        unchanged.module.powerPlayPoints = state.module.powerPlayPoints;
+        fixtures::ExpectSameState(state, unchanged);
     }
 
     FileRig rig;
@@ -270,6 +280,30 @@ TEST_F(ResumeFileReading, EmptyTruncatedAndGarbageFilesRestoreNothing) {
     }
 }
 
+TEST_F(ResumeFileReading, ADamagedFileKeepsTheHawkEyePathsAndPointsReadBeforeTheDamage) {
+    const MatchResumeState saved = fixtures::DistinctState();
+    const std::string whole = FormatResumeFile(saved);
+    MatchResumeState start;
+    start.hawkEyeStart.fill(Vector3{7, 8, 9});
+    start.module.powerPlayPoints = 55;
+    {
+        SCOPED_TRACE("cut before the end marker");
+        MatchResumeState state = start;
+        EXPECT_EQ(Read(whole.substr(0, whole.size() - 1), state), ReadOutcome::kDamaged);
+        fixtures::ExpectSameVectors(state.hawkEyeStart, saved.hawkEyeStart, "start");
+        fixtures::ExpectSameVectors(state.hawkEyeMarker, saved.hawkEyeMarker, "marker");
+        EXPECT_EQ(state.module.powerPlayPoints, saved.module.powerPlayPoints);
+        EXPECT_EQ(state.teamScore, start.teamScore) << "the rest is not taken";
+    }
+    {
+        SCOPED_TRACE("cut before the HawkEye rows");
+        MatchResumeState state = start;
+        EXPECT_EQ(Read(whole.substr(0, whole.find("hawkeye")), state), ReadOutcome::kDamaged);
+        fixtures::ExpectSameVectors(state.hawkEyeStart, start.hawkEyeStart, "start");
+        EXPECT_EQ(state.module.powerPlayPoints, 55);
+    }
+}
+
 TEST_F(ResumeFileReading, RandomBytesNeverRestoreAnythingNorHang) {
     std::mt19937 random(20261229);
     const std::string whole = FormatResumeFile(fixtures::DistinctState());
@@ -293,7 +327,7 @@ TEST_F(ResumeFileReading, RandomBytesNeverRestoreAnythingNorHang) {
         MatchResumeState state;
         const ReadOutcome outcome = Read(text, state);
         EXPECT_TRUE(outcome == ReadOutcome::kDamaged || outcome == ReadOutcome::kNothingSaved);
-        fixtures::ExpectSameState(state, MatchResumeState{});
+        ExpectUntouchedButPaths(state);
     }
 }
 

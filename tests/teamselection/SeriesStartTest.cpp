@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -130,4 +131,34 @@ TEST_F(SeriesStartTest, BackLeavesForTheMainMenuAndTheWelcomeIgnoresNewGame) {
     EXPECT_EQ(Menu().prompt.alertDialogOpen, 0);
 }
 
+TEST_F(SeriesStartTest, TheLargeLayoutDrawsEachScreenAtItsOwnPlaces) {
+    // The backdrop, the panel and, on the resume screen alone, the New Game button at the large
+    // layout's places.
+    const auto drawn = [](const CutLog& cuts, int x, int y, int w, int h) {
+        return std::any_of(cuts.begin(), cuts.end(),
+                           [&](const Cut& c) { return c.x == x && c.y == y && c.w == w && c.h == h; });
+    };
+    engine.layout = 0;
+    struct Case {
+        const char* what;
+        const char* record;
+        bool saved;
+    };
+    for (const Case& c : {Case{"welcome", "##\r\n", false}, Case{"next match", kRecordTwoPlayed, false},
+                          Case{"resume", kRecordTwoPlayed, true}}) {
+        SCOPED_TRACE(c.what);
+        Put("seriesrec.txt", c.record);
+        Put("seriesmatch.txt", c.saved ? "teamscore 120\r\n@" : "##\r\n");
+        Put("resumeseriesmatch.txt", kSummary);
+        ReturnFromSeriesTest();
+        TakeCuts();
+        Ticks(1);
+        const CutLog cuts = TakeCuts();
+        EXPECT_TRUE(drawn(cuts, 0, 0, 1024, 769)) << "the backdrop";
+        EXPECT_TRUE(drawn(cuts, 53, 55, 916, 659)) << "the panel";
+        EXPECT_EQ(drawn(cuts, 452, 715, 160, 50), c.saved) << "the New Game button";
+        EXPECT_FALSE(drawn(cuts, 198, 293, 80, 30)) << "nothing at the small layout's places";
+    }
+    EXPECT_EQ(Menu().series.seriesResumeScreen, 1);
+}
 }  // namespace

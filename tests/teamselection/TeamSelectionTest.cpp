@@ -422,6 +422,37 @@ TEST_F(KnockOutTest, TheLargeLayoutShowsTheResultScreenWithItsOwnButtons) {
     EXPECT_EQ(Menu().cupStandings.resultScreenShown, 0);
 }
 
+TEST_F(KnockOutTest, EachLayoutTakesRetryInItsOwnBoxOnly) {
+    struct Case {
+        unsigned layout;
+        int x, y;  ///< A point inside the layout's RETRY box.
+    };
+    const std::vector<Case> cases{{0, 800, 600}, {1, 391, 267}, {2, 700, 510}};
+    Put("scoredata.txt", SavedKnockOut(1, 0, 6, kQuarterFinalRecords));
+    ResumeCup();
+    for (const Case& c : cases) {
+        engine.layout = c.layout;
+        Data().cupMatchCount = 7;
+        Data().quarterFinalWon = 0;
+        Menu().pages.Request(kPageCupQuarterFinal);
+        Ticks(2);
+        ASSERT_EQ(Menu().cupStandings.resultScreenShown, 1) << c.layout;
+        // The other layouts' RETRY places miss on this one.
+        for (const Case& other : cases) {
+            if (other.layout != c.layout) {
+                Tap(other.x, other.y);
+                Ticks(2);
+                EXPECT_EQ(Data().cupMatchCount, 7)
+                    << c.layout << " took layout " << other.layout << "'s RETRY";
+            }
+        }
+        Tap(c.x, c.y);
+        Ticks(2);
+        EXPECT_EQ(Data().cupMatchCount, 6) << c.layout;
+        EXPECT_EQ(Menu().cupStandings.resultScreenShown, 0) << c.layout;
+    }
+}
+
 TEST_F(KnockOutTest, TheLargeLayoutDrawsEachRoundsPairsAtItsOwnPlaces) {
     Put("scoredata.txt", SavedKnockOut(1, 0, 6, kQuarterFinalRecords));
     ResumeCup();
