@@ -13,6 +13,7 @@
 #include "game/match/MatchClipSets.h"
 #include "game/match/ScreenEffects.h"
 #include "game/match/Stadium.h"
+#include "game/match/Trail.h"
 #include "game/match/UserQuad.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/GameSound.h"
@@ -270,6 +271,10 @@ int CGamePlayModule::LoadGamePlayCommonData() {
                     hawkEye = std::make_unique<HawkEye>();
                     // The decision maker as it is now: none until the players walk out.
                     hawkEye->aiSimulation = aiSimulation.get();
+                    // Each slot draws its track with a ribbon; `Init` readies them with the balls.
+                    for (std::int32_t slot = 0; slot < HawkEye::kCapacity; ++slot) {
+                        hawkEye->SetTrail(slot, std::make_unique<HawkEyeRibbon>());
+                    }
                     hawkEye->Init(engine);
                     auto mark = MakeQuad(match_models::kShadowQuadTexture, true);
                     mark->ownBlend = true;

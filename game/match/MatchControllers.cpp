@@ -123,6 +123,8 @@ void CGamePlayModule::InitAIControllers() {
         bowling->ball = ball;
         bowling->imageIds = imageIds;
     }
+    // The human batsman reads the length of a pass-and-play ball from the bowler's aim.
+    static_cast<UserBatting&>(*userBatting).bowler = bowling;
     if (ball != nullptr) {
         ball->battingController = batting;
         ball->bowlingController = bowling;

@@ -123,6 +123,10 @@ void Trail::RenderTrail() {
 void HawkEyeRibbon::Update(Fixed x, Fixed y, Fixed z) {
     trail.enabled = enabled;
     if (frozen != 0) {
+        // A finished track keeps showing the points it took.
+        if (enabled != 0) {
+            trail.RenderTrail();
+        }
         return;
     }
     trail.Update(x, y, z);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "commonSrc/core/Engine.h"
+#include "commonSrc/render/Renderer.h"
 #include "commonSrc/render/Texture.h"
 #include "commonSrc/render/TextureManager.h"
+#include "commonSrc/scene/Mesh.h"
 #include "commonSrc/scene/Model.h"
 #include "game/match/GamePlayModule.h"
+#include "game/match/Trail.h"
 #include "game/simulation/AIBatting.h"
 #include "game/simulation/AIBowling.h"
 #include "game/simulation/AIFielding.h"
@@ -13,6 +17,11 @@
 #include "game/simulation/BallPhysics.h"
 #include "game/simulation/BowlerStyleTable.h"
 #include "game/simulation/Bowling.h"
+#include "game/simulation/CricketAISimulation.h"
+#include "game/simulation/HawkEye.h"
+#include "game/simulation/ShotTiming.h"
+#include "game/simulation/SimulationClips.h"
+#include "game/simulation/UserBatting.h"
 #include "tests/match/MatchFixture.h"
 
 namespace {
@@ -330,6 +339,83 @@ TEST_F(MatchContent, ALeftArmBowlersSideIsDrawnMirrored) {
         }
         handler.reset();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchContent, APassAndPlayBatsmanReadsTheLengthFromTheHumanBowlersAim) {
+    Start();
+    Data().passAndPlay = 1;
+    LoadMatch();
+    ASSERT_EQ(Match().LoadCharacters(), 1);
+    ASSERT_NE(Match().userBowling, nullptr);
+    ASSERT_EQ(Match().bowling, Match().userBowling.get());
+    auto& batsman = static_cast<UserBatting&>(*Match().userBatting);
+    EXPECT_EQ(batsman.bowler, Match().bowling);
+
+    // The computer's last marker says full; the human bowler aimed short, and his aim decides.
+    Match().aiSimulation->lastMarker.z = 900000;
+    Match().aiSimulation->lastSpeed = 30;
+    Match().bowling->aim.z = 200000;
+    batsman.AssignBattingAnimation(kSwipeRight, false);
+    EXPECT_EQ(batsman.shotName, clips::kPull);
+    Match().bowling->aim.z = 900000;
+    batsman.AssignBattingAnimation(kSwipeRight, false);
+    EXPECT_EQ(batsman.shotName, clips::kLegGlance);
+}
+
+}  // namespace
+
+namespace {
+
+/// Counts the draws of one mesh; draws nothing.
+class MeshCounter : public Renderer {
+public:
+    using Renderer::Render;
+    using Renderer::Renderer;
+    void Render(Mesh* mesh, bool /*useNodeMatrix*/, bool /*alphaPass*/) override {
+        if (mesh == watched) ++draws;
+    }
+    Mesh* watched = nullptr;
+    int draws = 0;
+};
+
+TEST_F(MatchContent, EveryHawkEyeSlotDrawsItsTrackAndKeepsItOnceTheBallHasGone) {
+    Start();
+    LoadMatch();
+    ASSERT_NE(Match().hawkEye, nullptr);
+    HawkEye& hawkEye = *Match().hawkEye;
+    for (const auto& trail : hawkEye.trails) {
+        ASSERT_NE(dynamic_cast<HawkEyeRibbon*>(trail.get()), nullptr);
+    }
+    hawkEye.SetStartPos(HawkEye::kDefaultStart);
+    hawkEye.SetMarkerPos(Vector3{0, 0, 300000});
+    hawkEye.SetTime(0.6f);
+    hawkEye.SetEndPos(HawkEye::kDefaultEnd);
+    hawkEye.CalculateData();
+    hawkEye.SetHawkEyeState(true);
+    auto& ribbon = static_cast<HawkEyeRibbon&>(*hawkEye.trails[0]);
+    MeshCounter counter(&engine);
+    counter.watched = ribbon.trail.mesh.get();
+    Renderer* const real = engine.renderer;
+    engine.renderer = &counter;
+    engine.frameDeltaMs = 70;
+    int frames = 0;
+    for (; frames < 2000 && ribbon.frozen == 0; ++frames) {
+        hawkEye.Update();
+        hawkEye.Render();
+    }
+    ASSERT_EQ(ribbon.frozen, 1) << "the ball flew past the stumps";
+    EXPECT_GT(counter.draws, frames / 2) << "the track is drawn as the ball flies";
+    const std::int32_t taken = ribbon.trail.count;
+    const int drawn = counter.draws;
+    hawkEye.Update();
+    hawkEye.Render();
+    engine.renderer = real;
+    EXPECT_EQ(ribbon.trail.count, taken) << "a finished track takes no more points";
+    EXPECT_EQ(counter.draws, drawn + 1) << "and is still drawn";
 }
 
 }  // namespace
