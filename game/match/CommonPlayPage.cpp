@@ -9,6 +9,7 @@
 #include "game/scoring/MatchStatistics.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
 #include "game/simulation/AIFielding.h"
 #include "game/simulation/AIWicketkeeping.h"
@@ -403,6 +404,7 @@ void CGamePlayModule::CommonPlayPageUpdate() {
         return;
     }
     if (ballPhysics != nullptr) {
+        ballPhysics->cameraLocked = commonData->game != nullptr ? commonData->game->cameraLock : 0;
         ballPhysics->FromCommonPage();
     }
     RecordForHawkEye();

@@ -139,7 +139,9 @@ void CGamePlayModule::ResetAllData() {
         ballPhysics->batHitIndex = -2;
     }
     delivery.replayWarpPhase = 0;
-    // The radar starts the next hit's trail from the ball.
+    // Once per delivery: the batsmen's alert poses and the radar's trail start.
+    running.alert3Request = 1;
+    running.nonStrikerIdleRequest = 1;
     fieldSettings.trailStart = 1;
     delivery.crowdCheerPlayed = 0;
     if (currentState == STATE_NEXT_BALL) {

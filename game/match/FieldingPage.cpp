@@ -12,6 +12,7 @@
 #include "game/match/GamePlayModule.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
 #include "game/simulation/AIFielding.h"
 #include "game/simulation/AIWicketkeeping.h"
@@ -283,6 +284,7 @@ void CGamePlayModule::FieldingPageUpdate() {
         bowling->Update();
     }
     if (ballPhysics != nullptr) {
+        ballPhysics->cameraLocked = commonData->game != nullptr ? commonData->game->cameraLock : 0;
         ballPhysics->FromCommonPage();
         const bool nearTarget = Distance(ballPhysics->Position(), ballPhysics->throwTarget) < kThrowArrival;
         if (!nearTarget && !ballPhysics->ballHeld && commonData->cameraManager != nullptr) {

@@ -105,6 +105,8 @@ void AIBowling::ResetBowling() {
 void AIBowling::Update() {
     if (owner == nullptr) return;
     const std::int32_t state = owner->CurrentState();
+    // The pitching spot is drawn on the frame after the run-up starts, never on the same one.
+    bool runUpStarted = false;
     if (state == sim::kStateNextDelivery || state == sim::kStateReplay) {
         Engine* engine = owner->engine();
         ICommonModuleDataBase* data = owner->commonData();
@@ -115,10 +117,11 @@ void AIBowling::Update() {
                 data->handOff.bowlerTapArmed = 1;
             } else if (data->handOff.bowlerTapArmed != 0) {
                 StartRunUp();
+                runUpStarted = true;
             }
         }
     }
-    if (markerPending) ChooseSpot();
+    if (markerPending && !runUpStarted) ChooseSpot();
     AdvanceRunUp();
     if (state == sim::kStateRunUp) {
         RunUp();

@@ -218,7 +218,10 @@ void AIFielding::ResetAllFieldingData() {
     chosenDirection = {};
     interceptTime = 0;
     if (!replaying) {
-        const bool userBowls = owner != nullptr && owner->UserSideBowls();
+        // A person bowls, who keeps the field he chose: the user's side, or either player in pass and play.
+        const ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
+        const bool passAndPlay = data != nullptr && data->passAndPlay != 0;
+        const bool userBowls = owner != nullptr && (owner->UserSideBowls() || passAndPlay);
         if (!userBowls && bowlingController != nullptr) presetIndex = bowlingController->SetFieldingPreset();
         if (presetIndex == kSkippedPreset) presetIndex = kSkippedPreset + 1;
     }

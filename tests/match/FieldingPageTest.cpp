@@ -283,3 +283,21 @@ TEST_F(BallInPlay, ABodyHitOffANoBallKeepsItsSignal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BallInPlay, EveryDeliveryArmsTheBatsmensPosesAndTheStrikerRelaxesBeforeTheNextBall) {
+    // This fixture has no clips: the requests show the poses were asked for and taken.
+    Match().running.alert3Request = 0;
+    Match().running.nonStrikerIdleRequest = 0;
+    Match().ResetAllData();
+    EXPECT_EQ(Match().running.alert3Request, 1);
+    EXPECT_EQ(Match().running.nonStrikerIdleRequest, 1);
+    Match().requestedState = STATE_NEXT_BALL;
+    Match().running.UpdateBatsmanAlertAnimations();
+    EXPECT_EQ(Match().running.alert3Request, 0) << "the striker took the relaxed pose";
+    EXPECT_EQ(Match().running.returnToAlert1, 1) << "and goes back to his stance after it";
+    EXPECT_EQ(Match().running.nonStrikerIdleRequest, 1) << "the non-striker waits for the run-up";
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "commonSrc/scene/Model.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/Trail.h"
+#include "game/shell/Game.h"
 #include "game/simulation/AIBatting.h"
 #include "game/simulation/AIBowling.h"
 #include "game/simulation/AIFielding.h"
@@ -262,6 +263,20 @@ TEST_F(DeliveryEnd, ADeliveryOnItsWayWaitsToBeScored) {
     match.CommonPlayPageUpdate();
     EXPECT_EQ(match.delivery.ballToScore, 1);
     EXPECT_EQ(match.delivery.fieldingResetPending, 1);
+}
+
+TEST_F(DeliveryEnd, TheBallFollowsTheGamesCameraLock) {
+    CGamePlayModule& match = Match();
+    ASSERT_NE(Data().game, nullptr);
+    match.currentState = STATE_BALL_DELIVERED;
+    match.requestedState = STATE_BALL_DELIVERED;
+    match.stateFirstEntry.fill(0);
+    match.wicketKeeping->deliveryDone = false;
+    for (const std::uint8_t lock : {1, 0}) {
+        Data().game->cameraLock = lock;
+        match.CommonPlayPageUpdate();
+        EXPECT_EQ(match.ballPhysics->cameraLocked, lock);
+    }
 }
 
 }  // namespace

@@ -102,6 +102,21 @@ TEST_F(BowlerRig, PitchingSpotLeansTowardsTheBatsmansSide) {
     EXPECT_EQ(bowler.aim, (Vector3{15000 + 16384, 32768, 344229}));
 }
 
+TEST_F(BowlerRig, ThePitchingSpotIsDrawnTheFrameAfterTheRunUpStarts) {
+    simulation.bowlingAI->cycleCounter = 3;
+    simulation.bowlingAI->fixedSpotIndex = 0;
+    simulation.batsmanType = 0;
+    const Vector3 before = bowler.aim;
+    Tap(17 * 1000 + 9);
+    EXPECT_TRUE(bowler.markerPending) << "not on the frame of the tap";
+    EXPECT_EQ(bowler.aim, before);
+    match.ApplyRequest();
+    match.engineObject.clock.nowMs = 15 * 100 + 4;  // the next frame's clock draws spot 4
+    bowler.Update();
+    EXPECT_FALSE(bowler.markerPending);
+    EXPECT_EQ(bowler.aim, (Vector3{15000 + 16384, 32768, 344229}));
+}
+
 TEST_F(BowlerRig, ReplayJoinsTheRunUpLateAndBowlsTheRecordedBall) {
     Tap(17 * 1000 + 9);  // speed 9
     const std::int32_t target = bowler.meterTarget;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "commonSrc/scene/Model.h"
 #include "game/simulation/AIBatting.h"
@@ -246,24 +247,27 @@ struct Soak {
 };
 
 TEST(DeliverySoak, TwoThousandDeliveriesOfEachPairingAllEnd) {
-    // SIM_SOAK_SEED replays the seed that a failure prints.
+    // Fixed seeds keep the run repeatable; SIM_SOAK_SEED replays the one seed that a failure prints.
     const char* given = std::getenv("SIM_SOAK_SEED");
-    const unsigned seed = given != nullptr ? static_cast<unsigned>(std::atoi(given)) : std::random_device{}();
-    std::mt19937 random(seed);
-    for (const Sides sides : {Sides::kComputers, Sides::kPersonBats, Sides::kPersonBowls}) {
-        Soak soak;
-        soak.Bind(sides);
-        int shots = 0;
-        for (int delivery = 0; delivery < kDeliveries; ++delivery) {
-            const int region = static_cast<int>(random() % 13);
-            ASSERT_TRUE(soak.Deliver(random, region))
-                << "delivery " << delivery << " of pairing " << static_cast<int>(sides)
-                << " never ended; seed " << seed;
-            if (soak.ball.msSinceHit > 0) ++shots;
-            ASSERT_LE(soak.bat->runsCompleted, 20) << "seed " << seed;
+    std::vector<unsigned> seeds{1, 4099, 271828};
+    if (given != nullptr) seeds = {static_cast<unsigned>(std::atoi(given))};
+    for (const unsigned seed : seeds) {
+        std::mt19937 random(seed);
+        for (const Sides sides : {Sides::kComputers, Sides::kPersonBats, Sides::kPersonBowls}) {
+            Soak soak;
+            soak.Bind(sides);
+            int shots = 0;
+            for (int delivery = 0; delivery < kDeliveries; ++delivery) {
+                const int region = static_cast<int>(random() % 13);
+                ASSERT_TRUE(soak.Deliver(random, region))
+                    << "delivery " << delivery << " of pairing " << static_cast<int>(sides)
+                    << " never ended; seed " << seed;
+                if (soak.ball.msSinceHit > 0) ++shots;
+                ASSERT_LE(soak.bat->runsCompleted, 20) << "seed " << seed;
+            }
+            EXPECT_GT(shots, 0) << "the bat never met the ball in pairing " << static_cast<int>(sides)
+                                << "; seed " << seed;
         }
-        EXPECT_GT(shots, 0) << "the bat never met the ball in pairing " << static_cast<int>(sides)
-                            << "; seed " << seed;
     }
 }
 

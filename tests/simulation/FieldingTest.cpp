@@ -100,6 +100,22 @@ TEST_F(FieldRig, ArrowsMirrorTheFieldForALeftHanderButTheBallsPlacingDoesNot) {
     EXPECT_EQ(F(0)->translation.x, row[1] * 65536);
 }
 
+TEST_F(FieldRig, AFieldAPersonChoseSurvivesTheNextBallAndTheComputersDoesNot) {
+    struct Case {
+        bool userBowls;
+        bool passAndPlay;
+        int kept;
+    };
+    // The plain bowler's preset is 0; a person's choice of 5 stands.
+    for (const Case c : {Case{true, false, 5}, Case{false, true, 5}, Case{false, false, 0}}) {
+        match.userBowls = c.userBowls;
+        match.common->passAndPlay = c.passAndPlay ? 1 : 0;
+        fielding.presetIndex = 5;
+        fielding.ResetAllFieldingData();
+        EXPECT_EQ(fielding.presetIndex, c.kept) << c.userBowls << c.passAndPlay;
+    }
+}
+
 TEST_F(FieldRig, WhenFielderNineBowlsNobodyTakesTheBowlersSpot) {
     match.common->currentBowler = 9;
     fielding.presetIndex = 2;
