@@ -16,6 +16,8 @@
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/ModuleHandler.h"
+#include "game/shell/ModuleId.h"
+#include "game/shell/TeamId.h"
 #include "tests/support/ContentFolder.h"
 #include "tests/support/Rig.h"
 
@@ -31,6 +33,8 @@ protected:
     static constexpr int kSeed = 11;
     /// Frames that take the game past its title screens to the menus.
     static constexpr int kTitleFrames = 150;
+    /// Menu frames before the match is asked for; the toss's draw from the clock depends on them.
+    static constexpr int kFramesBeforeTheToss = 8;
 
     void SetUp() override {
         ASSERT_FALSE(ContentFolder::FromEnvironment().empty()) << "ORV_CONTENT_DIR is not set";
@@ -48,6 +52,26 @@ protected:
             EXPECT_EQ(rig->uncleanCalls(), 0);
             rig->Free();
         }
+    }
+
+    /// Starts a five-over quick match of India against Australia for a player who has taken both
+    /// tutorials. The toss is drawn from the clock: after these frames the computer wins it and bowls
+    /// first. Call it through ASSERT_NO_FATAL_FAILURE.
+    void StartQuickMatch() {
+        ICommonModuleDataBase& data = Data();
+        data.quickMatch = 1;
+        data.isLimitedOversMatch = 1;
+        data.limitedOvers = 1;
+        data.overs = 5;
+        data.userTeam = kTeamIndia;
+        data.battingTeam = kTeamIndia;
+        data.bowlingTeam = kTeamAustralia;
+        rig->Frame(kFramesBeforeTheToss);
+        Current().ChangeModuleReq(kModuleMatch, 0);
+        rig->Frame(2);
+        ASSERT_EQ(Current().GetSelfID(), kModuleMatch);
+        Match().battingTutorialPending = 0;
+        Match().bowlingTutorialPending = 0;
     }
 
     [[nodiscard]] Game& TheGame() const {

@@ -85,23 +85,7 @@ protected:
 };
 
 TEST_F(MatchFlowScreens, AQuickMatchGoesFromTheTossToPlayAndScoresItsFirstBall) {
-    ICommonModuleDataBase& data = Data();
-    data.quickMatch = 1;
-    data.isLimitedOversMatch = 1;
-    data.limitedOvers = 1;
-    data.overs = 5;
-    data.userTeam = kTeamIndia;
-    data.battingTeam = kTeamIndia;
-    data.bowlingTeam = kTeamAustralia;
-    // The toss is drawn from the clock: after these frames the computer wins it and bowls first.
-    rig->Frame(8);
-    Current().ChangeModuleReq(kModuleMatch, 0);
-    rig->Frame(2);
-    ASSERT_EQ(Current().GetSelfID(), kModuleMatch);
-
-    // A player who has taken both tutorials.
-    Match().battingTutorialPending = 0;
-    Match().bowlingTutorialPending = 0;
+    ASSERT_NO_FATAL_FAILURE(StartQuickMatch());
 
     RunUntil([&] { return Match().currentState == STATE_TOSS && Match().tossDecided != 0; }, 3000);
     ASSERT_EQ(Match().toss.cpuWonToss, 1);
@@ -137,20 +121,7 @@ TEST_F(MatchFlowScreens, AQuickMatchGoesFromTheTossToPlayAndScoresItsFirstBall) 
 }
 
 TEST_F(MatchFlowScreens, AQuickMatchChangesInningsThroughTheWalkOutAndTheSummaryAndTheChaseWalksOut) {
-    ICommonModuleDataBase& data = Data();
-    data.quickMatch = 1;
-    data.isLimitedOversMatch = 1;
-    data.limitedOvers = 1;
-    data.overs = 5;
-    data.userTeam = kTeamIndia;
-    data.battingTeam = kTeamIndia;
-    data.bowlingTeam = kTeamAustralia;
-    rig->Frame(8);
-    Current().ChangeModuleReq(kModuleMatch, 0);
-    rig->Frame(2);
-    ASSERT_EQ(Current().GetSelfID(), kModuleMatch);
-    Match().battingTutorialPending = 0;
-    Match().bowlingTutorialPending = 0;
+    ASSERT_NO_FATAL_FAILURE(StartQuickMatch());
     RunUntil([&] { return Match().currentState == STATE_ENTRY_SCENE; }, 6000);
     ASSERT_EQ(Match().currentState, STATE_ENTRY_SCENE) << "states: " << Seen();
     // The day's entry, then the openers' walk-in: the middle and the last frame of each.
@@ -205,7 +176,7 @@ TEST_F(MatchFlowScreens, AQuickMatchChangesInningsThroughTheWalkOutAndTheSummary
     EXPECT_LT(MostCommonColourShare(rig->Capture()), 0.8) << "a blank frame after the walk-out";
     EXPECT_GT(frames, 60) << "the walk-out plays its path";
     // The sides have changed over, and the new batting side wears its kit.
-    EXPECT_EQ(data.battingTeam, kTeamAustralia);
+    EXPECT_EQ(Data().battingTeam, kTeamAustralia);
     EXPECT_EQ(Match().userSideBowling, 1);
     rig->Frame(30);
     ASSERT_TRUE(rig->Screenshot(ShotPath("innings_summary.png")));
@@ -330,20 +301,7 @@ protected:
 // Every scene that shows Skip ends on it, well before its clip or camera path would end it, and goes
 // on to the state that follows it; played on the generated content from a match in play.
 TEST_F(SkippedScenes, EverySceneThatShowsSkipEndsOnItAndMovesOn) {
-    ICommonModuleDataBase& data = Data();
-    data.quickMatch = 1;
-    data.isLimitedOversMatch = 1;
-    data.limitedOvers = 1;
-    data.overs = 5;
-    data.userTeam = kTeamIndia;
-    data.battingTeam = kTeamIndia;
-    data.bowlingTeam = kTeamAustralia;
-    rig->Frame(8);
-    Current().ChangeModuleReq(kModuleMatch, 0);
-    rig->Frame(2);
-    ASSERT_EQ(Current().GetSelfID(), kModuleMatch);
-    Match().battingTutorialPending = 0;
-    Match().bowlingTutorialPending = 0;
+    ASSERT_NO_FATAL_FAILURE(StartQuickMatch());
     RunUntil([&] { return Match().currentState == STATE_NEXT_BALL; }, 6000);
     ASSERT_EQ(Match().currentState, STATE_NEXT_BALL) << "states: " << Seen();
     struct Case {

@@ -36,20 +36,7 @@ std::string ValueOf(const std::string& text, const std::string& keyword) {
 class OverSaveScreens : public DrawnMatchTest {};
 
 TEST_F(OverSaveScreens, TheEndOfAnOverSavesTheMatchWhilePlayGoesOn) {
-    ICommonModuleDataBase& data = Data();
-    data.quickMatch = 1;
-    data.isLimitedOversMatch = 1;
-    data.limitedOvers = 1;
-    data.overs = 5;
-    data.userTeam = kTeamIndia;
-    data.battingTeam = kTeamIndia;
-    data.bowlingTeam = kTeamAustralia;
-    rig->Frame(8);
-    Current().ChangeModuleReq(kModuleMatch, 0);
-    rig->Frame(2);
-    ASSERT_EQ(Current().GetSelfID(), kModuleMatch);
-    Match().battingTutorialPending = 0;
-    Match().bowlingTutorialPending = 0;
+    ASSERT_NO_FATAL_FAILURE(StartQuickMatch());
 
     // Up to the first ball, then each ball batted by a tap until the over's view begins.
     const auto atBall = [&] { return Match().currentState == STATE_NEXT_BALL && Match().statePending == 0; };

@@ -43,21 +43,7 @@ protected:
 };
 
 TEST_F(PlayScreens, ABattedDeliveryFromTheRunUpToTheField) {
-    ICommonModuleDataBase& data = Data();
-    data.quickMatch = 1;
-    data.isLimitedOversMatch = 1;
-    data.limitedOvers = 1;
-    data.overs = 5;
-    data.userTeam = kTeamIndia;
-    data.battingTeam = kTeamIndia;
-    data.bowlingTeam = kTeamAustralia;
-    // The toss is drawn from the clock: after these frames the computer wins it and bowls first.
-    rig->Frame(8);
-    Current().ChangeModuleReq(kModuleMatch, 0);
-    rig->Frame(2);
-    ASSERT_EQ(Current().GetSelfID(), kModuleMatch);
-    Match().battingTutorialPending = 0;
-    Match().bowlingTutorialPending = 0;
+    ASSERT_NO_FATAL_FAILURE(StartQuickMatch());
     ASSERT_TRUE(RunUntil([&] { return Match().currentState == STATE_NEXT_BALL; }, 3000))
         << "state " << Match().currentState;
     ASSERT_EQ(Match().userSideBowling, 0);
