@@ -126,6 +126,10 @@ bool IsOptional(const std::string& name) {
 
 /// The game clock is at least 31 ms a frame, so this many frames are at least a minute of it.
 constexpr int kStuckFrames = 60'000 / 31;
+/// With rough frames, one frame in this many is stalled and one is slow.
+constexpr std::uint64_t kRoughFrameOdds = 20;
+constexpr std::int32_t kStalledFrameMs = 0;
+constexpr std::int32_t kSlowFrameMs = 200;
 /// A match that runs this long has not been finished by the player.
 constexpr int kMatchFrameLimit = 2'000'000;
 
@@ -189,7 +193,8 @@ bool IsPlayState(std::int32_t state) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(AutoplayOptions options) : options_(std::move(options)), random_(options_.seed) {}
+AutoPlayer::AutoPlayer(AutoplayOptions options)
+    : options_(std::move(options)), random_(options_.seed), frameRandom_(~options_.seed) {}
 
 AutoPlayer::~AutoPlayer() {
     if (rig_ != nullptr) rig_->Free();
@@ -711,7 +716,13 @@ void AutoPlayer::PrintMatch(CGamePlayModule& match) const {
 
 bool AutoPlayer::Step(int count) {
     for (int i = 0; i < count; ++i) {
+        if (options_.roughFrames) {
+            const std::uint64_t roll = frameRandom_() % kRoughFrameOdds;
+            if (roll == 0) rig_->clock().SetFixedStep(kStalledFrameMs);
+            if (roll == 1) rig_->clock().SetFixedStep(kSlowFrameMs);
+        }
         rig_->Frame(1);
+        if (options_.roughFrames) rig_->clock().SetJitter();
         if (!CheckResources()) return false;
         if (options_.shots.empty() || !options_.draw) continue;
         std::string name;

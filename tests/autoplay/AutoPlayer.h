@@ -82,6 +82,8 @@ private:
     AutoplayOptions options_;
     std::unique_ptr<Rig> rig_;
     std::mt19937_64 random_;
+    /// Chooses the rough frames apart from the touches, so that the touches' choices stay the seed's.
+    std::mt19937_64 frameRandom_;
     std::string failure_;
     std::int32_t lastState_ = -1;
     std::int32_t framesInState_ = 0;

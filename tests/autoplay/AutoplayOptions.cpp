@@ -49,7 +49,7 @@ std::string_view ModeName(PlayMode mode) {
 std::string Usage() {
     return "usage: autoplay --mode quick|test|power-play|pass-and-play|cup|series|twenty20 --seed N\n"
            "                [--matches N] [--overs N] [--difficulty 0|1|2] [--skill good|poor|monkey]\n"
-           "                [--no-cut-scenes] [--no-draw] [--shots DIR] [--saves DIR]\n";
+           "                [--no-cut-scenes] [--no-draw] [--rough-frames] [--shots DIR] [--saves DIR]\n";
 }
 
 std::optional<AutoplayOptions> ParseOptions(const std::vector<std::string_view>& arguments,
@@ -65,6 +65,10 @@ std::optional<AutoplayOptions> ParseOptions(const std::vector<std::string_view>&
         }
         if (name == "--no-draw") {
             options.draw = false;
+            continue;
+        }
+        if (name == "--rough-frames") {
+            options.roughFrames = true;
             continue;
         }
         const bool takesValue = name == "--mode" || name == "--seed" || name == "--matches" ||

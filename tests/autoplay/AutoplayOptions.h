@@ -23,6 +23,8 @@ struct AutoplayOptions {
     Skill skill = Skill::kGood;
     bool cutScenes = true;
     bool draw = true;
+    /// One frame in 20 takes 0 ms and one in 20 takes 200 ms, as a stalled or a slow device gives them.
+    bool roughFrames = false;
     /// Folder for a screenshot of each state visited; empty for none.
     std::string shots;
     /// Folder the game's saves live in; empty for a temporary one.

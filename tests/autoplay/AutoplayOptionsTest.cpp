@@ -20,7 +20,7 @@ std::optional<AutoplayOptions> Parse(std::vector<std::string_view> arguments, st
 TEST(AutoplayOptions, EveryOptionIsRead) {
     const auto options = Parse({"--mode", "pass-and-play", "--seed", "18446744073709551615", "--matches", "3",
                                 "--overs", "2", "--difficulty", "2", "--skill", "monkey", "--no-cut-scenes",
-                                "--no-draw", "--shots", "out", "--saves", "saved"});
+                                "--no-draw", "--rough-frames", "--shots", "out", "--saves", "saved"});
     ASSERT_TRUE(options.has_value());
     EXPECT_EQ(options->mode, PlayMode::kPassAndPlay);
     EXPECT_EQ(options->seed, 18446744073709551615ULL);
@@ -30,6 +30,7 @@ TEST(AutoplayOptions, EveryOptionIsRead) {
     EXPECT_EQ(options->skill, Skill::kMonkey);
     EXPECT_FALSE(options->cutScenes);
     EXPECT_FALSE(options->draw);
+    EXPECT_TRUE(options->roughFrames);
     EXPECT_EQ(options->shots, "out");
     EXPECT_EQ(options->saves, "saved");
 }
@@ -43,6 +44,7 @@ TEST(AutoplayOptions, DefaultsLeaveTheGameAlone) {
     EXPECT_EQ(options->skill, Skill::kGood);
     EXPECT_TRUE(options->cutScenes);
     EXPECT_TRUE(options->draw);
+    EXPECT_FALSE(options->roughFrames);
 }
 
 TEST(AutoplayOptions, EveryModeNameRoundTrips) {
