@@ -607,6 +607,12 @@ void AutoPlayer::TouchBatting(CGamePlayModule& match) {
 }
 
 void AutoPlayer::TouchBowling(CGamePlayModule& match) {
+    // The first no-ball of a match holds the run-up on its explanation until its Continue.
+    if (match.currentState == STATE_RUN_UP && match.commonData != nullptr &&
+        match.commonData->noBallTipShowing != 0) {
+        if (framesInState_ > 0 && framesInState_ % kNextBallTapFrames == 0) rig_->Tap(kHintContinue);
+        return;
+    }
     if (match.currentState != STATE_NEXT_BALL) return;
     if (framesInState_ > 0 && framesInState_ % kBowlingTapFrames == 0) rig_->Tap(kSpeedButton);
 }
