@@ -565,6 +565,11 @@ void AutoPlayer::TouchInMatch(CGamePlayModule& match) {
         return;
     }
     framesPopUpShown_ = 0;
+    // A person's first no-ball of a match holds the run-up on its explanation until its Continue.
+    if (state == STATE_RUN_UP && match.commonData != nullptr && match.commonData->noBallTipShowing != 0) {
+        if (framesInState_ > 0 && framesInState_ % kNextBallTapFrames == 0) rig_->Tap(kHintContinue);
+        return;
+    }
     if (passAndPlay ? state == STATE_NEXT_BALL : match.userSideBowling != 0) {
         TouchBowling(match);
     } else {
@@ -607,12 +612,6 @@ void AutoPlayer::TouchBatting(CGamePlayModule& match) {
 }
 
 void AutoPlayer::TouchBowling(CGamePlayModule& match) {
-    // The first no-ball of a match holds the run-up on its explanation until its Continue.
-    if (match.currentState == STATE_RUN_UP && match.commonData != nullptr &&
-        match.commonData->noBallTipShowing != 0) {
-        if (framesInState_ > 0 && framesInState_ % kNextBallTapFrames == 0) rig_->Tap(kHintContinue);
-        return;
-    }
     if (match.currentState != STATE_NEXT_BALL) return;
     if (framesInState_ > 0 && framesInState_ % kBowlingTapFrames == 0) rig_->Tap(kSpeedButton);
 }
