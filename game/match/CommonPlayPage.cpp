@@ -90,10 +90,12 @@ void CGamePlayModule::CheckWide() {
     }
     if (IsWide(ball.x, batting->puppet->translation.x, batting->leftHanded)) {
         delivery.wideCalled = 1;
+        batting->shotPlayed = false;
     }
     if (ballPhysics->bodyHit) {
         delivery.wideCalled = 0;
     }
+    batting->wide = delivery.wideCalled != 0;
 }
 
 Puppet* CGamePlayModule::Striker() const {
@@ -425,6 +427,9 @@ void CGamePlayModule::CommonPlayPageUpdate() {
         }
         return;
     }
+    // A ball that came off the bat was within the striker's reach, whatever the wide test judged
+    // as it passed him.
+    delivery.wideCalled = 0;
     if (commonData->soundOn != 0 && commonData->gameSound != nullptr) {
         commonData->gameSound->PlaySoundBatsmanHit();
     }

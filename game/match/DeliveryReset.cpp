@@ -53,7 +53,9 @@ void CGamePlayModule::UpdateRun() {
     facts.four = ballPhysics != nullptr && ballPhysics->four;
     facts.six = ballPhysics != nullptr && ballPhysics->six;
     facts.noBall = noBall;
-    facts.wide = delivery.wideCalled != 0;
+    // A shot played at the ball cancels the wide; the wide test clears that flag whenever it judges
+    // the ball wide.
+    facts.wide = delivery.wideCalled != 0 && !(batting != nullptr && batting->shotPlayed);
     facts.freeHit = freeHit;
     facts.replay = replayActive != 0;
     facts.runsCompleted = batting != nullptr ? batting->runsCompleted : 0;

@@ -53,6 +53,12 @@ public:
     bool replaying = false;
     std::string replayShotName;
     bool leftHanded = false;
+    /// The striker timed a shot at a ball not yet judged wide; the wide test clears it when it
+    /// judges the ball wide after all. A wide with this flag set is scored as a legal ball.
+    bool shotPlayed = false;
+    /// The wide test's judgement, copied while the ball is in the test's window; the human batsman
+    /// clears it in the run-up and plays no shot at a ball judged wide.
+    bool wide = false;
     std::int32_t timeSinceRelease = 0;
     bool reachedLine = false;
     std::int32_t timingClass = -1;  ///< -1 none, else 1..5 (computer: 1 or 3).

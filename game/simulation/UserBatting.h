@@ -52,11 +52,9 @@ public:
     std::uint8_t needleStopped = 0;
     std::int32_t holdTime = 0;
 
-    bool shotPlayed = false;
     bool swipeAllowed = true;
     std::int32_t deliveryClock = 0;
     bool clockRunning = true;
-    bool wide = false;
     Fixed shotPower = 0;
     Fixed shotLift = 0;
     bool animationStarted = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/render/Renderer.h"
 #include "commonSrc/render/Texture.h"
@@ -151,6 +153,82 @@ TEST_F(DeliveryFlow, AWideIsKeptUntilTheDeliveryIsScored) {
     EXPECT_TRUE(Match().lastDelivery.wide);
     EXPECT_EQ(Match().delivery.wideCalled, 0) << "cleared once the delivery is scored";
     EXPECT_EQ(Match().delivery.ballToScore, 0);
+}
+
+TEST_F(DeliveryFlow, TheWideTestJudgesInItsWindowAndABodyHitWithdrawsIt) {
+    struct Case {
+        const char* name;
+        Fixed ballZ;
+        Fixed ballX;
+        bool bodyHit;
+        std::uint8_t wideCalled;
+        bool shotPlayed;
+        bool wideByte;
+    };
+    // A right-hander at his guard, x -21384: wide beyond x 80000 or leg side of x -26384.
+    const std::vector<Case> cases{
+        {"wide at the window's near end", 600000, 90000, false, 1, false, true},
+        {"wide down the leg side", 799999, -30000, false, 1, false, true},
+        {"wide but off the body", 700000, 90000, true, 0, false, false},
+        {"within reach", 700000, 0, false, 0, true, false},
+        {"past the window nothing is written", 800000, 90000, false, 0, true, true},
+    };
+    CGamePlayModule& match = Match();
+    ASSERT_NE(match.batting, nullptr);
+    ASSERT_NE(match.batting->puppet, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        match.delivery.wideCalled = 0;
+        match.batting->shotPlayed = true;
+        match.batting->wide = true;
+        match.batting->leftHanded = false;
+        match.batting->puppet->translation.x = -21384;
+        match.ballPhysics->ballModel->translation = Vector3{c.ballX, 0, c.ballZ};
+        match.ballPhysics->bodyHit = c.bodyHit;
+        match.CheckWide();
+        EXPECT_EQ(match.delivery.wideCalled, c.wideCalled);
+        EXPECT_EQ(match.batting->shotPlayed, c.shotPlayed);
+        EXPECT_EQ(match.batting->wide, c.wideByte);
+    }
+}
+
+TEST_F(DeliveryFlow, AWideIsScoredOnlyWhenTheBatsmanDidNotPlayTheBall) {
+    struct Case {
+        const char* name;
+        bool shotPlayed;
+        bool offTheBat;
+        bool wide;
+        std::int32_t runs;
+    };
+    const std::vector<Case> cases{
+        {"left alone", false, false, true, 0},
+        {"a shot timed before the judgement", true, false, false, 0},
+        // The wide test judged the ball as it passed the striker; the bat met it all the same.
+        {"hit for two", false, true, false, 2},
+    };
+    CGamePlayModule& match = Match();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        match.currentState = STATE_BALL_DELIVERED;
+        match.requestedState = STATE_BALL_DELIVERED;
+        match.statePending = 0;
+        match.stateFirstEntry.fill(0);
+        match.outType = kNotOut;
+        match.delivery.wideCalled = 1;
+        match.delivery.ballToScore = 1;
+        match.batting->shotPlayed = c.shotPlayed;
+        match.batting->runsCompleted = static_cast<std::uint8_t>(c.runs);
+        // Past the striker and wide of the stumps.
+        match.ballPhysics->ballModel->translation = Vector3{90000, 0, 820000};
+        match.ballPhysics->groundShot = c.offTheBat;
+        match.CommonPlayPageUpdate();
+        EXPECT_EQ(match.requestedState, c.offTheBat ? STATE_BALL_IN_PLAY : STATE_BALL_DELIVERED);
+        match.batting->runsCompleted = static_cast<std::uint8_t>(c.runs);
+        RequestInFrame(STATE_NEXT_BALL);
+        EXPECT_EQ(match.lastDelivery.wide, c.wide);
+        EXPECT_EQ(match.lastDelivery.runs, c.runs);
+        EXPECT_EQ(match.lastDelivery.outType, kNotOut);
+    }
 }
 
 TEST_F(DeliveryFlow, TheFreeHitMovesOnOnlyWithAScoredDelivery) {
