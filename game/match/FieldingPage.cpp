@@ -111,7 +111,6 @@ bool CGamePlayModule::TakeRunTipShowing() {
 }
 
 void CGamePlayModule::EndDeadBall() {
-    // A no-ball keeps its signal, and with it the free hit, however the ball dies.
     const bool noBall = bowling != nullptr && bowling->noBall;
     if (replayActive != 0) {
         EndReplay(STATE_NEXT_BALL);
@@ -369,16 +368,18 @@ void CGamePlayModule::SkipBoundaryScene() {
         SetNewState(STATE_NEXT_BALL, 0);
         return;
     }
-    if (scored.has_value() && scored->ballOfOver == kLastBallOfOver) {
-        SetNewState(STATE_NEXT_BALL, 0);
-        return;
-    }
+    // A no-ball is never the last ball of an over: its signal, and with it the free hit, follows
+    // unless the extra run completes the chase.
     if (noBall) {
         if (runs + boundary + 1 >= target) {
             SetNewState(STATE_NEXT_BALL, 0);
         } else {
             SetNewState(STATE_UMPIRE_SIGNAL, ExtraSignal());
         }
+        return;
+    }
+    if (scored.has_value() && scored->ballOfOver == kLastBallOfOver) {
+        SetNewState(STATE_NEXT_BALL, 0);
         return;
     }
     if (commonData->cameraManager != nullptr) {

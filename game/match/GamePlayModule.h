@@ -337,6 +337,10 @@ public:
     /// Judges a throw that reaches the stumps, once a delivery: out between the creases, the third
     /// umpire close to the line, else nothing.
     void CheckRunOut();
+    /// Ends a delivery whose ball is dead with no decision left to signal: a replay stops, a
+    /// no-ball gets its signal (and so, outside the one-day format, its free hit), anything else
+    /// leads to the next ball.
+    void EndDeadBall();
 
     // The replay (ReplayPage.cpp).
     void ReplayPageUpdate();
@@ -736,7 +740,6 @@ private:
     void StartBallInPlay();
     /// Whether the take-run tip holds the page.
     bool TakeRunTipShowing();
-    void EndDeadBall();
     void CelebrateCatch();
     void CelebrateBoundary();
     bool EndWithBoundary();

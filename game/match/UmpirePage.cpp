@@ -170,13 +170,16 @@ void CGamePlayModule::EndUmpireSignal() {
                 break;
             }
             const std::int32_t boundary = umpireSignal == kSignalSix ? 6 : 4;
-            const bool endsPlay = innings.runs + boundary >= innings.target ||
-                                  innings.ballOfOver == kLastBallOfOver ||
-                                  (noBall && innings.runs + boundary + 1 >= innings.target);
-            if (endsPlay) {
+            const bool chaseDone = innings.runs + boundary >= innings.target ||
+                                   (noBall && innings.runs + boundary + 1 >= innings.target);
+            // A no-ball is never the last ball of an over: its signal, and with it the free hit,
+            // follows unless the chase is over.
+            if (chaseDone) {
                 SetNewState(STATE_NEXT_BALL, 0);
             } else if (noBall) {
                 SetNewState(STATE_UMPIRE_SIGNAL, extraSignal);
+            } else if (innings.ballOfOver == kLastBallOfOver) {
+                SetNewState(STATE_NEXT_BALL, 0);
             } else {
                 StartReplay(commonData->passAndPlay == 0);
             }

@@ -176,7 +176,7 @@ void CutScenePage::StumpsBrokenStep() {
     }
     // A signal the run-out check asked for in this frame (the third umpire) goes before the time-out.
     if (match_.sceneTime > kStumpsBrokenMs && match_.statePending == 0) {
-        match_.SetNewState(STATE_NEXT_BALL, 0);
+        match_.EndDeadBall();
     }
     UpdateCameras();
 }

@@ -212,7 +212,7 @@ void CutScenePage::DecideReview(std::int32_t z) {
     if (!innings.has_value() || runs + innings->runs < innings->target) {
         match_.thirdUmpireEffect = 1;
     }
-    match_.SetNewState(STATE_NEXT_BALL, 0);
+    match_.EndDeadBall();
 }
 
 void CutScenePage::DrawReviewScene() {

@@ -163,6 +163,11 @@ TEST_F(BallInPlay, SkippedBoundaryScenesLeadOn) {
         {"no-ball six wins", true, true, false, false, 193, 2, STATE_NEXT_BALL, 0, false},
         {"no-ball six one short", true, true, false, false, 192, 2, STATE_UMPIRE_SIGNAL, kSignalFreeHit,
          false},
+        // A no-ball is never the over's last ball: five legal balls bowled still leave its signal.
+        {"no-ball four after five balls, Test", false, true, false, false, 30, 5, STATE_UMPIRE_SIGNAL,
+         kSignalFreeHit, false},
+        {"no-ball six after five balls, one day", true, true, true, false, 30, 5, STATE_UMPIRE_SIGNAL,
+         kSignalNoBall, false},
     };
     Data().cutScenesSkipped = 1;
     for (const Case& c : cases) {

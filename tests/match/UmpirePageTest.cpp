@@ -132,6 +132,40 @@ TEST_F(UmpirePage, ABoundaryIsReplayedUnlessItEndsPlay) {
     EXPECT_EQ(Match().umpireSignal, kSignalNoBall);
 }
 
+TEST_F(UmpirePage, ANoBallBoundaryIsFollowedByItsSignalUnlessItCompletesTheChase) {
+    struct Case {
+        const char* name;
+        UmpireSignal boundary;
+        bool oneDay;
+        std::int32_t ballOfOver;
+        std::int32_t runs;
+        MatchState next;
+        std::uint8_t nextSignal;
+    };
+    // Five legal balls bowled leave the no-ball as the over's sixth delivery, not its last ball.
+    const std::vector<Case> cases{
+        {"four after five balls, Twenty20", kSignalFour, false, 5, 30, STATE_UMPIRE_SIGNAL, kSignalFreeHit},
+        {"six after five balls, one day", kSignalSix, true, 5, 30, STATE_UMPIRE_SIGNAL, kSignalNoBall},
+        {"four early in the over", kSignalFour, false, 2, 30, STATE_UMPIRE_SIGNAL, kSignalFreeHit},
+        {"four and the extra reach the target", kSignalFour, false, 5, 195, STATE_NEXT_BALL, kSignalFour},
+        {"six one short", kSignalSix, false, 5, 192, STATE_UMPIRE_SIGNAL, kSignalFreeHit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Match().replayActive = 0;
+        Match().bowling->noBall = true;
+        Data().oneDayMode = c.oneDay ? 1 : 0;
+        Scored().innings.ballOfOver = c.ballOfOver;
+        Scored().innings.runs = c.runs;
+        Match().ballPhysics->four = c.boundary == kSignalFour;
+        Match().ballPhysics->six = c.boundary == kSignalSix;
+        Signal(c.boundary);
+        EXPECT_EQ(Match().requestedState, c.next);
+        EXPECT_EQ(Match().umpireSignal, c.nextSignal);
+        EXPECT_EQ(Match().replayActive, 0);
+    }
+}
+
 TEST_F(UmpirePage, PassAndPlayNeverReplays) {
     Data().passAndPlay = 1;
     Match().bowling->noBall = false;

@@ -247,6 +247,44 @@ TEST_F(AppealScene, BrokenStumpsLetPlayGoOnForThreeSecondsThenSetUpTheNextBall) 
     EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
 }
 
+TEST_F(AppealScene, ANoBallRunToTheStumpsEndsWithItsSignal) {
+    struct Case {
+        const char* name;
+        MatchState scene;
+        bool noBall;
+        bool oneDay;
+        MatchState next;
+        std::uint8_t signal;
+    };
+    const Case cases[] = {
+        {"broken stumps, legal ball", STATE_STUMPS_BROKEN, false, false, STATE_NEXT_BALL, 0},
+        {"broken stumps, no-ball, one day", STATE_STUMPS_BROKEN, true, true, STATE_UMPIRE_SIGNAL,
+         kSignalNoBall},
+        {"broken stumps, no-ball, Twenty20", STATE_STUMPS_BROKEN, true, false, STATE_UMPIRE_SIGNAL,
+         kSignalFreeHit},
+        {"not out on review, no-ball", STATE_THIRD_UMPIRE, true, false, STATE_UMPIRE_SIGNAL, kSignalFreeHit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        CutScenePage page(Match());
+        Data().oneDayMode = c.oneDay ? 1 : 0;
+        Match().bowling->noBall = c.noBall;
+        Match().umpireSignal = 0;
+        Match().outType = -1;
+        Match().fielding.runOutBatsmanZ = 690001;
+        Match().currentState = c.scene;
+        Match().stateFirstEntry[static_cast<std::size_t>(c.scene)] = 1;
+        Match().statePending = 0;
+        engine.frameDeltaMs = 100;
+        for (int frame = 0; frame <= 30 && Match().statePending == 0; ++frame) {
+            page.Update();
+        }
+        EXPECT_EQ(Match().requestedState, c.next);
+        EXPECT_EQ(Match().umpireSignal, c.signal);
+    }
+}
+
 TEST_F(AppealScene, TheThirdUmpireAskedForAsTheStumpsTimeRunsOutIsNotOverridden) {
     CutScenePage page(Match());
     Match().currentState = STATE_STUMPS_BROKEN;
