@@ -143,13 +143,7 @@ void CGamePlayModule::CollisionCheck() {
         delivery.lbwAppeal = 0;
         ball.bodyHit = false;
         ball.reactionTimer = 0;
-        // A no-ball keeps its signal, and with it the free hit, when it dies on the body.
-        const bool noBall = bowling != nullptr && bowling->noBall;
-        if (noBall) {
-            SetNewState(STATE_UMPIRE_SIGNAL, ExtraSignal());
-        } else {
-            SetNewState(STATE_NEXT_BALL, 0);
-        }
+        EndDeadBall();
     }
     ball.stumpPoints = {{{6000, 0, 811968}, {6000, 20000, 811968}, {6000, 40000, 811968}}};
 }

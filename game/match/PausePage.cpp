@@ -181,8 +181,7 @@ void CGamePlayModule::ActOnPauseOption() {
         case kResume:
             commonData->pauseTapFlag = 1;
             if (replayActive != 0) {
-                replayActive = 0;
-                SetNewState(STATE_NEXT_BALL, 0);
+                EndReplay(STATE_NEXT_BALL);
             } else {
                 SetNewState(pause.returnState, 0);
             }

@@ -222,6 +222,18 @@ TEST_F(BallInPlay, EveryEndOfAReplayClearsItsFlags) {
     ExpectReplayFlagsClear();
     EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
 
+    // The replayed ball dies on the batsman's body.
+    Match().SetNewState(STATE_BALL_DELIVERED, 0);
+    Frames(1);
+    startReplay();
+    Match().bowling->noBall = true;
+    Match().ballPhysics->bodyHit = true;
+    Match().ballPhysics->bodyReaction = false;
+    Match().CollisionCheck();
+    ExpectReplayFlagsClear();
+    EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL) << "a replay signals nothing";
+    Match().bowling->noBall = false;
+
     // A tap anywhere.
     EnterBallInPlay();
     startReplay();

@@ -10,6 +10,9 @@
 #include "game/scoring/MatchStatistics.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
+#include "game/simulation/AIFielding.h"
+#include "game/simulation/Batting.h"
+#include "game/simulation/Bowling.h"
 #include "tests/match/MatchFixture.h"
 
 namespace {
@@ -181,10 +184,19 @@ TEST_F(PausePage, DeclaringASidesLastInningsDecidesTheTestWhenItCan) {
 }
 
 TEST_F(PausePage, ResumingDuringAReplayGoesToTheNextBall) {
+    ASSERT_EQ(Match().LoadCharacters(), 1);
+    ASSERT_NE(Match().bowling, nullptr);
+    ASSERT_NE(Match().batting, nullptr);
     Match().pause.returnState = STATE_BALL_IN_PLAY;
     Match().replayActive = 1;
+    Match().bowling->replaying = true;
+    Match().batting->replaying = true;
+    Match().aiFielding->replaying = true;
     Tap(200, 100);
     EXPECT_EQ(Match().replayActive, 0);
+    EXPECT_FALSE(Match().bowling->replaying);
+    EXPECT_FALSE(Match().batting->replaying);
+    EXPECT_FALSE(Match().aiFielding->replaying);
     EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
 }
 
