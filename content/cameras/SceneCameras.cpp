@@ -88,11 +88,13 @@ void Scenes(std::vector<CameraPathBuilder>& out) {
         .Shot(0, gate + glm::dvec3(-11.0, 0.6, -8.0), gate + glm::dvec3(5.0, 0.2, 2.5), 36.0)
         .Shot(5000, gate + glm::dvec3(-16.0, 1.0, -11.0), gate + glm::dvec3(-1.5, 0.1, -0.5), 38.0)
         .Shot(10000, gate + glm::dvec3(-19.5, 1.6, -3.5), gate + glm::dvec3(-8.4, 0.3, -3.1), 40.0);
-    // The batsmen walk in from the gate to the pitch, and the winners of a Test walk about.
+    // The walk-ins are filmed by the tracking views; this path is seen at the end of a Test, where
+    // the two batsmen celebrate at the middle of the pitch: round them from the bowler's end to the
+    // off side. The walk-out after tea ends with it, so it outlasts the walk to the crease.
     add(cp::kBatsmanWalkIn)
-        .Shot(0, gate + glm::dvec3(-14.0, 1.0, -6.0), gate, 36.0)
-        .Shot(6000, {22.0, 2.4, 4.0}, {34.0, 1.0, 12.0}, 40.0)
-        .Shot(12000, {8.0, 2.6, -2.0}, striker, 42.0);
+        .Shot(0, middle + glm::dvec3(-2.0, 0.2, -7.5), middle + glm::dvec3(0.0, -0.1, 0.5), 38.0)
+        .Shot(6000, middle + glm::dvec3(4.5, 0.4, -6.0), middle + glm::dvec3(0.0, -0.1, 0.5), 38.0)
+        .Shot(12000, middle + glm::dvec3(7.0, 0.7, 2.0), middle + glm::dvec3(0.0, 0.0, 0.5), 40.0);
     WalkOff(add(cp::kBatsmanWalkOff));
     // The bowler walks back to his mark, filmed from beside the pitch.
     add(cp::kBowlerReturn)
@@ -114,19 +116,25 @@ void Scenes(std::vector<CameraPathBuilder>& out) {
         .Shot(0, bowler + glm::dvec3(-2.8, 0.2, 5.5), bowler, 34.0)
         .Shot(3500, bowler + glm::dvec3(-1.8, 0.3, 4.0), bowler + glm::dvec3(0.0, 0.2, 0.0), 30.0)
         .Hold(6000);
+    // The milestone: round the striker with his bat raised, looking at his waist so that the whole
+    // of him stands above the milestone bar across the foot of the screen.
+    const glm::dvec3 waist = striker + glm::dvec3(0.0, -0.15, 0.0);
     add(cp::kMilestone)
-        .Shot(0, striker + glm::dvec3(4.0, 0.6, -6.0), striker + glm::dvec3(0.0, 0.4, 0.0), 36.0)
-        .Shot(3500, striker + glm::dvec3(-1.0, 0.5, -5.5), striker + glm::dvec3(0.0, 0.5, 0.0), 34.0)
-        .Shot(6500, striker + glm::dvec3(-4.5, 0.8, -4.0), striker + glm::dvec3(0.0, 0.5, 0.0), 36.0)
+        .Shot(0, striker + glm::dvec3(4.0, 0.4, -6.0), waist, 36.0)
+        .Shot(3500, striker + glm::dvec3(-1.0, 0.3, -5.5), waist + glm::dvec3(0.0, 0.1, 0.0), 36.0)
+        .Shot(6500, striker + glm::dvec3(-4.5, 0.5, -4.0), waist + glm::dvec3(0.0, 0.1, 0.0), 38.0)
         .Hold(8000);
     // The review: the camera holds on frame 2, square on to the striker's popping crease.
     const double crease = match_models::kStrikerStumps[2] - 1.5;
     add(cp::kRunOutReview).Shot(0, {14.0, 1.4, crease}, {0.0, 0.5, crease}, 30.0).Hold(4000);
-    // The end of the over: high behind the bowler's end, looking down the pitch at the balls' paths,
-    // slowly closer; it outlasts the paths' replay.
+    // The end of the over: behind the bowler's end looking down the pitch as the balls leave the
+    // hand, then down the pitch with them, so that by the time they pitch and pass the stumps the
+    // camera is close enough for each track to read as a line of its own; it holds there after the
+    // replay, showing the finished tracks.
     add(cp::kHawkEye)
-        .Shot(0, {0.0, 9.0, -30.0}, {0.0, 0.3, 6.0}, 30.0)
-        .Shot(9000, {1.5, 7.0, -26.0}, {0.0, 0.4, 7.0}, 28.0)
+        .Shot(0, {0.0, 5.0, -20.0}, {0.0, 0.6, 2.0}, 34.0)
+        .Shot(7500, {0.0, 2.8, -6.0}, {0.0, 0.5, 9.0}, 28.0)
+        .Shot(10500, {0.3, 1.9, 0.0}, {0.0, 0.5, 11.5}, 26.0)
         .Hold(16000);
     // The cheer dancers by the boundary, from the grass in front of them with the crowd behind,
     // closing in as they dance.
