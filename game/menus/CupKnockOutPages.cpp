@@ -106,9 +106,9 @@ constexpr std::array<PairPlace, 1> kFinalPair{{
     {37, 112, 402, 107, 223, 84, 133, 273, 116, 228, 148, 167, 307, 0, 201},
 }};
 
-// The large layout's pairs. The Part places the boxes, labels, flags' columns and names of the
-// quarter-finals; where it leaves a place open (a flag's row, "V/S" of the semi-finals, the final's
-// box) it is set as the small layout sets it against the box.
+// The large layout's pairs. The quarter-finals' boxes, labels, flags' columns and names have their own
+// places; where the large layout has none (a flag's row, "V/S" of the semi-finals, the final's box)
+// it is set as the small layout sets it against the box.
 constexpr std::array<PairPlace, 4> kLargeQuarterFinalPairs{{
     {87, 128, 850, 128, 125, 160, 443, 720, 138, 596, 160, 472, 749, 0, 206},
     {87, 267, 850, 128, 125, 296, 443, 720, 277, 596, 296, 472, 749, 0, 345},

@@ -65,10 +65,8 @@ void Read(FileManager& files, const SettingsForm& form, std::span<std::uint8_t* 
     if (handle == kNoFile) {
         return;
     }
-    // A setting whose keyword is not found keeps this.
-    for (std::uint8_t* setting : settings) {
-        *setting = kSettingDefault;
-    }
+    // A setting whose keyword is not in its place keeps the value it had; a file that did not read
+    // whole is then written again from the settings as they stand, so that no value read is lost.
     const std::vector<KeywordLine> lines = Lines(form, settings);
     KeywordReader reader(files, handle);
     const bool allInPlace = reader.Read(lines) == lines.size();

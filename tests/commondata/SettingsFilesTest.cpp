@@ -106,21 +106,25 @@ struct BrokenFile {
     int bowling;
 };
 
-TEST(SettingsFiles, ABrokenTutorialFileGivesDefaultsForWhatIsLostAndIsWrittenAgainWhole) {
+// Before the read the batting tutorial is offered and the bowling one is not: a setting whose keyword
+// is not in its place keeps that, and the file is written again from the settings as they then stand.
+TEST(SettingsFiles, ABrokenTutorialFileKeepsTheSettingsItLostAndIsWrittenAgainWhole) {
     const std::vector<BrokenFile> cases{
         {"no end marker", "battingtutorial 0\r\nbowlingtutorial 1\r\n", 0, 1},
-        {"empty", "", 1, 1},
-        {"nothing saved", "##\r\n", 1, 1},
-        {"truncated in a keyword", "battingtutorial 0\r\nbowl", 0, 1},
-        {"truncated after a keyword", "battingtutorial", 1, 1},
-        {"keywords swapped", "bowlingtutorial 0\r\nbattingtutorial 0\r\n@", 1, 1},
-        {"garbage", "\x01\xff\x00 zz\t\t\r\r\n\n 9 -"s, 1, 1},
-        {"one long token", std::string(600, 'b'), 1, 1},
+        {"only the end marker", "@", 1, 0},
+        {"empty", "", 1, 0},
+        {"nothing saved", "##\r\n", 1, 0},
+        {"truncated in a keyword", "battingtutorial 0\r\nbowl", 0, 0},
+        {"keywords swapped", "bowlingtutorial 1\r\nbattingtutorial 0\r\n@", 1, 0},
+        {"garbage", "\x01\xff\x00 zz\t\t\r\r\n\n 9 -"s, 1, 0},
+        {"one long token", std::string(600, 'b'), 1, 0},
     };
     for (const BrokenFile& broken : cases) {
         SCOPED_TRACE(broken.what);
         FileRig rig;
         rig.Put("tutorial.txt", broken.contents);
+        rig.data->battingTutorialPending = 1;
+        rig.data->bowlingTutorialPending = 0;
         rig.data->ReadTutorialFile();
         EXPECT_EQ(rig.data->battingTutorialPending, broken.batting);
         EXPECT_EQ(rig.data->bowlingTutorialPending, broken.bowling);
@@ -134,6 +138,9 @@ TEST(SettingsFiles, ABrokenTutorialFileGivesDefaultsForWhatIsLostAndIsWrittenAga
 TEST(SettingsFiles, HintsInAnotherOrderAreNotTakenForEachOther) {
     FileRig rig;
     rig.Put("tickselection.txt", "takerun 0\r\nnoball 0\r\nfacebook 0\r\n@");
+    rig.data->noBallHint = 1;
+    rig.data->takeRunHint = 1;
+    rig.data->facebookHint = 1;
     rig.data->ReadTickStartUpFile();
     EXPECT_EQ(rig.data->noBallHint, 1);
     EXPECT_EQ(rig.data->takeRunHint, 1);
@@ -141,13 +148,16 @@ TEST(SettingsFiles, HintsInAnotherOrderAreNotTakenForEachOther) {
     EXPECT_EQ(rig.Get("tickselection.txt"), "noball 1\r\ntakerun 1\r\nfacebook 1\r\n@");
 }
 
-TEST(SettingsFiles, AnUnreadableSoundFileGivesSoundOnAndIsLeftAlone) {
-    for (const std::string& contents : {""s, "##\r\n"s, "soundoff 0"s, "\x00\x00\x00"s}) {
-        FileRig rig;
-        rig.Put("sound.txt", contents);
-        rig.data->ReadSoundStatus();
-        EXPECT_EQ(rig.data->soundOn, 1);
-        EXPECT_EQ(rig.Get("sound.txt"), contents);
+TEST(SettingsFiles, AnUnreadableSoundFileLeavesTheSoundAsItWasAndTheFileAlone) {
+    for (const std::uint8_t held : {0, 1}) {
+        for (const std::string& contents : {""s, "##\r\n"s, "soundoff 0"s, "\x00\x00\x00"s}) {
+            FileRig rig;
+            rig.Put("sound.txt", contents);
+            rig.data->soundOn = held;
+            rig.data->ReadSoundStatus();
+            EXPECT_EQ(rig.data->soundOn, held);
+            EXPECT_EQ(rig.Get("sound.txt"), contents);
+        }
     }
 }
 

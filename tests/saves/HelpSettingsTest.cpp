@@ -50,11 +50,22 @@ TEST(MatchHelpSettings, ATutorialFileThatDidNotReadWholeIsWrittenAgainWhole) {
     std::uint8_t batting = 1;
     std::uint8_t bowling = 0;
     match_help::ReadTutorialFile(rig.files.get(), batting, bowling);
-    EXPECT_EQ(batting, 0) << "the value that was in place is kept";
-    EXPECT_EQ(bowling, 1) << "a missing setting is offered";
-    EXPECT_EQ(rig.Get("tutorial.txt"), "battingtutorial 0\r\nbowlingtutorial 1\r\n@");
+    EXPECT_EQ(batting, 0) << "the value that was in place is taken";
+    EXPECT_EQ(bowling, 0) << "a missing setting keeps the value it had";
+    EXPECT_EQ(rig.Get("tutorial.txt"), "battingtutorial 0\r\nbowlingtutorial 0\r\n@");
 
     match_help::SaveTutorialFile(rig.files.get(), 0, 0);
+    EXPECT_EQ(rig.Get("tutorial.txt"), "battingtutorial 0\r\nbowlingtutorial 0\r\n@");
+}
+
+TEST(MatchHelpSettings, AFileOfOnlyTheEndMarkerLeavesTheTutorialsUnoffered) {
+    FileRig rig;
+    rig.Put("tutorial.txt", "@");
+    std::uint8_t batting = 0;  // as the match's entry sets them before the read
+    std::uint8_t bowling = 0;
+    match_help::ReadTutorialFile(rig.files.get(), batting, bowling);
+    EXPECT_EQ(batting, 0);
+    EXPECT_EQ(bowling, 0);
     EXPECT_EQ(rig.Get("tutorial.txt"), "battingtutorial 0\r\nbowlingtutorial 0\r\n@");
 }
 

@@ -625,4 +625,26 @@ TEST_F(KnockOutTest, TheEndOfTheGroupStageTellsTheUserAndLeadsOnOrBack) {
     EXPECT_EQ(Data().groupMatchTeams, (std::array<std::uint8_t, 2>{kTeamAustralia, kTeamZimbabwe}));
 }
 
+TEST_F(KnockOutTest, ATapOnTheQualifiedScreenIsNoAnswerForTheMainMenu) {
+    Choose(kCup);
+    TapArrow(kSelectX);
+    ASSERT_EQ(Menu().pages.currentPage, kPageCupGroupStandings);
+    for (const auto& [team, points] : {std::pair{9, 10}, std::pair{8, 8}, std::pair{0, 6}}) {
+        Data().cupStandingsSorted[static_cast<std::size_t>(team)].points = points;
+    }
+    Data().cupMatchCount = 6;
+    Menu().cup.groupPageSetUpPending = 1;
+    Ticks(2);
+    TapArrow(kSelectX);
+    ASSERT_EQ(Menu().cupStandings.resultScreenShown, 1);
+    ASSERT_EQ(Menu().cupStandings.groupQualified, 1);
+    // Where QUIT and RETRY stand on the SORRY screen; the qualified screen has no such buttons.
+    for (const int x : {86, 391}) {
+        TapPrompt(x);
+        EXPECT_EQ(Menu().prompt.dialogLeftChosen, 0) << x;
+        EXPECT_EQ(Menu().prompt.dialogRightChosen, 0) << x;
+    }
+    EXPECT_EQ(Menu().pages.currentPage, kPageCupGroupStandings);
+}
+
 }  // namespace
