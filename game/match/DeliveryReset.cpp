@@ -189,6 +189,10 @@ void CGamePlayModule::ResetAllData() {
         stumps->SetAnimationMode(0);
         stumps->Update(0, true);
     }
+    // Each delivery slides its information bar in again; the milestone's batsman stays.
+    infoBar.slide = InfoBarState{}.slide;
+    infoBar.restMs = 0;
+    infoBar.showsBatsmen = 0;
     delivery.strikerOut = 0;
     delivery.wicketThisDelivery = 0;
     delivery.stumpsBroken = 0;

@@ -256,10 +256,8 @@ void CGamePlayModule::DrawRunButtons() {
     }
     const bool cancelBlinks = CancelButtonBlinks();
     if (BlinkShows(cancelBlinks)) {
-        if (cancelBlinks) {
-            Draw(sheet, hud_sprites::kCancelButtonLit, kCancelButtonX, kRunButtonsY);
-        }
-        Draw(sheet, hud_sprites::kCancelButton, kCancelButtonX, kRunButtonsY);
+        Draw(sheet, cancelBlinks ? hud_sprites::kCancelButtonLit : hud_sprites::kCancelButton, kCancelButtonX,
+             kRunButtonsY);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/competitions/MatchResumeState.h"
 #include "game/match/ScreenEffects.h"
 #include "game/match/Stadium.h"
+#include "game/match/Trail.h"
 #include "game/match/UserQuad.h"
 #include "game/scoring/Achievements.h"
 #include "game/scoring/MatchStatistics.h"

@@ -55,6 +55,7 @@ class Quad;
 class Renderer;
 class Stadium;
 class Texture;
+class Trail;
 class UserQuad;
 class VFX;
 class VFX_IPHONE;  // NOLINT(readability-identifier-naming)
@@ -590,6 +591,8 @@ public:
     /// The screen effects of the large or the small layout; only one is made.
     std::unique_ptr<VFX> vfx;
     std::unique_ptr<VFX_IPHONE> vfxSmall;
+    /// A ribbon made and reset with the content; nothing draws it.
+    std::unique_ptr<Trail> trail;
     /// Pass-and-play: non-zero while the hand-over pop-up shows.
     std::int32_t handOverMessage = 0;
     PassNPlayPopUpState passNPlay;

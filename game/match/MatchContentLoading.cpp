@@ -53,6 +53,9 @@ constexpr std::int32_t kBallSettleMs = 30;
 constexpr Vector3 kPropStart{kFixedOne / 2, kFixedOne, 5 * kFixedOne};
 constexpr Fixed kMarkerPitch = 348 * kFixedOne;
 constexpr std::int32_t kMarkerSettleMs = 10;
+// The content's own ribbon: 200 points, 0.125 wide.
+constexpr std::int32_t kTrailPoints = 200;
+constexpr Fixed kTrailWidth = 8192;
 
 template <std::size_t N>
 void Register(AnimationManager& animations, const std::array<const char*, N>& names) {
@@ -245,6 +248,12 @@ int CGamePlayModule::LoadGamePlayCommonData() {
                 vfxSmall = std::make_unique<VFX_IPHONE>();
                 vfxSmall->Init(engine, commonData);
             }
+            if (trail == nullptr) {
+                trail = std::make_unique<Trail>();
+                trail->Init(engine, kTrailPoints, kTrailWidth);
+                trail->Reset();
+                trail->SetWidth(kTrailWidth);
+            }
             break;
         case 2:
             LoadBallModels();
@@ -333,6 +342,9 @@ int CGamePlayModule::UnLoadGamePlayCommonData() {
         spare.reset();
     }
     pitchMarker.reset();
+    trail.reset();
+    vfx.reset();
+    vfxSmall.reset();
     stadiumObject.reset();
     if (engine != nullptr && engine->renderer != nullptr) {
         engine->renderer->FreeResources();

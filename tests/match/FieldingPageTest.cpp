@@ -318,3 +318,36 @@ TEST_F(BallInPlay, EveryDeliveryArmsTheBatsmensPosesAndTheStrikerRelaxesBeforeTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BallInPlay, ABlinkingCancelButtonIsDrawnLitAndNothingOverIt) {
+    // The striker plays no running clip here, so Cancel blinks while the Run button rests.
+    Match().userSideBowling = 0;
+    Match().currentState = STATE_BALL_IN_PLAY;
+    Data().sharedValues[SharedValue::kCommonBlinkCounter] = 0;
+    const auto cancelCuts = [&] {
+        std::vector<PictureCut> at;
+        for (const PictureCut& cut : images.cuts) {
+            if (cut.image == "all_parts_2.png" && cut.x == 73 && cut.y == 64) {
+                at.push_back(cut);
+            }
+        }
+        return at;
+    };
+    images.cuts.clear();
+    Match().FieldingPageRender2d();
+    std::vector<PictureCut> drawn = cancelCuts();
+    ASSERT_EQ(drawn.size(), 1U);
+    EXPECT_EQ(drawn[0].sx, 289) << "the lit Cancel";
+    EXPECT_EQ(drawn[0].sy, 1);
+    // Lit at clocks 70 and 140, left out at 210, lit again after the restart.
+    Match().FieldingPageRender2d();
+    EXPECT_EQ(cancelCuts().size(), 2U);
+    Match().FieldingPageRender2d();
+    EXPECT_EQ(cancelCuts().size(), 2U);
+    Match().FieldingPageRender2d();
+    EXPECT_EQ(cancelCuts().size(), 3U);
+}
+
+}  // namespace

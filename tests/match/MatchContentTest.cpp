@@ -55,6 +55,21 @@ TEST_F(MatchContent, EveryBallHoldsItsOwnReferenceOfTheBallTexture) {
     EXPECT_EQ(CountOf(textures, ball), held - 1);
 }
 
+TEST_F(MatchContent, TheRibbonAndTheScreenEffectsComeAndGoWithTheContent) {
+    Start();
+    LoadMatch();
+    ASSERT_NE(Match().trail, nullptr);
+    EXPECT_EQ(Match().trail->capacity, 200);
+    EXPECT_EQ(Match().trail->width, 8192);
+    EXPECT_EQ(Match().trail->count, 0);
+    EXPECT_EQ(Match().trail->enabled, 0) << "made reset";
+    EXPECT_NE(Match().vfxSmall, nullptr) << "the small layout's effects";
+    EXPECT_EQ(Match().vfx, nullptr);
+    Match().UnLoadGamePlayCommonData();
+    EXPECT_EQ(Match().trail, nullptr);
+    EXPECT_EQ(Match().vfxSmall, nullptr);
+}
+
 TEST_F(MatchContent, TheBallBorrowsTheModelsTheMatchKeeps) {
     Start();
     LoadMatch();

@@ -161,6 +161,28 @@ TEST_F(PlayHud, APartnershipPastItsMilestoneShowsThePartnershipBar) {
     EXPECT_EQ(Match().matchStats->partnershipShown, 0);
 }
 
+TEST_F(PlayHud, EveryDeliveryBringsItsInformationBarBack) {
+    ASSERT_NE(Match().matchStats, nullptr);
+    Match().matchStats->ballsBowled = 1;
+    Match().infoBar.milestoneBatsman = 4;
+    EnterState(STATE_NEXT_BALL);
+    EXPECT_EQ(Match().infoBarShown, 1);
+    EXPECT_EQ(Match().infoBar.showsBatsmen, 1) << "the batsmen on the over's first ball";
+    // Two seconds at rest, and the bar is gone for the rest of this delivery.
+    Frames(25, 100);
+    EXPECT_EQ(Match().infoBarShown, 0);
+    // The next delivery is asked for: the 3D pass scores this one and the bar slides in again
+    // from the bottom, in the 2D pass of the same frame.
+    Match().matchStats->ballsBowled = 2;
+    Match().SetNewState(STATE_NEXT_BALL, 0);
+    handler->RenderModuleHandler();
+    EXPECT_EQ(Match().infoBarShown, 1);
+    EXPECT_EQ(Match().infoBar.slide, 88) << "one small step up from 100";
+    EXPECT_EQ(Match().infoBar.restMs, 0);
+    EXPECT_EQ(Match().infoBar.showsBatsmen, 0) << "the bowler's figures on the second ball";
+    EXPECT_EQ(Match().infoBar.milestoneBatsman, 4) << "the milestone's batsman is not the delivery's";
+}
+
 }  // namespace
 
 namespace {
