@@ -36,6 +36,21 @@ constexpr const char* kUmpireNoBallClip = "umpire_no_ball.a3d";
 constexpr const char* kLegGlanceClip = "leg_glance.a3d";
 constexpr std::int32_t kUmpireSignalStepMs = 70;
 constexpr float kHawkEyeFlightSeconds = 0.5F;
+// A run-up whose clip has run longer than this marks the bowler's long-run-up flag.
+constexpr std::int32_t kLongRunUpMs = 4000;
+
+/// Until the striker has chosen a shot the ball's delivery flags stand down: the running flag, and
+/// the no-shot flag hands over to its copy.
+void SettleShotWindow(BallPhysics& ball, const Batting& batting, bool bothFlags) {
+    if (!batting.shotName.empty()) {
+        return;
+    }
+    ball.deliveryRunning = false;
+    if (bothFlags && ball.noShotPlayed) {
+        ball.noShotPlayed = false;
+        ball.noShotPlayedCopy = true;
+    }
+}
 
 }  // namespace
 
@@ -350,6 +365,10 @@ void CGamePlayModule::CommonPlayPageUpdate() {
             batting->timeSinceRelease = 0;
         }
     }
+    if (bowling != nullptr && bowling->puppet != nullptr &&
+        bowling->puppet->GetAccumTime(kAnimationBone, 0) > kLongRunUpMs) {
+        bowling->fourSecondMark = true;
+    }
     if (bowling != nullptr && bowling->runUpActive && running.nonStrikerIdleRequest == 0) {
         if (Puppet* nonStriker = NonStriker()) {
             nonStriker->Update(frameMs, true);
@@ -382,8 +401,11 @@ void CGamePlayModule::CommonPlayPageUpdate() {
     if (currentState == STATE_NEXT_BALL && pitchMarker != nullptr && bowling != nullptr) {
         pitchMarker->SetTranslation(bowling->aim.x, kMarkerHeight, bowling->aim.z);
     }
-    if (currentState == STATE_BALL_DELIVERED && batting != nullptr && ballPhysics != nullptr &&
-        ballPhysics->ballModel != nullptr) {
+    if (ballPhysics != nullptr && ballPhysics->ballPassedBatsman) {
+        // The ball going by behind the striker is no shot to follow.
+        ballPhysics->ballPassedBatsman = false;
+    } else if (currentState == STATE_BALL_DELIVERED && batting != nullptr && ballPhysics != nullptr &&
+               ballPhysics->ballModel != nullptr) {
         // Handed over only when it changes, so that a frame of play copies no name.
         if (commonData->cameraManager != nullptr &&
             commonData->cameraManager->selectedShot != batting->shotName) {
@@ -391,11 +413,17 @@ void CGamePlayModule::CommonPlayPageUpdate() {
         }
         batting->adjustTarget = ballPhysics->ballModel->translation;
     }
+    if (ballPhysics != nullptr && batting != nullptr) {
+        SettleShotWindow(*ballPhysics, *batting, true);
+    }
     if (currentState == STATE_BALL_DELIVERED) {
         CheckForBowledOut();
     }
     if (BreakStumps(frameMs)) {
         return;
+    }
+    if (ballPhysics != nullptr && batting != nullptr) {
+        SettleShotWindow(*ballPhysics, *batting, false);
     }
     if (wicketKeeping != nullptr) {
         wicketKeeping->Update(static_cast<std::uint32_t>(frameMs));
@@ -411,6 +439,15 @@ void CGamePlayModule::CommonPlayPageUpdate() {
     }
     RecordForHawkEye();
     AimCamera();
+    if (aiFielding != nullptr && aiFielding->initialPositionsRequested) {
+        aiFielding->SetInitialFielderPositions();
+        aiFielding->initialPositionsRequested = false;
+    }
+    if (ballPhysics != nullptr && delivery.strikerOut != 0) {
+        // A ball that meets the bat after the stumps are broken starts no shot.
+        ballPhysics->groundShot = false;
+        ballPhysics->groundRolling = false;
+    }
 
     const bool shotStarted = ballPhysics != nullptr && (ballPhysics->groundShot || ballPhysics->loftedShot);
     if (!shotStarted) {
@@ -423,7 +460,11 @@ void CGamePlayModule::CommonPlayPageUpdate() {
         }
         CallNoBall();
         if (currentState == STATE_NEXT_BALL && aiSimulation != nullptr) {
-            aiSimulation->GetBatsmanType(services.StrikerLeftHanded());
+            const bool leftHanded = services.StrikerLeftHanded();
+            aiSimulation->GetBatsmanType(leftHanded);
+            if (aiSimulation->bowlingAI != nullptr) {
+                aiSimulation->bowlingAI->leftHandedBatsman = leftHanded ? 1 : 0;
+            }
         }
         return;
     }

@@ -29,6 +29,10 @@ constexpr double kNearKeeper = 327680.0;
 constexpr float kSlowThrow = 0.8F;
 constexpr float kNormalThrow = 1.0F;
 constexpr float kFastThrow = 1.5F;
+// The pitch marker's pop starts again from 0.02 of its size, tilted to 348 degrees.
+constexpr Fixed kMarkerPopScale = 1310;
+constexpr Fixed kMarkerPopPitch = 348 * kFixedOne;
+constexpr std::int32_t kMarkerPopMs = 20;
 
 double GroundDistance(const Vector3& a, const Vector3& b) {
     const double dx = static_cast<double>(a.x) - b.x;
@@ -146,6 +150,16 @@ void CGamePlayModule::ResetAllData() {
     running.nonStrikerIdleRequest = 1;
     fieldSettings.trailStart = 1;
     delivery.crowdCheerPlayed = 0;
+    if (LargeLayout()) {
+        if (vfx != nullptr) {
+            vfx->effectFinished = 0;
+        }
+    } else if (vfxSmall != nullptr) {
+        vfxSmall->effectFinished = 0;
+    }
+    if (aiFielding != nullptr) {
+        aiFielding->initialPositionsRequested = false;
+    }
     if (currentState == STATE_NEXT_BALL) {
         replayActive = 0;
         if (commonData != nullptr && commonData->cameraManager != nullptr) {
@@ -166,6 +180,14 @@ void CGamePlayModule::ResetAllData() {
         commonData->cameraManager->groundShot = 0;
         commonData->cameraManager->loftedShot = 0;
         commonData->cameraManager->perShotWord = 0;
+    }
+    if (bowling != nullptr && bowling->markerLocked) {
+        bowling->markerLocked = false;
+        if (pitchMarker != nullptr) {
+            pitchMarker->scale = {kMarkerPopScale, kMarkerPopScale, kMarkerPopScale};
+            pitchMarker->SetRotation(pitchMarker->yaw, kMarkerPopPitch, pitchMarker->roll);
+            pitchMarker->Update(kMarkerPopMs, true);
+        }
     }
     if (delivery.fieldingResetPending != 0 && aiFielding != nullptr) {
         delivery.fieldingResetPending = 0;
@@ -207,6 +229,9 @@ void CGamePlayModule::ResetAllData() {
     thirdUmpireEffect = 0;
     // The wide judgement lasts until the delivery has been scored.
     delivery.wideCalled = 0;
+    if (matchStats != nullptr) {
+        matchStats->barTimer = 0;
+    }
     if (ballPhysics != nullptr) {
         ballPhysics->bodyHit = false;
     }

@@ -233,13 +233,25 @@ void CGamePlayModule::AdvanceCamera() {
     };
     switch (currentState) {
         case STATE_INNINGS_OVER:
-            // The walk-out of the new innings is the cut scenes' business; until it is, the camera runs.
-            camera.Update(engine->frameDeltaMs);
+            // Once the new innings' walk-out is over the picture stands: on its path's frame when it
+            // ran on one, else where it is.
+            if (cutScenes.opening.walkOutFinished == 0) {
+                camera.Update(engine->frameDeltaMs);
+            } else if (onPath) {
+                holdPathFrame();
+                camera.Update(0);
+            }
             break;
         case STATE_PAUSE:
         case STATE_SCOREBOARD:
             holdPathFrame();
             camera.Update(0);
+            break;
+        case STATE_ENTRY_SCENE:
+            // The entry's path waits for its first drawn frame.
+            if (cutScenes.opening.entryFinished == 1 || cutScenes.opening.entryDrawn != 0) {
+                camera.Update(engine->frameDeltaMs);
+            }
             break;
         default:
             camera.Update(engine->frameDeltaMs);

@@ -67,6 +67,8 @@ public:
     Bowling* bowlingController = nullptr;
     BallPhysics* ball = nullptr;
     std::array<Vector3, kFieldingSide> spots{};
+    /// Asks the play page to put every fielder on his spot; the per-delivery reset withdraws it.
+    bool initialPositionsRequested = false;
     std::array<std::int32_t, 22> presetRow{};
     std::int32_t presetIndex = 0;
     bool fieldChanged = true;

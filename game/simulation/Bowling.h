@@ -43,6 +43,10 @@ public:
     bool runUpStartedForKeeper = false;   ///< Consumed by the wicket-keeper.
     bool runUpStartedForBatsmen = false;  ///< Consumed by the batsmen's waiting stances.
     bool threeSecondMark = false;
+    /// Set by the play page once the run-up clip has run longer than a long run-up.
+    bool fourSecondMark = false;
+    /// The pitch marker has settled; the next delivery's reset pops it up again.
+    bool markerLocked = false;
     std::int32_t releaseTime = 0;  ///< Ms into the run-up clip.
     Vector3 standPosition;         ///< The bowler's root while not in the waiting stance.
     BallPhysics* ball = nullptr;

@@ -38,6 +38,8 @@ public:
     std::int32_t fixedSpotIndex = 4;
     std::int32_t cycleCounter = 0;
     bool lastWasFixed = false;
+    /// The striker is left-handed; told by the play page while a delivery is set up.
+    std::uint8_t leftHandedBatsman = 0;
 
 private:
     [[nodiscard]] std::int32_t Draw(std::int32_t n) const;

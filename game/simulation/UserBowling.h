@@ -34,7 +34,6 @@ public:
     CricketAISimulation* simulation = nullptr;
     std::int32_t hudFrameCounter = 0;
 
-    bool fourSecondMark = false;  ///< Set by the play page.
     Vector3 bowlerPosition;
     std::int32_t meterAccumulator = 0;
     std::int32_t fillLevel = kIdleFill;

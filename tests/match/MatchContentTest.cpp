@@ -358,6 +358,42 @@ TEST_F(DeliveryEnd, ADeliveryOnItsWayWaitsToBeScored) {
     EXPECT_EQ(match.delivery.fieldingResetPending, 1);
 }
 
+TEST_F(DeliveryEnd, TheStrikerStopsFollowingABallThatHasPassedBehindHim) {
+    CGamePlayModule& match = Match();
+    match.currentState = STATE_BALL_DELIVERED;
+    match.requestedState = STATE_BALL_DELIVERED;
+    match.stateFirstEntry.fill(0);
+    match.wicketKeeping->deliveryDone = false;
+    const Vector3 behind{1000, 2000, 930000};
+    match.balls.ball->translation = behind;
+    match.batting->adjustTarget = Vector3{};
+    match.ballPhysics->ballPassedBatsman = true;
+    match.CommonPlayPageUpdate();
+    EXPECT_EQ(match.batting->adjustTarget.z, 0) << "the frame it went by";
+    EXPECT_FALSE(match.ballPhysics->ballPassedBatsman);
+    match.balls.ball->translation = behind;
+    match.CommonPlayPageUpdate();
+    EXPECT_EQ(match.batting->adjustTarget.z, behind.z) << "a ball that has not passed him is followed";
+}
+
+TEST_F(DeliveryEnd, ABatHitOnceTheStumpsAreBrokenStartsNoShot) {
+    CGamePlayModule& match = Match();
+    match.currentState = STATE_BALL_DELIVERED;
+    match.requestedState = STATE_BALL_DELIVERED;
+    match.statePending = 0;
+    match.stateFirstEntry.fill(0);
+    match.wicketKeeping->deliveryDone = false;
+    // Bowled, the stumps still flying.
+    match.delivery.strikerOut = 1;
+    match.stumps.reset();
+    match.ballPhysics->groundShot = true;
+    match.ballPhysics->groundRolling = true;
+    match.CommonPlayPageUpdate();
+    EXPECT_EQ(match.statePending, 0) << "no ball in play";
+    EXPECT_FALSE(match.ballPhysics->groundShot);
+    EXPECT_FALSE(match.ballPhysics->groundRolling);
+}
+
 TEST_F(DeliveryEnd, TheBallFollowsTheGamesCameraLock) {
     CGamePlayModule& match = Match();
     ASSERT_NE(Data().game, nullptr);

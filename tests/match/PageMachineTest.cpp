@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "commonSrc/camera/EulerCamera.h"
 #include "game/match/GamePlayModule.h"
+#include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/ModuleId.h"
 #include "tests/match/MatchFixture.h"
@@ -137,6 +139,53 @@ TEST_F(PageMachine, APausedPictureStandsStill) {
     Match().SetNewState(STATE_PAUSE, 0);
     Frames(1);
     EXPECT_EQ(Match().currentState, STATE_PAUSE);
+}
+
+/// A camera that keeps the steps it is advanced by.
+class StepLogCamera : public EulerCamera {
+public:
+    using EulerCamera::Update;
+    void Update(std::int32_t frameMs) override { steps.push_back(frameMs); }
+    std::vector<std::int32_t> steps;
+};
+
+TEST_F(PageMachine, TheCameraWaitsForTheEntrysFirstFrameAndStandsAfterTheWalkOut) {
+    Start();
+    LoadMatch();
+    StepLogCamera camera;
+    const auto render = [&](MatchState state) {
+        Match().currentState = state;
+        Match().statePending = 0;
+        engine.currentCamera = &camera;
+        engine.frameDeltaMs = 16;
+        Match()._modSpecific_Render3D();
+    };
+    OpeningSceneFlags& flags = Match().cutScenes.opening;
+    flags.entryFinished = 0;
+    flags.entryDrawn = 0;
+    render(STATE_ENTRY_SCENE);
+    EXPECT_TRUE(camera.steps.empty()) << "the entry's path waits for its first drawn frame";
+    flags.entryDrawn = 1;
+    render(STATE_ENTRY_SCENE);
+    flags.entryDrawn = 0;
+    flags.entryFinished = 1;
+    render(STATE_ENTRY_SCENE);
+    EXPECT_EQ(camera.steps, (std::vector<std::int32_t>{16, 16}));
+
+    camera.steps.clear();
+    flags.walkOutFinished = 0;
+    render(STATE_INNINGS_OVER);
+    EXPECT_EQ(camera.steps, std::vector<std::int32_t>{16}) << "the walk-out's camera runs";
+    // After it the picture stands: on the path's kept frame, or off any path where it is.
+    flags.walkOutFinished = 1;
+    Data().cameraManager->SetCameraView(kViewPath);
+    camera.steps.clear();
+    render(STATE_INNINGS_OVER);
+    EXPECT_EQ(camera.steps, std::vector<std::int32_t>{0});
+    Data().cameraManager->SetCameraView(kViewBowlersEnd);
+    camera.steps.clear();
+    render(STATE_INNINGS_OVER);
+    EXPECT_TRUE(camera.steps.empty());
 }
 
 }  // namespace

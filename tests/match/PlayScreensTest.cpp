@@ -59,7 +59,7 @@ TEST_F(PlayScreens, ABattedDeliveryFromTheRunUpToTheField) {
     Shot("play_release.png");
     // The swipe down the screen drives the ball back past the bowler once the needle has run a while.
     auto& batsman = static_cast<UserBatting&>(*Match().userBatting);
-    ASSERT_TRUE(RunUntil([&] { return batsman.timingNeedle >= 10 * kFixedOne; }, 200));
+    ASSERT_TRUE(RunUntil([&] { return batsman.timingNeedle >= 13 * kFixedOne; }, 200));
     rig->Down({240, 150});
     rig->Frame(1);
     rig->Move({240, 200});
