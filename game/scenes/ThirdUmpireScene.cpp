@@ -23,6 +23,7 @@
 #include "game/shell/assets/PlayerClips.h"
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/simulation/Batting.h"
+#include "game/simulation/Bowling.h"
 #include "game/simulation/FielderNameBar.h"
 #include "game/simulation/SkipButton.h"
 
@@ -192,7 +193,14 @@ void CutScenePage::DecideReview(std::int32_t z) {
         }
         match_.outType = kOutRunOut;
         match_.delivery.wicketThisDelivery = 1;
-        match_.SetNewState(STATE_BATSMAN_WALK_OFF, 0);
+        // As after the umpire's own out, a no-ball's signal, and with it the free hit, comes in
+        // place of the walk-off.
+        if (match_.bowling != nullptr && match_.bowling->noBall) {
+            const bool oneDay = data != nullptr && data->oneDayMode != 0;
+            match_.SetNewState(STATE_UMPIRE_SIGNAL, oneDay ? kSignalNoBall : kSignalFreeHit);
+        } else {
+            match_.SetNewState(STATE_BATSMAN_WALK_OFF, 0);
+        }
         if (sound != nullptr) {
             sound->PlayThirdUmpireSound();
         }

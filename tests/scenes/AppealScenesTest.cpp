@@ -247,22 +247,28 @@ TEST_F(AppealScene, BrokenStumpsLetPlayGoOnForThreeSecondsThenSetUpTheNextBall) 
     EXPECT_EQ(Match().requestedState, STATE_NEXT_BALL);
 }
 
-TEST_F(AppealScene, ANoBallRunToTheStumpsEndsWithItsSignal) {
+TEST_F(AppealScene, ANoBallRunToTheStumpsOrTheReviewEndsWithItsSignal) {
     struct Case {
         const char* name;
         MatchState scene;
         bool noBall;
         bool oneDay;
+        std::int32_t runOutZ;  ///< Where the review finds the batsman: out up to 690000.
         MatchState next;
         std::uint8_t signal;
     };
     const Case cases[] = {
-        {"broken stumps, legal ball", STATE_STUMPS_BROKEN, false, false, STATE_NEXT_BALL, 0},
-        {"broken stumps, no-ball, one day", STATE_STUMPS_BROKEN, true, true, STATE_UMPIRE_SIGNAL,
+        {"broken stumps, legal ball", STATE_STUMPS_BROKEN, false, false, 690001, STATE_NEXT_BALL, 0},
+        {"broken stumps, no-ball, one day", STATE_STUMPS_BROKEN, true, true, 690001, STATE_UMPIRE_SIGNAL,
          kSignalNoBall},
-        {"broken stumps, no-ball, Twenty20", STATE_STUMPS_BROKEN, true, false, STATE_UMPIRE_SIGNAL,
+        {"broken stumps, no-ball, Twenty20", STATE_STUMPS_BROKEN, true, false, 690001, STATE_UMPIRE_SIGNAL,
          kSignalFreeHit},
-        {"not out on review, no-ball", STATE_THIRD_UMPIRE, true, false, STATE_UMPIRE_SIGNAL, kSignalFreeHit},
+        {"not out on review, no-ball", STATE_THIRD_UMPIRE, true, false, 690001, STATE_UMPIRE_SIGNAL,
+         kSignalFreeHit},
+        {"run out on review, legal ball", STATE_THIRD_UMPIRE, false, false, 690000, STATE_BATSMAN_WALK_OFF,
+         0},
+        {"run out on review, no-ball, one day", STATE_THIRD_UMPIRE, true, true, 690000, STATE_UMPIRE_SIGNAL,
+         kSignalNoBall},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,7 +278,7 @@ TEST_F(AppealScene, ANoBallRunToTheStumpsEndsWithItsSignal) {
         Match().bowling->noBall = c.noBall;
         Match().umpireSignal = 0;
         Match().outType = -1;
-        Match().fielding.runOutBatsmanZ = 690001;
+        Match().fielding.runOutBatsmanZ = c.runOutZ;
         Match().currentState = c.scene;
         Match().stateFirstEntry[static_cast<std::size_t>(c.scene)] = 1;
         Match().statePending = 0;
