@@ -596,10 +596,10 @@ private:
     /// The ball in the striker's clip space (he faces the bowler turned half round, a left-hander
     /// mirrored) against the time of his shot clip, a frame at a time while it is near him, up to the
     /// frame in which it meets the bat or the body: after that its path is the shot's.
-    void NotePath(const BallPhysics& ball, const Batting& bat) {
+    /// `striker` is where the match placed him for this frame's contact test.
+    void NotePath(const BallPhysics& ball, const Batting& bat, const Vector3& striker) {
         if (delivery_.pathEnded || bat.puppet == nullptr) return;
         const Vector3 at = ball.Position();
-        const Vector3 striker = bat.puppet->translation;
         const double dx = (at.x - striker.x) / 65536.0;
         const double z = -(at.z - striker.z) / 65536.0;
         if (ball.batHitIndex >= 0 || ball.bodyHitIndex >= 0 || z < kPathNearest) delivery_.pathEnded = true;
@@ -637,17 +637,22 @@ private:
         if (state == STATE_RUN_UP && !delivery_.live) Begin(match);
         if (state == STATE_NEXT_BALL && delivery_.live) Finish(match);
         if (!delivery_.live || match.ballPhysics == nullptr) return;
+        Batting* bat = delivery_.userBats ? match.userBatting.get() : match.aiBatting.get();
+        if (bat == nullptr || bat->puppet == nullptr) return;
+        // The match tests the ball against the striker as he was placed when his clip moved on, before
+        // his side-step moved him later in the frame: where he stood at the end of the last frame.
+        const Vector3 placed = placedStriker_ == bat->puppet ? placedAt_ : bat->puppet->translation;
+        placedStriker_ = bat->puppet;
+        placedAt_ = bat->puppet->translation;
         if (state != STATE_BALL_DELIVERED && state != STATE_BALL_IN_PLAY) return;
         const BallPhysics& ball = *match.ballPhysics;
-        Batting* bat = delivery_.userBats ? match.userBatting.get() : match.aiBatting.get();
-        if (bat == nullptr) return;
         if (!bat->shotName.empty()) delivery_.playedAt = true;
         if (ball.batHitIndex >= 0 && !bat->shotName.empty()) delivery_.met = true;
         if (ball.groundShot || ball.loftedStart) delivery_.met = true;
         if (delivery_.userBats && !bat->shotName.empty()) NoteNearest(ball, bat);
         if (!bat->shotName.empty()) {
             if (delivery_.shot.empty()) delivery_.shot = bat->shotName;
-            if (paths_ != nullptr) NotePath(ball, *bat);
+            if (paths_ != nullptr) NotePath(ball, *bat, placed);
         }
         if (state == STATE_BALL_DELIVERED) NoteCrease(ball, *bat);
         if (delivery_.userBats && state == STATE_BALL_DELIVERED) delivery_.key.leftHanded = bat->leftHanded;
@@ -740,6 +745,8 @@ private:
     bool trace_ = std::getenv("MEETING_TRACE") != nullptr;
     int leadFrames_ = 5;
     int takenAt_ = -1;
+    const Puppet* placedStriker_ = nullptr;
+    Vector3 placedAt_{};
     int nextTap_ = 0;
     Delivery delivery_;
     std::map<Key, std::array<Tally, kSwipeNames.size()>> person_;
