@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "content/ContentRegistry.h"
@@ -131,6 +132,10 @@ Stroke Backlift(const Stroke& ready, const glm::dvec3& frontFootTo) {
 // the height of a short ball.
 struct Drive {
     double line = -0.76;
+    /// The line the blade comes down on while a full ball may come: one that arrives early in the
+    /// stroke is still close to his pads, the side-step having had little time to take him across.
+    /// The blade moves out to `line` as the stroke goes on; by default it keeps to `line`.
+    std::optional<double> fullLine;
     double meetZ = 0.55;
     /// How far the shoulder of the blade rises through the stroke.
     double rise = 0.42;
@@ -167,7 +172,20 @@ std::int32_t ContactMs(double through) {
            static_cast<std::int32_t>(through * (pc::kShotBladeThroughMs - pc::kShotBladeReadyMs) + 0.5);
 }
 
-Stroke DriveContact(const Drive& d, double through) {
+// How far the blade has moved out from the full ball's line to the stroke's own `through` the
+// contact.
+double LineOut(double through) {
+    constexpr double kFrom = 0.1;
+    constexpr double kTo = 0.28;
+    if (through <= kFrom) return 0.0;
+    if (through >= kTo) return 1.0;
+    return (through - kFrom) / (kTo - kFrom);
+}
+
+Stroke DriveContact(const Drive& drive, double through) {
+    Drive d = drive;
+    const double full = drive.fullLine.value_or(drive.line);
+    d.line = full + (drive.line - full) * LineOut(through);
     Stroke s = Ready();
     s.frontFoot = d.frontFoot;
     s.frontToes = d.frontToes;
@@ -259,6 +277,7 @@ bool AddDrive(ContentSet& content, const Skeleton& skeleton, const char* name, c
                        {30, lift},
                        {55, Downswing(lift, early), Ease::kIn},
                        {pc::kShotBladeReadyMs, early, Ease::kLinear},
+                       {ContactMs(0.1), DriveContact(d, 0.1), Ease::kLinear},
                        {ContactMs(0.28), DriveContact(d, 0.28), Ease::kLinear},
                        {ContactMs(0.51), DriveContact(d, 0.51), Ease::kLinear},
                        {pc::kShotBladeThroughMs, late, Ease::kLinear},
@@ -372,6 +391,7 @@ bool AddShots(ContentSet& content, const Skeleton& skeleton, std::string& error)
     if (!AddDrive(content, skeleton, pc::kStraightDrive, straight, error)) return false;
     Drive cover;
     cover.line = -0.92;
+    cover.fullLine = -0.66;
     cover.frontFoot = {-0.12, 0.0, 0.38};
     cover.frontToes = -70.0;
     cover.faceTo = {-0.6, 0.0, 0.8};

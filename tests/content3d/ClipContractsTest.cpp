@@ -281,6 +281,41 @@ TEST_F(PlayerClips, TheShotsMeetNineInTenOfTheBallsTheyArePlayedAt) {
         EXPECT_GE(t.met * 10, t.balls * 9) << group << ": met " << t.met << " of " << t.balls;
 }
 
+// A full ball that reaches the striker early in his stroke, before the side-step has taken him
+// across, comes low on the line of his front pad, not at the cover drive's line: the drive must meet
+// it with the blade before the pad takes it. Three such balls as the match bowled them.
+TEST_F(PlayerClips, TheCoverDriveMeetsAFullBallOnItsWayToThePad) {
+    const std::vector<RecordedBall> balls = {
+        {"player",
+         pc::kCoverDrive,
+         "full",
+         0.0,
+         {{32, {-0.208, 0.371, 2.559}},
+          {63, {-0.227, 0.189, 1.657}},
+          {95, {-0.255, -0.009, 0.726}},
+          {130, {-0.316, 0.125, 0.391}}}},
+        {"player",
+         pc::kCoverDrive,
+         "full",
+         0.0,
+         {{31, {-0.214, 0.405, 2.734}},
+          {62, {-0.230, 0.225, 1.832}},
+          {97, {-0.254, 0.010, 0.813}},
+          {128, {-0.292, 0.171, 0.471}}}},
+        {"player",
+         pc::kCoverDrive,
+         "full",
+         0.0,
+         {{68, {-0.285, 0.371, 2.559}}, {102, {-0.239, 0.171, 1.570}}, {137, {-0.204, -0.047, 0.551}}}},
+    };
+    animations.AddAnimation(pc::kCoverDrive);
+    for (const RecordedBall& ball : balls) {
+        Player striker(engine, Batsman(), pc::kCoverDrive, true);
+        ASSERT_TRUE(striker.Ready());
+        EXPECT_TRUE(Meets(striker, ball)) << "the ball at " << ball.frames.back().clipMs << " ms";
+    }
+}
+
 // A ball bowled at the stumps passes the striker within a ball's width and a stump's of their line
 // and no higher than the bails' reach; the waiting stances keep every bat point out of the reach
 // of it, or the bat would always take the ball first and nobody could be bowled.
