@@ -374,7 +374,7 @@ bool DrawMatchHudParts(cairo_t* cr, std::string& error) {
                        WordButton(cr, sprites::kRunButtonLit, "RUN", true, 12, error) &&
                        WordButton(cr, sprites::kGroundedShot, "GROUND", false, 9, error) &&
                        WordButton(cr, sprites::kLoftedShot, "LOFT", false, 11, error) &&
-                       WordButton(cr, sprites::kCancelButtonLit, "", true, 10, error) &&
+                       WordButton(cr, sprites::kCancelButtonLit, "CANCEL", true, 9, error) &&
                        WordButton(cr, sprites::kCancelButton, "CANCEL", false, 9, error);
     Marker(cr, sprites::kMarker);
     return words && ReplayBanner(cr, sprites::kReplayBanner, error) &&
