@@ -126,6 +126,8 @@ bool IsOptional(const std::string& name) {
 
 /// The game clock is at least 31 ms a frame, so this many frames are at least a minute of it.
 constexpr int kStuckFrames = 60'000 / 31;
+/// Frames into a page or state at which --shots photographs it again (about 1.5, 5 and 12 s).
+constexpr std::array<std::int32_t, 3> kLaterShotFrames{45, 150, 360};
 /// With rough frames, one frame in this many is stalled and one is slow.
 constexpr std::uint64_t kRoughFrameOdds = 20;
 constexpr std::int32_t kStalledFrameMs = 0;
@@ -746,7 +748,16 @@ bool AutoPlayer::Step(int count) {
             const SeriesScreen series = SeriesPage(*rig_);
             if (series != SeriesScreen::kNone) name += "_screen_" + std::to_string(static_cast<int>(series));
         }
-        if (!name.empty() && shotsTaken_.insert(name).second) Shot(name + ".png");
+        framesShown_ = name == shownName_ ? framesShown_ + 1 : 0;
+        shownName_ = name;
+        if (name.empty()) continue;
+        // Each page or state as it begins, and again further in: a scene's middle and its end.
+        if (framesShown_ == 0 && shotsTaken_.insert(name).second) Shot(name + ".png");
+        const auto later = std::find(kLaterShotFrames.begin(), kLaterShotFrames.end(), framesShown_);
+        if (later != kLaterShotFrames.end()) {
+            const std::string laterName = name + "_after_" + std::to_string(framesShown_);
+            if (shotsTaken_.insert(laterName).second) Shot(laterName + ".png");
+        }
     }
     return true;
 }

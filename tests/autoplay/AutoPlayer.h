@@ -94,6 +94,9 @@ private:
     /// The series record as the last match left it.
     TestSeriesRecord seriesRecord_;
     std::set<std::string> shotsTaken_;
+    /// The page or state the last frame showed, and for how many frames it has shown it.
+    std::string shownName_;
+    std::int32_t framesShown_ = 0;
     std::vector<InningsFigures> innings_;
     std::uint32_t deliveriesSeen_ = 0;
     std::int32_t matchFrames_ = 0;
