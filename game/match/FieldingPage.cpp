@@ -330,6 +330,10 @@ void CGamePlayModule::CheckRunOut() {
     const bool judgeNonStriker = batting != nullptr && batting->runToBowlerEnd;
     const Puppet* judged = judgeNonStriker ? NonStriker() : Striker();
     fielding.runOutBatsmanZ = ICommonModuleDataBase::GetPuppetBonePosition(judged, 0).z;
+    // The delivery's scoring dismisses this batsman when he is given out, here or by the third umpire.
+    if (commonData != nullptr) {
+        runOutBatsman = judgeNonStriker ? commonData->nonStriker : commonData->striker;
+    }
     switch (JudgeRunOut(fielding.runOutBatsmanZ)) {
         case RunOutVerdict::kOut:
             wicketEffect = 1;

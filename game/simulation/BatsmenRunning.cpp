@@ -243,7 +243,11 @@ void BatsmenRunning::Run(std::int32_t ms) {
         figures.Play(striker, clips::kSlideIn, false);
         figures.Play(other, clips::kSlideIn, false);
         figures.Update(striker, 0);
+        // The facings turn for the slide, but the end flag keeps naming the run just made, unlike
+        // at the end of a turn: the batsman it judges for a run out is still the one sliding in at
+        // the keeper's end, and a turn from the slide carries each on the way he slid.
         FlipFacings(striker->forward.z > 0);
+        batting->runToBowlerEnd = !batting->runToBowlerEnd;
     }
     const bool initialSide = bowling == nullptr || bowling->bowlerSide;
     const std::int32_t step = ms;

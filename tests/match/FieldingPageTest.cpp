@@ -92,6 +92,31 @@ TEST_F(BallInPlay, OneRunOutJudgementADelivery) {
     EXPECT_EQ(Match().outType, kNotOut) << "the second throw is not judged";
 }
 
+TEST_F(BallInPlay, TheBatsmanJudgedRunOutIsDismissedWithTheRunsCompleted) {
+    // Striker in slot 0, non-striker in slot 1; the one judged is the one heading for the far end.
+    for (const bool nonStrikerJudged : {false, true}) {
+        Match().outType = kNotOut;
+        Match().runOutBatsman = -1;
+        Match().delivery.celebrationPending = 1;
+        Match().batting->runToBowlerEnd = nonStrikerJudged;
+        Puppet* judged = nonStrikerJudged ? Match().batting->nonStriker : Match().batting->puppet;
+        ASSERT_NE(judged, nullptr);
+        judged->translation.z = 0;  // mid-pitch
+        judged->Update(0, true);
+        Match().ballPhysics->throwArrived = true;
+        Match().CheckRunOut();
+        ASSERT_EQ(JudgeRunOut(Match().fielding.runOutBatsmanZ), RunOutVerdict::kOut)
+            << "z " << Match().fielding.runOutBatsmanZ;
+        ASSERT_EQ(Match().outType, kOutRunOut);
+        Match().batting->runsCompleted = 1;
+        Match().delivery.ballToScore = 1;
+        Match().UpdateRun();
+        EXPECT_EQ(Match().lastDelivery.outType, kOutRunOut) << nonStrikerJudged;
+        EXPECT_EQ(Match().lastDelivery.dismissedBatsman, nonStrikerJudged ? 1 : 0);
+        EXPECT_EQ(Match().lastDelivery.runs, 1);
+    }
+}
+
 TEST_F(BallInPlay, DeadBallAfterTwelveSecondsKeepsANoBallsSignal) {
     struct Case {
         const char* name;

@@ -528,7 +528,7 @@ TEST_F(RunRig, OneRunEndsInTheSlideAndCountsOne) {
     ASSERT_EQ(match.clips.CurrentClip(striker.get()), clips::kBatsmanRun);
     Until(clips::kSlideIn);
     EXPECT_LT(striker->translation.z, -300000);
-    EXPECT_FALSE(batting.runToBowlerEnd);
+    EXPECT_TRUE(batting.runToBowlerEnd) << "the flag still names the run just made";
     for (int i = 0; i < 40; ++i)
         Frame();
     EXPECT_EQ(batting.runsCompleted, 1);
@@ -550,6 +550,23 @@ TEST_F(RunRig, AnotherRunFromTheSlideCountsTwo) {
     for (int i = 0; i < 40; ++i)
         Frame();
     EXPECT_EQ(batting.runsCompleted, 2);
+}
+
+TEST_F(RunRig, TurningForAnotherRunKeepsBothBatsmenWhereTheirSlideTookThem) {
+    // As in a match: the striker takes guard turned half round, facing the bowler.
+    striker->SetRotation(kDegrees180, 0, 0);
+    Frame(true);
+    Until(clips::kSlideIn);
+    // Each is 4.6 m into his slide, along the way he faces: the striker towards the bowler's end.
+    const Fixed slid = 300000;
+    match.clips.rootOffsets[striker.get()] = {0, 0, slid};
+    match.clips.rootOffsets[nonStriker.get()] = {0, 0, slid};
+    const Fixed strikerBefore = striker->translation.z;
+    const Fixed nonStrikerBefore = nonStriker->translation.z;
+    Frame(true);
+    ASSERT_EQ(match.clips.CurrentClip(striker.get()), clips::kTurnForNextRun);
+    EXPECT_EQ(striker->translation.z, strikerBefore - slid) << "the striker slid on towards the bowler";
+    EXPECT_EQ(nonStriker->translation.z, nonStrikerBefore + slid) << "the non-striker towards the keeper";
 }
 
 TEST_F(RunRig, NoSecondRunWithTheBallNearTheGlove) {
