@@ -13,6 +13,7 @@
 #include "commonSrc/bridge/AndroidFramework.h"
 #include "commonSrc/bridge/InstanceRegistry.h"
 #include "commonSrc/core/PCFrameWork.h"
+#include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/MatchState.h"
 #include "game/scoring/InningData.h"
@@ -22,6 +23,10 @@
 #include "game/shell/Game.h"
 #include "game/shell/ModuleHandler.h"
 #include "game/shell/ModuleId.h"
+#include "game/simulation/AIFielding.h"
+#include "game/simulation/BallPhysics.h"
+#include "game/simulation/Batting.h"
+#include "game/simulation/SimMath.h"
 #include "tests/autoplay/CardCheck.h"
 #include "tests/autoplay/MenuView.h"
 #include "tests/support/Rig.h"
@@ -74,19 +79,42 @@ constexpr int kMatchRequestLimit = 600;
 // defence), which is chosen once the finger has been moving for more than 100 ms.
 constexpr ScreenPoint kSwipeFrom{240, 210};
 constexpr std::array<ScreenPoint, 5> kSwipeTo{{{240, 110}, {150, 130}, {330, 130}, {140, 200}, {340, 200}}};
+/// A lofted stroke is an attacking one: the drives, the cut and the pull (down the screen is the
+/// straight drive).
+constexpr std::array<ScreenPoint, 5> kLoftedSwipeTo{
+    {{240, 300}, {140, 200}, {340, 200}, {150, 290}, {330, 290}}};
 constexpr int kSwipeHoldFrames = 6;
 /// Frames into the delivery at which each skill starts its swipe: the good player in time for the
 /// stroke to meet the ball, the poor one so late that it mostly misses.
 constexpr int kGoodSwipeFrame = 8;
 constexpr int kPoorSwipeFrame = 24;
-/// The take-run button, pressed for the first run soon after the hit, then perhaps for a second and
-/// a third as the batsmen turn.
+/// The take-run button, pressed for the first run soon after the hit.
 constexpr ScreenPoint kTakeRun{380, 90};
-constexpr std::array<int, 3> kRunFrames{6, 70, 130};
+constexpr int kFirstRunFrame = 6;
 /// A tap that asks for the next ball while the user bats.
 constexpr ScreenPoint kBowlNextBall{240, 160};
 constexpr int kNextBallTapFrames = 30;
 constexpr ScreenPoint kHintContinue{392, 272};
+
+/// The good batsman's choices, made afresh for each ball as a person would: a lofted stroke (the
+/// GROUND/LOFT button, tapped early in the run-up), a ball left alone, and how hard to run. He always
+/// takes the first run and presses the take-run button again while the batsmen slide in, for as many
+/// runs as the ball stays loose deep in the field; now and then he runs hard, turning for every run
+/// he can however close the throw.
+constexpr ScreenPoint kLoftButton{25, 160};
+constexpr int kLoftTapFrame = 4;
+constexpr int kLoftOneIn = 5;
+constexpr int kLeaveOneIn = 20;
+/// A batsman who leaves the ball first steps across to the line of his stumps with the move buttons,
+/// as a player covering them with his pads does, holding one until he stands inside this band of x.
+constexpr ScreenPoint kMoveLeftButton{128, 127};
+constexpr ScreenPoint kMoveRightButton{352, 127};
+constexpr Fixed kAcrossFrom = -15000;
+constexpr Fixed kAcrossTo = -5000;
+constexpr int kRunHardOneIn = 50;
+constexpr int kRunTapFrames = 4;
+constexpr int kRunLastFrame = 300;
+constexpr Fixed kDeepInTheField = 40 * kFixedOne;
 
 // The bowling controls: the speed button starts and stops the meter, the same corner then starts and
 // stops the swing arrow.
@@ -97,6 +125,14 @@ constexpr int kHandOverTapFrames = 30;
 /// The pop-up's words show this long after it does.
 constexpr std::int32_t kHandOverWordsMs = 700;
 constexpr int kBowlingTapFrames = 20;
+/// The good bowler's line: the pitch marker, dragged sideways across its area, moves one step across
+/// the pitch each frame of the drag; one ball in six goes down the leg side, the next one back on the
+/// stumps. The drag ends before the speed meter's first tap.
+constexpr ScreenPoint kMarkerGrip{248, 150};
+constexpr int kMarkerDragPixels = 4;
+constexpr int kMarkerDragFrame = 2;
+constexpr int kOffLineSteps = 10;
+constexpr int kOffLineOneIn = 6;
 
 /// Places to touch in the scenes and overlays, in turn: Continue, the toss's Bat, the middle, Skip.
 constexpr std::array<ScreenPoint, 4> kSceneTouches{{{428, 284}, {150, 224}, {240, 160}, {450, 24}}};
@@ -580,6 +616,7 @@ void AutoPlayer::TouchInMatch(CGamePlayModule& match) {
 }
 
 void AutoPlayer::TouchBatting(CGamePlayModule& match) {
+    const bool good = options_.skill == Skill::kGood;
     if (match.currentState == STATE_NEXT_BALL) {
         // A card that holds play before the ball (the power-play rules, the no-ball hint) is left
         // by its Continue; otherwise the tap asks for the next ball.
@@ -589,21 +626,41 @@ void AutoPlayer::TouchBatting(CGamePlayModule& match) {
         }
         return;
     }
-    if (match.currentState == STATE_BALL_IN_PLAY) {
-        // Always the first run; a second one half the time, a third a quarter of the time.
-        std::uniform_int_distribution<int> chance(0, 3);
-        for (std::size_t run = 0; run < kRunFrames.size(); ++run) {
-            if (framesInState_ != kRunFrames[run]) continue;
-            const int draw = run == 0 ? 0 : chance(random_);
-            if ((run == 1 && draw < 2) || (run == 2 && draw < 1) || run == 0) rig_->Tap(kTakeRun);
+    if (match.currentState == STATE_RUN_UP) {
+        if (framesInState_ == 0) {
+            std::uniform_int_distribution<int> oneIn(0, kLoftOneIn * kLeaveOneIn * kRunHardOneIn - 1);
+            const int draw = oneIn(random_);
+            lofting_ = good && draw % kLoftOneIn == 0;
+            leaving_ = good && (draw / kLoftOneIn) % kLeaveOneIn == 0;
+            runningHard_ = good && (draw / (kLoftOneIn * kLeaveOneIn)) % kRunHardOneIn == 0;
         }
+        if (lofting_ && framesInState_ == kLoftTapFrame) rig_->Tap(kLoftButton);
+        if (leaving_ && match.batting != nullptr && match.batting->puppet != nullptr) StepAcross(match);
         return;
     }
-    if (match.currentState != STATE_BALL_DELIVERED) return;
-    const int swipeFrame = options_.skill == Skill::kGood ? kGoodSwipeFrame : kPoorSwipeFrame;
+    if (stepping_) {
+        rig_->Up(stepAt_);
+        stepping_ = false;
+    }
+    if (match.currentState == STATE_BALL_IN_PLAY) {
+        if (framesInState_ < kFirstRunFrame || framesInState_ > kRunLastFrame) return;
+        // Another run is safe while the ball is deep and no fielder has it yet.
+        const bool loose =
+            match.ballPhysics != nullptr && match.aiFielding != nullptr &&
+            sim::PlanarDistance(match.ballPhysics->Position().x, match.ballPhysics->Position().z,
+                                match.ballPhysics->throwTarget.x,
+                                match.ballPhysics->throwTarget.z) > kDeepInTheField &&
+            !match.aiFielding->pickupStarted && !match.ballPhysics->throwInFlight;
+        const bool again = framesInState_ % kRunTapFrames == 0 && (runningHard_ || loose);
+        if (framesInState_ == kFirstRunFrame || again) rig_->Tap(kTakeRun);
+        return;
+    }
+    if (match.currentState != STATE_BALL_DELIVERED || leaving_) return;
+    const int swipeFrame = good ? kGoodSwipeFrame : kPoorSwipeFrame;
     if (framesInState_ != swipeFrame) return;
-    std::uniform_int_distribution<std::size_t> pick(0, kSwipeTo.size() - 1);
-    const ScreenPoint to = kSwipeTo[pick(random_)];
+    const auto& targets = lofting_ ? kLoftedSwipeTo : kSwipeTo;
+    std::uniform_int_distribution<std::size_t> pick(0, targets.size() - 1);
+    const ScreenPoint to = targets[pick(random_)];
     rig_->Down(kSwipeFrom);
     Step();
     rig_->Move({(kSwipeFrom.x + to.x) / 2, (kSwipeFrom.y + to.y) / 2});
@@ -613,8 +670,45 @@ void AutoPlayer::TouchBatting(CGamePlayModule& match) {
     rig_->Up(to);
 }
 
+void AutoPlayer::StepAcross(CGamePlayModule& match) {
+    const Fixed x = match.batting->puppet->translation.x;
+    const bool inLine = x >= kAcrossFrom && x <= kAcrossTo;
+    if (stepping_ && inLine) {
+        rig_->Up(stepAt_);
+        stepping_ = false;
+    } else if (!stepping_ && !inLine && framesInState_ > kLoftTapFrame + 2) {
+        // The left button moves him towards +x, the right one towards -x.
+        stepAt_ = x < kAcrossFrom ? kMoveLeftButton : kMoveRightButton;
+        rig_->Down(stepAt_);
+        stepping_ = true;
+    }
+}
+
 void AutoPlayer::TouchBowling(CGamePlayModule& match) {
     if (match.currentState != STATE_NEXT_BALL) return;
+    const bool choosesLine = options_.skill == Skill::kGood && options_.mode != PlayMode::kPassAndPlay;
+    if (choosesLine && framesInState_ == 0) {
+        // Back on the stumps after a ball down the leg side; otherwise now and then down the leg side.
+        std::uniform_int_distribution<int> oneIn(0, kOffLineOneIn - 1);
+        markerDrag_ = markerOffLine_ ? -kOffLineSteps : (oneIn(random_) == 0 ? kOffLineSteps : 0);
+        markerOffLine_ = markerDrag_ > 0;
+    }
+    const int dragFrame = framesInState_ - kMarkerDragFrame;
+    const int steps = markerDrag_ > 0 ? markerDrag_ : -markerDrag_;
+    if (choosesLine && steps > 0 && dragFrame >= 0 && dragFrame <= steps + 1) {
+        // Down, then one move a frame (rightwards on the screen takes the marker to the leg side of a
+        // right-handed batsman), then up.
+        const int direction = markerDrag_ > 0 ? 1 : -1;
+        const ScreenPoint at{kMarkerGrip.x + direction * kMarkerDragPixels * std::min(dragFrame, steps),
+                             kMarkerGrip.y};
+        if (dragFrame == 0)
+            rig_->Down(at);
+        else if (dragFrame <= steps)
+            rig_->Move(at);
+        else
+            rig_->Up(at);
+        return;
+    }
     if (framesInState_ > 0 && framesInState_ % kBowlingTapFrames == 0) rig_->Tap(kSpeedButton);
 }
 

@@ -17,6 +17,7 @@
 
 #include "game/shell/TestSeriesRecord.h"
 #include "tests/autoplay/AutoplayOptions.h"
+#include "tests/support/Rig.h"
 
 class Rig;
 class CGamePlayModule;
@@ -64,6 +65,8 @@ private:
     void TouchInMatch(CGamePlayModule& match);
     void TouchBatting(CGamePlayModule& match);
     void TouchBowling(CGamePlayModule& match);
+    /// Holds a move button until the striker stands in line with his stumps.
+    void StepAcross(CGamePlayModule& match);
     void TouchScenes();
     void TouchAtRandom();
     void NoteDelivery(CGamePlayModule& match);
@@ -93,6 +96,17 @@ private:
     bool knockOutReported_ = false;
     /// The series record as the last match left it.
     TestSeriesRecord seriesRecord_;
+    /// The good batsman's choices for the ball coming.
+    bool lofting_ = false;
+    bool leaving_ = false;
+    bool runningHard_ = false;
+    /// A move button held down, and where.
+    bool stepping_ = false;
+    ScreenPoint stepAt_{};
+    /// The good bowler's marker: the steps of this ball's drag (rightwards when positive) and whether
+    /// it now lies down the leg side.
+    std::int32_t markerDrag_ = 0;
+    bool markerOffLine_ = false;
     std::set<std::string> shotsTaken_;
     /// The page or state the last frame showed, and for how many frames it has shown it.
     std::string shownName_;
