@@ -97,10 +97,10 @@ constexpr int kNextBallTapFrames = 30;
 constexpr ScreenPoint kHintContinue{392, 272};
 
 /// The good batsman's choices, made afresh for each ball as a person would: a lofted stroke (the
-/// GROUND/LOFT button, tapped early in the run-up), a ball left alone, and how hard to run. He always
-/// takes the first run and presses the take-run button again while the batsmen slide in, for as many
-/// runs as the ball stays loose deep in the field; now and then he runs hard, turning for every run
-/// he can however close the throw.
+/// GROUND/LOFT button, tapped early in the run-up), a ball left alone, and how hard to run. He runs
+/// only while the ball is loose deep in the field, past the fielders, pressing the take-run button
+/// again while the batsmen slide in for as many runs as it stays so; now and then, outside a cup, he
+/// runs hard, going at once and turning for every run he can however close the throw.
 constexpr ScreenPoint kLoftButton{25, 160};
 constexpr int kLoftTapFrame = 4;
 constexpr int kLoftOneIn = 5;
@@ -115,6 +115,8 @@ constexpr int kRunHardOneIn = 50;
 constexpr int kRunTapFrames = 4;
 constexpr int kRunLastFrame = 300;
 constexpr Fixed kDeepInTheField = 40 * kFixedOne;
+/// The first run goes once the ball is this far from the keeper's gloves and still loose.
+constexpr Fixed kAwayFromTheKeeper = 5 * kFixedOne;
 
 // The bowling controls: the speed button starts and stops the meter, the same corner then starts and
 // stops the swing arrow.
@@ -628,11 +630,14 @@ void AutoPlayer::TouchBatting(CGamePlayModule& match) {
     }
     if (match.currentState == STATE_RUN_UP) {
         if (framesInState_ == 0) {
+            runsTaken_ = 0;
             std::uniform_int_distribution<int> oneIn(0, kLoftOneIn * kLeaveOneIn * kRunHardOneIn - 1);
             const int draw = oneIn(random_);
             lofting_ = good && draw % kLoftOneIn == 0;
             leaving_ = good && (draw / kLoftOneIn) % kLeaveOneIn == 0;
-            runningHard_ = good && (draw / (kLoftOneIn * kLeaveOneIn)) % kRunHardOneIn == 0;
+            // A cup is won by keeping wickets: there he never risks a run.
+            runningHard_ = good && options_.mode != PlayMode::kCup &&
+                           (draw / (kLoftOneIn * kLeaveOneIn)) % kRunHardOneIn == 0;
         }
         if (lofting_ && framesInState_ == kLoftTapFrame) rig_->Tap(kLoftButton);
         if (leaving_ && match.batting != nullptr && match.batting->puppet != nullptr) StepAcross(match);
@@ -644,15 +649,21 @@ void AutoPlayer::TouchBatting(CGamePlayModule& match) {
     }
     if (match.currentState == STATE_BALL_IN_PLAY) {
         if (framesInState_ < kFirstRunFrame || framesInState_ > kRunLastFrame) return;
-        // Another run is safe while the ball is deep and no fielder has it yet.
-        const bool loose =
-            match.ballPhysics != nullptr && match.aiFielding != nullptr &&
-            sim::PlanarDistance(match.ballPhysics->Position().x, match.ballPhysics->Position().z,
-                                match.ballPhysics->throwTarget.x,
-                                match.ballPhysics->throwTarget.z) > kDeepInTheField &&
-            !match.aiFielding->pickupStarted && !match.ballPhysics->throwInFlight;
+        // A run is safe only while the ball is deep and no fielder has it yet; the batsman running
+        // hard goes at once and turns for every run however close the throw.
+        const auto looseBeyond = [&](Fixed deep) {
+            return match.ballPhysics != nullptr && match.aiFielding != nullptr &&
+                   sim::PlanarDistance(match.ballPhysics->Position().x, match.ballPhysics->Position().z,
+                                       match.ballPhysics->throwTarget.x,
+                                       match.ballPhysics->throwTarget.z) > deep &&
+                   !match.aiFielding->pickupStarted && !match.ballPhysics->throwInFlight;
+        };
+        const bool loose = looseBeyond(runsTaken_ == 0 ? kAwayFromTheKeeper : kDeepInTheField);
         const bool again = framesInState_ % kRunTapFrames == 0 && (runningHard_ || loose);
-        if (framesInState_ == kFirstRunFrame || again) rig_->Tap(kTakeRun);
+        if ((runningHard_ && framesInState_ == kFirstRunFrame) || again) {
+            rig_->Tap(kTakeRun);
+            ++runsTaken_;
+        }
         return;
     }
     if (match.currentState != STATE_BALL_DELIVERED || leaving_) return;

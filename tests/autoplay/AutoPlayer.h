@@ -100,6 +100,8 @@ private:
     bool lofting_ = false;
     bool leaving_ = false;
     bool runningHard_ = false;
+    /// Take-run presses made for the ball in play.
+    int runsTaken_ = 0;
     /// A move button held down, and where.
     bool stepping_ = false;
     ScreenPoint stepAt_{};
