@@ -28,6 +28,7 @@
 #include "game/simulation/Batting.h"
 #include "game/simulation/SimMath.h"
 #include "tests/autoplay/CardCheck.h"
+#include "tests/autoplay/CupProgress.h"
 #include "tests/autoplay/MenuView.h"
 #include "tests/support/Rig.h"
 
@@ -255,13 +256,9 @@ bool AutoPlayer::PlayCup() {
         if (!Step()) return false;
     }
     if (!AtMainMenu(*rig_)) return Fail("not at the main menu");
-    rig_->Tap(kCupButton);
-    if (!Step(kChoiceFrames)) return false;
-    if (MenuResumeChoice(*rig_)) {
-        // A cup left unfinished on this save goes on where it stood.
-        rig_->Tap(kPromptResume);
-        if (!Step(kChoiceFrames)) return false;
-    }
+    // A cup left unfinished on this save goes on where it stood.
+    bool resumed = false;
+    if (!OpenCup(resumed)) return false;
     bool settingsChosen = false;
     for (std::int32_t played = 0;;) {
         const bool another = played < options_.matches;
@@ -269,14 +266,66 @@ bool AutoPlayer::PlayCup() {
         if (turn == CupTurn::kFailed) return false;
         if (turn == CupTurn::kWon) {
             std::cout << "cup: won after " << played << " matches" << std::endl;
-            return true;
+            return RestartAfterCup();
         }
         if (turn == CupTurn::kStopped) return true;
         const bool final = TheGame(*rig_).moduleHandler->commonData->cupFinal != 0;
         if (!StartMatch() || !PlayMatch()) return false;
         ++played;
         lastCupMatchWasFinal_ = final;
+        // The match has written the cup file; the game is closed and opened again before the next.
+        cupRestartDue_ = true;
+        cupPairingDrawn_ = false;
     }
+}
+
+bool AutoPlayer::OpenCup(bool& resumed) {
+    rig_->Tap(kCupButton);
+    if (!Step(kChoiceFrames)) return false;
+    resumed = MenuResumeChoice(*rig_);
+    if (resumed) {
+        rig_->Tap(kPromptResume);
+        if (!Step(kChoiceFrames)) return false;
+    }
+    return true;
+}
+
+bool AutoPlayer::RestartInCup() {
+    const CupProgress left = ReadCupProgress(*TheGame(*rig_).moduleHandler->commonData, MenuPage(*rig_));
+    rig_->Free();
+    rig_.reset();
+    bool resumed = false;
+    if (!StartGame() || !OpenCup(resumed)) return false;
+    if (!resumed) return Fail("the cup was not offered for resuming when the game opened again");
+    for (int i = 0; i < kTitleFrameLimit && (CupPage(*rig_).stage == CupStage::kNone || MenuSliding(*rig_));
+         ++i) {
+        if (!Step()) return false;
+    }
+    // The page's entry set-up runs at its first update.
+    if (!Step(kChoiceFrames)) return false;
+    const CupPageView page = CupPage(*rig_);
+    const CupProgress now = ReadCupProgress(*TheGame(*rig_).moduleHandler->commonData, MenuPage(*rig_));
+    std::string wrong = CompareResumedCup(left, now, cupPairingDrawn_);
+    // It was left with its result screen closed, and the file stores a lost game as still to play.
+    if (wrong.empty() && page.resultShown) wrong = "shows a result screen";
+    if (!wrong.empty()) return Fail("the cup resumed after the game opened again " + wrong);
+    std::cout << "cup: the game opened again, resumed at " << CupStageName(page.stage) << ", match count "
+              << now.matchCount << std::endl;
+    cupRestartDue_ = false;
+    cupPairingDrawn_ = false;
+    return true;
+}
+
+bool AutoPlayer::RestartAfterCup() {
+    rig_->Free();
+    rig_.reset();
+    bool resumed = false;
+    if (!StartGame() || !OpenCup(resumed)) return false;
+    if (resumed) return Fail("a won cup was offered for resuming when the game opened again");
+    for (int i = 0; i < kChoiceFrames && !AtTeamSelection(*rig_); ++i) {
+        if (!Step()) return false;
+    }
+    return AtTeamSelection(*rig_) || Fail("the cup's button did not open the team selection after a won cup");
 }
 
 bool AutoPlayer::PlaySeries() {
@@ -391,6 +440,15 @@ AutoPlayer::CupTurn AutoPlayer::FollowCupPages(bool another, bool& settingsChose
         } else {
             // Select plays the stage's game, or leads on from a CONGRATULATION.
             if (!cupPage.resultShown && !another) return CupTurn::kStopped;
+            if (!cupPage.resultShown && cupRestartDue_) {
+                // Once the page has settled (its entry may yet show a result screen), the game is
+                // closed here, between the matches.
+                if (!Step(kChoiceFrames)) return CupTurn::kFailed;
+                if (!CupPage(*rig_).resultShown && !RestartInCup()) return CupTurn::kFailed;
+                continue;
+            }
+            // Leading on from a CONGRATULATION draws the next stage's pairing, which no file holds yet.
+            if (cupPage.resultShown) cupPairingDrawn_ = true;
             knockOutReported_ = false;
             rig_->Tap(kSelectButton);
         }
@@ -753,16 +811,31 @@ void AutoPlayer::NoteDelivery(CGamePlayModule& match) {
     if (match.matchStats == nullptr || match.matchStats->currentInnings == nullptr) return;
     const InningData* record = match.matchStats->currentInnings;
     if (innings_.empty() || innings_.back().record != record) {
-        innings_.push_back({record, match.userSideBowling == 0, 0, 0});
+        innings_.push_back({.record = record, .userBatting = match.userSideBowling == 0});
         deliveriesSeen_ = record->totalBallsBowled;
+        freeHitBall_ = false;
     }
-    if (record->totalBallsBowled == deliveriesSeen_) return;
+    if (record->totalBallsBowled == deliveriesSeen_) {
+        // The fielders' flag says whether the ball now bowled is a free hit; it moves on once the
+        // ball is scored.
+        const bool bowling = match.currentState == STATE_RUN_UP || match.currentState == STATE_BALL_DELIVERED;
+        if (bowling && match.aiFielding != nullptr) freeHitBall_ = match.aiFielding->freeHit;
+        return;
+    }
     deliveriesSeen_ = record->totalBallsBowled;
     // The scorecard may turn to the next innings before the sides change over: who bats is taken
     // from the balls the innings is played with.
-    innings_.back().userBatting = match.userSideBowling == 0;
-    if (match.lastDelivery.wide) ++innings_.back().wides;
-    if (match.lastDelivery.noBall) ++innings_.back().noBalls;
+    InningsFigures& figures = innings_.back();
+    figures.userBatting = match.userSideBowling == 0;
+    const DeliveryOutcome& ball = match.lastDelivery;
+    if (ball.wide) ++figures.wides;
+    if (ball.noBall) ++figures.noBalls;
+    if (freeHitBall_) ++figures.freeHits;
+    freeHitBall_ = false;
+    if (!ball.wide && !ball.noBall && ball.runs >= 0 &&
+        static_cast<std::size_t>(ball.runs) < figures.byRuns.size()) {
+        ++figures.byRuns[static_cast<std::size_t>(ball.runs)];
+    }
 }
 
 bool AutoPlayer::CheckCard(const CGamePlayModule& match) {
@@ -819,7 +892,9 @@ void AutoPlayer::PrintMatch(CGamePlayModule& match) const {
              << ",\"balls\":" << record.totalBallsBowled << ",\"fours\":" << fours << ",\"sixes\":" << sixes
              << ",\"wides\":" << figures.wides << ",\"noBalls\":" << figures.noBalls
              << ",\"bowled\":" << outs[0] << ",\"caught\":" << outs[1] << ",\"lbw\":" << outs[2]
-             << ",\"runOut\":" << outs[3] << "}";
+             << ",\"runOut\":" << outs[3] << ",\"dots\":" << figures.byRuns[0]
+             << ",\"ones\":" << figures.byRuns[1] << ",\"twos\":" << figures.byRuns[2]
+             << ",\"threes\":" << figures.byRuns[3] << ",\"freeHits\":" << figures.freeHits << "}";
         first = false;
     }
     line << "]}";

@@ -29,6 +29,10 @@ struct InningsFigures {
     bool userBatting = false;
     std::int32_t wides = 0;
     std::int32_t noBalls = 0;
+    /// Balls bowled while a free hit was on.
+    std::int32_t freeHits = 0;
+    /// Legal balls by the runs they gave, 0 to 3 (a boundary's are counted by the card).
+    std::array<std::int32_t, 4> byRuns{};
 };
 
 class AutoPlayer {
@@ -52,6 +56,13 @@ private:
     /// the matches asked for are played.
     bool PlayCup();
     CupTurn FollowCupPages(bool another, bool& settingsChosen);
+    /// From the main menu, the cup's button and RESUME when a saved cup is offered.
+    bool OpenCup(bool& resumed);
+    /// Closes the game and opens it again on its saves, resumes the cup and checks that its page
+    /// shows what was left: the same stage, match count and next match, and the same standings.
+    bool RestartInCup();
+    /// After a won cup: the game opened again offers no cup to resume.
+    bool RestartAfterCup();
     /// The five-Test series, the game restarted on the same saves before each Test after the first.
     bool PlaySeries();
     /// From the main menu through the series page to the request of Test `test` (from 0).
@@ -94,6 +105,10 @@ private:
     std::int32_t framesPopUpShown_ = 0;
     bool lastCupMatchWasFinal_ = false;
     bool knockOutReported_ = false;
+    /// A cup match has been played since the game was last started.
+    bool cupRestartDue_ = false;
+    /// The knock-out pairing on show was drawn after the cup file was last written.
+    bool cupPairingDrawn_ = false;
     /// The series record as the last match left it.
     TestSeriesRecord seriesRecord_;
     /// The good batsman's choices for the ball coming.
@@ -115,6 +130,8 @@ private:
     std::int32_t framesShown_ = 0;
     std::vector<InningsFigures> innings_;
     std::uint32_t deliveriesSeen_ = 0;
+    /// The ball being bowled is a free hit.
+    bool freeHitBall_ = false;
     std::int32_t matchFrames_ = 0;
     std::string cardSignature_;
     std::int32_t lastCheckedState_ = -1;
