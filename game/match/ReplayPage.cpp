@@ -36,6 +36,11 @@ void CGamePlayModule::ReplayPageUpdate() {
     }
     InputManager* input = engine->inputManager;
     if (replayStarting != 0) {
+        // The bowlers start a run-up only on a press that follows a frame without one, and the
+        // replayed delivery's bowler last saw the key before his run-up: arm both, so that the
+        // press below starts the replay instead of waiting for a touch that would end it.
+        commonData->handOff.waitingForBowler = 1;
+        commonData->handOff.bowlerTapArmed = 1;
         if (input != nullptr) {
             input->KeyDown(kContinueKey, 0);
         }

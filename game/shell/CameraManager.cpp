@@ -218,13 +218,15 @@ void CCameraManager::SetCameraView(std::uint8_t view) {
             cinematic_->Reset();
             MakeCurrent(cinematic_.get(), false);
             break;
+        // A path is seen only through the engine's camera: after the follow-ball view the engine
+        // would go on drawing from behind the fielder.
         case kViewPath:
-            MakeCurrent(cinematic_.get(), false);
+            MakeCurrent(cinematic_.get(), true);
             break;
         case kViewIntro:
             cinematic_->EnableAnimation(camera_paths::kIntro);
             cinematic_->SetLooping(false);
-            MakeCurrent(cinematic_.get(), false);
+            MakeCurrent(cinematic_.get(), true);
             break;
         case kViewSpots:
             spotIndex = spotIndex >= kSpotCount - 1 ? 0 : spotIndex + 1;

@@ -166,6 +166,28 @@ TEST_F(UmpirePage, ANoBallBoundaryIsFollowedByItsSignalUnlessItCompletesTheChase
     }
 }
 
+TEST_F(UmpirePage, AReplayedBoundaryRunsUpByItselfWhoeverBowls) {
+    for (const std::uint8_t userBowls : {0, 1}) {
+        SCOPED_TRACE(userBowls != 0 ? "the user bowls" : "the computer bowls");
+        Match().UnLoadCharacters();
+        Match().userSideBowling = userBowls;
+        ASSERT_EQ(Match().LoadCharacters(), 1);
+        // The boundary's delivery started its run-up: neither bowler waits for a touch any more.
+        Data().handOff.waitingForBowler = 0;
+        Data().handOff.bowlerTapArmed = 0;
+        Match().replayActive = 0;
+        Match().bowling->noBall = false;
+        Match().ballPhysics->four = true;
+        Signal(kSignalFour);
+        ASSERT_EQ(Match().replayActive, 1);
+        // No finger touches the screen: the replayed delivery starts on its own.
+        Frames(3);
+        EXPECT_EQ(Match().currentState, STATE_RUN_UP);
+        EXPECT_EQ(Match().replayActive, 1);
+        EXPECT_EQ(Match().replayStarting, 0);
+    }
+}
+
 TEST_F(UmpirePage, PassAndPlayNeverReplays) {
     Data().passAndPlay = 1;
     Match().bowling->noBall = false;

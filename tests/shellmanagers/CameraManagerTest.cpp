@@ -232,6 +232,19 @@ TEST_F(CameraManagerTest, TheRunUpViewPlaysTheBowlersPathAndAsksForATrackingView
     EXPECT_EQ(Cinematic()->controller(), engine.animations->GetController("intro1.cam"));
 }
 
+TEST_F(CameraManagerTest, APathIsFilmedThroughTheEnginesCameraWhateverViewCameBefore) {
+    RegisterPaths({"camera_umpire_six.cam", "intro1.cam"});
+    for (const std::uint8_t path : {kViewPath, kViewIntro}) {
+        SCOPED_TRACE(static_cast<int>(path));
+        manager->SetCameraView(kViewFollowBall);
+        ASSERT_EQ(engine.currentCamera, ThirdPerson());
+        manager->SetCameraView(path);
+        manager->Update();
+        EXPECT_EQ(manager->currentCamera, Cinematic());
+        EXPECT_EQ(engine.currentCamera, Cinematic());
+    }
+}
+
 TEST_F(CameraManagerTest, WithoutAStyleLookupOrABowlerNoRunUpPathIsEnabled) {
     RegisterPaths({"camera_fast_bowling.cam"});
     manager->SetCameraView(kViewRunUp);
