@@ -235,4 +235,8 @@ void CGamePlayModule::ResetAllData() {
     if (ballPhysics != nullptr) {
         ballPhysics->bodyHit = false;
     }
+    // The batting controllers' own reset keeps it; a run turned back belongs to its ball alone.
+    if (batting != nullptr) {
+        batting->runCancelled = false;
+    }
 }

@@ -261,6 +261,16 @@ TEST_F(DeliveryFlow, TheFreeHitMovesOnOnlyWithAScoredDelivery) {
     EXPECT_FALSE(Match().aiFielding->freeHit);
 }
 
+TEST_F(DeliveryFlow, ARunTurnedBackIsForgottenByTheNextBall) {
+    CGamePlayModule& match = Match();
+    ASSERT_NE(match.batting, nullptr);
+    // The batsmen set off on the last ball and turned back. Left set, the flag would stop every
+    // later slide from counting its run.
+    match.batting->runCancelled = true;
+    RequestInFrame(STATE_NEXT_BALL);
+    EXPECT_FALSE(match.batting->runCancelled);
+}
+
 TEST_F(DeliveryFlow, TheNextBallPutsTheStrikerAtTheCreaseAndTheDismissalBack) {
     Match().outType = kOutBowled;
     RequestInFrame(STATE_NEXT_BALL);
