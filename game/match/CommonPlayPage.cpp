@@ -132,7 +132,8 @@ Puppet* CGamePlayModule::NonStriker() const {
 void CGamePlayModule::SetUpDelivery() {
     if (ballPhysics != nullptr) {
         ballPhysics->ballState = kBallWaiting;
-        ballPhysics->userBowls = userSideBowling;
+        // In pass and play a person bats whichever side bowls: his bat has a person's reach.
+        ballPhysics->userBowls = userSideBowling != 0 && commonData->passAndPlay == 0 ? 1 : 0;
     }
     if (stumps != nullptr) {
         stumps->SetCurrentFrameNumber(kAnimationPivot, 0);

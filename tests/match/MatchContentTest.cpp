@@ -520,6 +520,29 @@ TEST_F(MatchContent, APassAndPlayBatsmanReadsTheLengthFromTheHumanBowlersAim) {
     EXPECT_EQ(batsman.shotName, clips::kLegGlance);
 }
 
+TEST_F(MatchContent, ThePassAndPlayBatsmanHasAPersonsBatWhicheverSideBowls) {
+    Start();
+    Data().passAndPlay = 1;
+    LoadMatch();
+    ASSERT_EQ(Match().LoadCharacters(), 1);
+    ASSERT_NE(Match().ballPhysics, nullptr);
+    struct Case {
+        std::uint8_t passAndPlay;
+        std::uint8_t userSideBowling;
+        std::uint8_t computerBats;
+    };
+    for (const Case c : {Case{1, 0, 0}, Case{1, 1, 0}, Case{0, 0, 0}, Case{0, 1, 1}}) {
+        Data().passAndPlay = c.passAndPlay;
+        Match().userSideBowling = c.userSideBowling;
+        Match().ballPhysics->userBowls = 2;
+        // The delivery is set up on the play page's first frame of the next ball.
+        Match().SetNewState(STATE_NEXT_BALL, 0);
+        Frames(2);
+        EXPECT_EQ(Match().ballPhysics->userBowls, c.computerBats)
+            << "pass and play " << int{c.passAndPlay} << ", user side bowling " << int{c.userSideBowling};
+    }
+}
+
 }  // namespace
 
 namespace {
