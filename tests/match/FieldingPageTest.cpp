@@ -298,6 +298,24 @@ TEST_F(BallInPlay, ACatchOffANoBallIsNotCelebrated) {
 
 namespace {
 
+TEST_F(BallInPlay, APadHitInFrontIsOutLegBeforeWicketExceptOnAFreeHit) {
+    for (const bool freeHit : {false, true}) {
+        SCOPED_TRACE(freeHit ? "free hit" : "legal ball");
+        Match().currentState = STATE_BALL_DELIVERED;
+        Match().outType = kNotOut;
+        Match().delivery.lbwAppeal = 0;
+        Match().delivery.lbwOut = 0;
+        Match().aiFielding->freeHit = freeHit;
+        Match().batting->puppet->translation.x = 0;  // in line with the stumps
+        Match().ballPhysics->bodyHitIndex = 5;       // the pads
+        Match().ballPhysics->lbwPending = true;
+        Match().CollisionCheck();
+        EXPECT_EQ(Match().delivery.lbwAppeal, 1) << "the fielders appeal either way";
+        EXPECT_EQ(Match().delivery.lbwOut, freeHit ? 0 : 1);
+        EXPECT_EQ(Match().outType, freeHit ? kNotOut : kOutLbw);
+    }
+}
+
 TEST_F(BallInPlay, ABodyHitOffANoBallKeepsItsSignal) {
     struct Case {
         const char* name;
