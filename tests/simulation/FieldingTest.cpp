@@ -412,6 +412,17 @@ TEST_F(KeeperRig, GatherBegunBeforeTheShotIsDroppedWhenTheBallIsInPlay) {
         EXPECT_NE(state, 2) << "the hit ball stays in play";
 }
 
+TEST_F(KeeperRig, RunsUpToTheStumpsWithHisRunClipPlayingOn) {
+    match.state = 3;
+    fielding.fieldIt = true;
+    keeperFigure->translation = {0, 0, Raw(19.0)};
+    Frames(5);
+    ASSERT_EQ(match.clips.CurrentClip(keeperFigure.get()), clips::kKeeperRun);
+    EXPECT_EQ(match.clips.ClipTime(keeperFigure.get()), 100) << "started once, then advanced each frame";
+    // (20 / 2) x -13000000 >> 14 raw a frame: 6.05 m a second.
+    EXPECT_EQ(keeperFigure->translation.z, Raw(19.0) + 5 * ((10 * -13000000LL) >> 14));
+}
+
 TEST_F(KeeperRig, TakesOnlyThisBallsThrowJustBeforeItArrives) {
     match.state = 3;
     ball.ballHeld = true;  // a fielder has it
