@@ -198,11 +198,12 @@ void CGamePlayModule::AdvanceStriker(std::int32_t frameMs) {
         return;
     }
     striker->SetAnimationMode(1);
-    // The human batsman is the match's own controller of that kind.
-    const bool shotTimed = batting != nullptr && batting == userBatting.get() &&
-                           static_cast<const UserBatting*>(batting)->shotTimed != 0;
+    // The human batsman is the match's own controller of that kind, whichever side bats in pass and
+    // play.
+    const bool personBats = batting != nullptr && batting == userBatting.get();
+    const bool shotTimed = personBats && static_cast<const UserBatting*>(batting)->shotTimed != 0;
     const std::int32_t step =
-        StrikerAnimationStep(frameMs, currentState == STATE_BALL_DELIVERED, userSideBowling == 0, shotTimed,
+        StrikerAnimationStep(frameMs, currentState == STATE_BALL_DELIVERED, personBats, shotTimed,
                              batting != nullptr ? batting->GetBatsmanAnimationTime() : 0,
                              services.figures().IsPlaying(striker, kLegGlanceClip));
     striker->Update(step, true);
