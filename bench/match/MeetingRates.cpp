@@ -4,7 +4,9 @@
 //  - for the person batting, each delivery gets one swipe of the eight shot directions (or none),
 //    released so that the timing bar's needle stops in its perfect window; the figures are the
 //    meetings per direction and per shot, and for the shots that serve the height at which a ball of
-//    that length passes the striker (player_clips::kShotReaches), the fitting shots;
+//    that length passes the striker (player_clips::kShotReaches) and the defence at a ball on the
+//    stumps, the fitting shots, by hand and bowling against difficulty; and, for the balls left
+//    without a swipe, the bat's meetings and the runs off it;
 //  - for the computer batting against the person's bowling (speed and swing stopped at random),
 //    meetings among the balls it plays at, and runs an over.
 // The computer opens its bowling with pace; its spinners come on from the sixth over, so matches of
@@ -193,8 +195,15 @@ struct Delivery {
     std::int32_t shotMs = 0;
     /// The ball's height as it passed the striker's crease line (m), -1 until it did.
     double creaseHeight = -1;
-    /// How far from the stumps' line the ball passed the crease line (m).
+    /// How far from the stumps' line the ball came to the striker's crease line (m), to his off side
+    /// (negative to his leg side), on its path as bowled: carried on in a straight line when the bat
+    /// or the body turned it first. Unknown until `lineKnown`.
+    double offStumps = 0;
     double fromStumps = 0;
+    bool lineKnown = false;
+    /// The ball's last position on its way to the striker, for that line.
+    Vector3 lastFree{};
+    bool lastFreeKnown = false;
     Fixed lastNeedle = 0;
     Fixed needleStep = 0;
     std::uint32_t ballsBefore = 0;
@@ -203,6 +212,12 @@ struct Delivery {
     std::vector<PathFrame> path;
     bool pathEnded = false;
 };
+
+bool Fits(const std::string& shot, bool shortLength, const Delivery& delivery) {
+    // A defence at a ball whose line was never seen is not taken to be at the stumps.
+    return (delivery.lineKnown || shot != player_clips::kFrontFootDefence) &&
+           Fits(shot, shortLength, delivery.fromStumps);
+}
 
 class Harness {
 public:
@@ -386,6 +401,7 @@ public:
                 t->met += tally.met;
             }
         }
+        PrintFittingGrid();
         for (const auto& [d, t] : fitByDifficulty)
             std::printf("  difficulty %d: %d of %d (%.1f%%)\n", d, t.met, t.balls, Percent(t));
         for (const auto& [hk, t] : fitByHandKind)
@@ -413,7 +429,8 @@ public:
             std::printf("\n");
         }
         std::printf("swipes timed PERFECT: %d of %d\n", perfect_, swipes_);
-        std::printf("no swipe: bat met the ball %d times in %d deliveries\n", noSwipe_.met, noSwipe_.balls);
+        std::printf("no swipe: bat met the ball %d times and %d runs came off the bat in %d deliveries\n",
+                    noSwipe_.met, noSwipeRuns_, noSwipe_.balls);
         std::printf("nearest approach of the ball to the bat (means, metres):\n");
         for (const auto& [key, near] : approaches_) {
             std::printf(
@@ -450,6 +467,27 @@ private:
     };
 
     static double Percent(const Tally& t) { return t.balls > 0 ? 100.0 * t.met / t.balls : 0.0; }
+
+    /// The fitting shots' meetings by hand and bowling (rows) and difficulty (columns), both lengths
+    /// together.
+    void PrintFittingGrid() const {
+        std::map<std::pair<bool, bool>, std::array<Tally, 4>> grid;
+        for (const auto& [key, tally] : fitting_) {
+            std::array<Tally, 4>& row = grid[{key.leftHanded, key.spin}];
+            for (const std::size_t column : {static_cast<std::size_t>(key.difficulty), std::size_t{3}}) {
+                row[column].balls += tally.balls;
+                row[column].met += tally.met;
+            }
+        }
+        std::printf("  %-12s %21s %21s %21s %21s\n", "", "difficulty 0", "difficulty 1", "difficulty 2",
+                    "all");
+        for (const auto& [handKind, row] : grid) {
+            std::printf("  %-5s %-6s", handKind.first ? "left" : "right", handKind.second ? "spin" : "pace");
+            for (const Tally& t : row)
+                std::printf("   %5d/%-5d %5.1f%%", t.met, t.balls, Percent(t));
+            std::printf("\n");
+        }
+    }
 
     bool Fail(const std::string& reason) const {
         std::cerr << "meeting_rates: " << reason << "\n";
@@ -494,18 +532,20 @@ private:
             if (delivery_.swipe == kNoSwipe) {
                 ++noSwipe_.balls;
                 if (delivery_.met) ++noSwipe_.met;
+                // The runs of a wide are extras.
+                if (!match.lastDelivery.wide) noSwipeRuns_ += match.lastDelivery.runs;
             }
             if (records_ != nullptr)
-                std::fprintf(records_, "person %s %s %s %d %s %s %d %d %d %.3f %.3f %.3f %d %d %d %d %.3f\n",
-                             delivery_.key.leftHanded ? "left" : "right",
-                             delivery_.key.spin ? "spin" : "pace",
-                             delivery_.key.shortLength ? "short" : "full", delivery_.key.difficulty,
-                             kSwipeNames[static_cast<std::size_t>(delivery_.swipe)],
-                             delivery_.shot.empty() ? "-" : delivery_.shot.c_str(), delivery_.timingClass,
-                             delivery_.met ? 1 : 0, delivery_.wide ? 1 : 0, delivery_.creaseHeight,
-                             delivery_.nearest >= 0 ? std::sqrt(delivery_.nearest) : -1.0, delivery_.aboveBat,
-                             delivery_.shotMs, delivery_.bowlingTeam, delivery_.bowler, deliveries_,
-                             delivery_.fromStumps);
+                std::fprintf(
+                    records_, "person %s %s %s %d %s %s %d %d %d %.3f %.3f %.3f %d %d %d %d %.3f %.3f %d\n",
+                    delivery_.key.leftHanded ? "left" : "right", delivery_.key.spin ? "spin" : "pace",
+                    delivery_.key.shortLength ? "short" : "full", delivery_.key.difficulty,
+                    kSwipeNames[static_cast<std::size_t>(delivery_.swipe)],
+                    delivery_.shot.empty() ? "-" : delivery_.shot.c_str(), delivery_.timingClass,
+                    delivery_.met ? 1 : 0, delivery_.wide ? 1 : 0, delivery_.creaseHeight,
+                    delivery_.nearest >= 0 ? std::sqrt(delivery_.nearest) : -1.0, delivery_.aboveBat,
+                    delivery_.shotMs, delivery_.bowlingTeam, delivery_.bowler, deliveries_,
+                    delivery_.fromStumps, delivery_.offStumps, delivery_.lineKnown ? 1 : 0);
             if (delivery_.wide) return;
             if (delivery_.swipe != kNoSwipe) {
                 ++swipes_;
@@ -530,7 +570,7 @@ private:
                 high = std::max(high, delivery_.creaseHeight);
             }
             if (delivery_.swipe == kNoSwipe || delivery_.shot.empty()) return;
-            const bool fits = Fits(delivery_.shot, delivery_.key.shortLength, delivery_.fromStumps);
+            const bool fits = Fits(delivery_.shot, delivery_.key.shortLength, delivery_);
             const bool wideDefence = delivery_.shot == player_clips::kFrontFootDefence && !fits;
             ShotKey shotKey{wideDefence ? kWideDefence : delivery_.shot, delivery_.key};
             shotKey.key.difficulty = 0;
@@ -628,7 +668,35 @@ private:
         const Vector3 at = ball.Position();
         if (at.z < bat.puppet->translation.z) return;
         delivery_.creaseHeight = at.y / 65536.0;
-        delivery_.fromStumps = std::fabs(at.x / 65536.0 - player_clips::kStrikerStumpsX);
+    }
+
+    /// The ball's line where it comes to the striker's line along the pitch. A ball that the bat or
+    /// the body meets in front of him never gets there: its line is carried on from its last two
+    /// positions, the second being where it was met.
+    void NoteLine(const BallPhysics& ball, const Batting& bat) {
+        if (delivery_.lineKnown || bat.puppet == nullptr) return;
+        const Vector3 at = ball.Position();
+        const bool turned = ball.batHitIndex >= 0 || ball.bodyHitIndex >= 0 || ball.bodyHit ||
+                            ball.groundShot || ball.loftedStart;
+        const double creaseZ = bat.puppet->translation.z / 65536.0;
+        const Vector3 last = delivery_.lastFree;
+        const bool moved = delivery_.lastFreeKnown && at.z > last.z;
+        if (moved && (turned || at.z >= bat.puppet->translation.z)) {
+            const double z0 = last.z / 65536.0;
+            const double z1 = at.z / 65536.0;
+            const double x0 = last.x / 65536.0;
+            const double x1 = at.x / 65536.0;
+            const double x = x0 + (x1 - x0) * (creaseZ - z0) / (z1 - z0);
+            delivery_.offStumps = (x - player_clips::kStrikerStumpsX) * (bat.leftHanded ? -1.0 : 1.0);
+            delivery_.fromStumps = std::fabs(delivery_.offStumps);
+            delivery_.lineKnown = true;
+            return;
+        }
+        if (turned) return;  // met on its first frame in view: no line to carry on
+        if (!delivery_.lastFreeKnown || at.z != last.z) {
+            delivery_.lastFree = at;
+            delivery_.lastFreeKnown = true;
+        }
     }
 
     /// Follows the delivery: its start, the bat's meeting, the computer's shot.
@@ -655,6 +723,7 @@ private:
             if (paths_ != nullptr) NotePath(ball, *bat, placed);
         }
         if (state == STATE_BALL_DELIVERED) NoteCrease(ball, *bat);
+        NoteLine(ball, *bat);
         if (delivery_.userBats && state == STATE_BALL_DELIVERED) delivery_.key.leftHanded = bat->leftHanded;
         if (delivery_.userBats) {
             const auto& user = static_cast<const UserBatting&>(*bat);
@@ -768,6 +837,7 @@ private:
     /// By (short length, met): the ball's nearest approach to the bat, summed.
     std::map<std::pair<bool, bool>, Approach> approaches_;
     Tally noSwipe_;
+    int noSwipeRuns_ = 0;
     int swipes_ = 0;
     int perfect_ = 0;
 
