@@ -78,6 +78,9 @@ constexpr int kNoSwipe = 8;
 constexpr int kSwipeHoldFrames = 6;
 constexpr ScreenPoint kBowlNextBall{240, 160};
 constexpr ScreenPoint kSpeedButton{37, 264};
+constexpr ScreenPoint kTipTickBox{56, 268};
+constexpr ScreenPoint kTipContinue{392, 272};
+constexpr int kTipTouchFrames = 20;
 constexpr std::array<ScreenPoint, 4> kSceneTouches{{{428, 284}, {150, 224}, {240, 160}, {450, 24}}};
 constexpr int kSceneTouchFrames = 40;
 constexpr ScreenPoint kScoreboardConfirm{420, 264};
@@ -762,6 +765,12 @@ private:
             return;
         }
         if (state == STATE_BALL_IN_PLAY) {
+            // The take-run tip of a new player's first run: ticked away, then closed by its Continue.
+            if (match.commonData != nullptr && match.commonData->takeRunTipShowing != 0) {
+                if (framesInState % kTipTouchFrames == 0)
+                    rig_->Tap(match.hint.dontShowAgain == 0 ? kTipTickBox : kTipContinue);
+                return;
+            }
             if (framesInState == kTakeRunFrame) rig_->Tap(kTakeRun);
             return;
         }

@@ -145,9 +145,10 @@ void CGamePlayModule::ResetAllData() {
         ballPhysics->batHitIndex = -2;
     }
     delivery.replayWarpPhase = 0;
-    // Once per delivery: the batsmen's alert poses and the radar's trail start.
+    // Once per delivery: the batsmen's alert poses, the take-run tip and the radar's trail start.
     running.alert3Request = 1;
     running.nonStrikerIdleRequest = 1;
+    running.takeRunTipArmed = 1;
     fieldSettings.trailStart = 1;
     delivery.crowdCheerPlayed = 0;
     if (LargeLayout()) {
@@ -232,6 +233,7 @@ void CGamePlayModule::ResetAllData() {
     if (matchStats != nullptr) {
         matchStats->barTimer = 0;
     }
+    fielding.takeRunTipRepeats = 0;
     if (ballPhysics != nullptr) {
         ballPhysics->bodyHit = false;
     }

@@ -398,6 +398,7 @@ int CGamePlayModule::_modSpecific_Initialize(int param, int* /*extra*/) {
     infoBar = InfoBarState{};
     pause = PausePageState{};
     hint = HintPopupState{};
+    running.takeRunTipArmed = 1;
     replayStarting = 0;
     tutorialTexts[0].clear();
     tutorialPage = TutorialState{};

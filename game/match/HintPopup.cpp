@@ -60,8 +60,8 @@ int CGamePlayModule::updateTickSelection() {
         button.held = 0;
         button.selected = ButtonPressBlock::kNoButton;
         skipReleased = 1;
-        if (hint.takeRunTipArmed != 0 && commonData->takeRunTipShowing != 0) {
-            hint.takeRunTipArmed = 0;
+        if (running.takeRunTipArmed != 0 && commonData->takeRunTipShowing != 0) {
+            running.takeRunTipArmed = 0;
         }
         return 1;
     }

@@ -15,10 +15,9 @@ struct PausePageState {
     std::uint8_t tutorialRequestsPending = 0;
 };
 
-/// The hint pop-up's tick and the take-run tip's arming (start values of a fresh match).
+/// The hint pop-up's tick (start value of a fresh match).
 struct HintPopupState {
     std::uint8_t dontShowAgain = 0;
-    std::uint8_t takeRunTipArmed = 1;
 };
 
 /// The achievement pop-up: up with the achievement unlocked last (an id of Achievements.h)

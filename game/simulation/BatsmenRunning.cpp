@@ -143,7 +143,7 @@ void BatsmenRunning::TestButtons() {
 void BatsmenRunning::RunLogic() {
     if (match == nullptr || batting == nullptr) return;
     ICommonModuleDataBase* data = match->commonData();
-    if (data != nullptr && !match->UserSideBowls() && runTipPending != 0)
+    if (data != nullptr && !match->UserSideBowls() && takeRunTipArmed != 0)
         data->takeRunTipShowing = data->takeRunHint;
     if (match->ReplayActive()) return;
     FigureAnimator& figures = match->figures();

@@ -30,8 +30,10 @@ public:
     std::uint8_t cancelCommand = 0;
     std::uint8_t firstRunVeer = 0;        ///< Set on the first frame of the ball in play.
     std::uint8_t computerRunRequest = 0;  ///< The computer batsman wants a run (user bowling).
-    std::uint8_t runTipPending = 0;       ///< This ball may show the take-run tip.
-    std::uint8_t alert3Request = 0;       ///< Per ball: the striker relaxes before the next delivery.
+    /// This ball may still raise the take-run tip: set for a new match and for every delivery, cleared
+    /// when the tip's pop-up closes.
+    std::uint8_t takeRunTipArmed = 1;
+    std::uint8_t alert3Request = 0;  ///< Per ball: the striker relaxes before the next delivery.
     std::uint8_t returnToAlert1 = 0;
     std::uint8_t nonStrikerIdleRequest = 0;  ///< Per ball: the non-striker's idle before the release.
     std::int32_t runButtonBlinkCounter = 0;

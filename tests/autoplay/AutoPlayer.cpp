@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <span>
@@ -96,6 +97,11 @@ constexpr int kFirstRunFrame = 6;
 constexpr ScreenPoint kBowlNextBall{240, 160};
 constexpr int kNextBallTapFrames = 30;
 constexpr ScreenPoint kHintContinue{392, 272};
+/// The hint pop-up over play (the take-run tip, the no-ball tip): read for a while, its "don't show
+/// again" ticked, then closed by its Continue, pressed again now and then until it has gone.
+constexpr ScreenPoint kHintTickBox{56, 268};
+constexpr int kHintReadFrames = 30;
+constexpr int kHintContinueFrames = 45;
 
 /// The good batsman's choices, made afresh for each ball as a person would: a lofted stroke (the
 /// GROUND/LOFT button, tapped early in the run-up), a ball left alone, and how hard to run. He runs
@@ -136,6 +142,19 @@ constexpr int kMarkerDragPixels = 4;
 constexpr int kMarkerDragFrame = 2;
 constexpr int kOffLineSteps = 10;
 constexpr int kOffLineOneIn = 6;
+/// The good bowler taps the speed button after a look at the field and stops the meter, which
+/// climbs a step every third frame, short of its red line at 16 (the taps' own frames add about two
+/// frames); now and then he holds on too long and bowls a no-ball. The swing arrow he stops soon or
+/// late after that.
+constexpr int kFirstTapFrom = 10;
+constexpr int kFirstTapTo = 40;
+constexpr int kSpeedStopFrom = 21;
+constexpr int kSpeedStopTo = 42;
+constexpr int kOverSpeedStopFrom = 48;
+constexpr int kOverSpeedStopTo = 60;
+constexpr int kOverSpeedOneIn = 8;
+constexpr int kSwingStopFrom = 4;
+constexpr int kSwingStopTo = 40;
 
 /// Places to touch in the scenes and overlays, in turn: Continue, the toss's Bat, the middle, Skip.
 constexpr std::array<ScreenPoint, 4> kSceneTouches{{{428, 284}, {150, 224}, {240, 160}, {450, 24}}};
@@ -663,11 +682,7 @@ void AutoPlayer::TouchInMatch(CGamePlayModule& match) {
         return;
     }
     framesPopUpShown_ = 0;
-    // A person's first no-ball of a match holds the run-up on its explanation until its Continue.
-    if (state == STATE_RUN_UP && match.commonData != nullptr && match.commonData->noBallTipShowing != 0) {
-        if (framesInState_ > 0 && framesInState_ % kNextBallTapFrames == 0) rig_->Tap(kHintContinue);
-        return;
-    }
+    if (CloseHintOverPlay(match)) return;
     if (passAndPlay ? state == STATE_NEXT_BALL : match.userSideBowling != 0) {
         TouchBowling(match);
     } else {
@@ -753,18 +768,55 @@ void AutoPlayer::StepAcross(CGamePlayModule& match) {
     }
 }
 
+bool AutoPlayer::HintOverPlay() const {
+    const CGamePlayModule* match = TheMatch(*rig_);
+    const ICommonModuleDataBase* data = match != nullptr ? match->commonData : nullptr;
+    if (data == nullptr) return false;
+    return (match->currentState == STATE_BALL_IN_PLAY && data->takeRunTipShowing != 0 &&
+            match->replayActive == 0) ||
+           (match->currentState == STATE_RUN_UP && data->noBallTipShowing != 0);
+}
+
+bool AutoPlayer::CloseHintOverPlay(CGamePlayModule& match) {
+    if (!HintOverPlay()) {
+        framesHintShown_ = 0;
+        return false;
+    }
+    // The play under the hint waits for it: the frames of play count on from where it closed.
+    if (framesHintShown_ == 0) hintHeldFrames_ = framesInState_;
+    framesInState_ = hintHeldFrames_;
+    ++framesHintShown_;
+    if (framesHintShown_ == kHintReadFrames && match.hint.dontShowAgain == 0) rig_->Tap(kHintTickBox);
+    if (framesHintShown_ % kHintContinueFrames == 0) rig_->Tap(kHintContinue);
+    return true;
+}
+
 void AutoPlayer::TouchBowling(CGamePlayModule& match) {
     if (match.currentState != STATE_NEXT_BALL) return;
-    const bool choosesLine = options_.skill == Skill::kGood && options_.mode != PlayMode::kPassAndPlay;
+    const bool good = options_.skill == Skill::kGood;
+    const bool choosesLine = good && options_.mode != PlayMode::kPassAndPlay;
     if (choosesLine && framesInState_ == 0) {
         // Back on the stumps after a ball down the leg side; otherwise now and then down the leg side.
         std::uniform_int_distribution<int> oneIn(0, kOffLineOneIn - 1);
         markerDrag_ = markerOffLine_ ? -kOffLineSteps : (oneIn(random_) == 0 ? kOffLineSteps : 0);
         markerOffLine_ = markerDrag_ > 0;
     }
+    const int steps = choosesLine ? std::abs(markerDrag_) : 0;
+    if (good && framesInState_ == 0) {
+        std::uniform_int_distribution<int> first(kFirstTapFrom, kFirstTapTo);
+        std::uniform_int_distribution<int> oneIn(1, kOverSpeedOneIn);
+        const bool tooLong = oneIn(random_) == 1;
+        std::uniform_int_distribution<int> speed(tooLong ? kOverSpeedStopFrom : kSpeedStopFrom,
+                                                 tooLong ? kOverSpeedStopTo : kSpeedStopTo);
+        std::uniform_int_distribution<int> swing(kSwingStopFrom, kSwingStopTo);
+        // The meter is started only once the marker has been let go.
+        const int dragEnd = steps > 0 ? kMarkerDragFrame + steps + 1 : 0;
+        bowlingTaps_[0] = std::max(first(random_), dragEnd + 1);
+        bowlingTaps_[1] = bowlingTaps_[0] + speed(random_);
+        bowlingTaps_[2] = bowlingTaps_[1] + swing(random_);
+    }
     const int dragFrame = framesInState_ - kMarkerDragFrame;
-    const int steps = markerDrag_ > 0 ? markerDrag_ : -markerDrag_;
-    if (choosesLine && steps > 0 && dragFrame >= 0 && dragFrame <= steps + 1) {
+    if (steps > 0 && dragFrame >= 0 && dragFrame <= steps + 1) {
         // Down, then one move a frame (rightwards on the screen takes the marker to the leg side of a
         // right-handed batsman), then up.
         const int direction = markerDrag_ > 0 ? 1 : -1;
@@ -778,7 +830,18 @@ void AutoPlayer::TouchBowling(CGamePlayModule& match) {
             rig_->Up(at);
         return;
     }
-    if (framesInState_ > 0 && framesInState_ % kBowlingTapFrames == 0) rig_->Tap(kSpeedButton);
+    if (!good) {
+        if (framesInState_ > 0 && framesInState_ % kBowlingTapFrames == 0) rig_->Tap(kSpeedButton);
+        return;
+    }
+    // Each tap takes two frames of its own, down and up, that the state's count does not see.
+    const int frame = framesInState_;
+    for (const int tap : bowlingTaps_) {
+        if (frame == tap) rig_->Tap(kSpeedButton);
+    }
+    // A ball whose selection went astray (a tap the game did not take) is started again.
+    if (frame > bowlingTaps_[2] && (frame - bowlingTaps_[2]) % kBowlingTapFrames == 0)
+        rig_->Tap(kSpeedButton);
 }
 
 void AutoPlayer::TouchScenes() {
@@ -908,6 +971,7 @@ bool AutoPlayer::Step(int count) {
             if (roll == 0) rig_->clock().SetFixedStep(kStalledFrameMs);
             if (roll == 1) rig_->clock().SetFixedStep(kSlowFrameMs);
         }
+        const bool hintBefore = HintOverPlay();
         rig_->Frame(1);
         if (options_.roughFrames) rig_->clock().SetJitter();
         if (!CheckResources()) return false;
@@ -915,6 +979,8 @@ bool AutoPlayer::Step(int count) {
         std::string name;
         if (const CGamePlayModule* match = TheMatch(*rig_)) {
             name = "match_state_" + std::to_string(match->currentState);
+            // A hint is drawn from the frame after the one that raised it.
+            if (hintBefore && HintOverPlay()) name += "_hint";
             // The pass-and-play hand-over pop-up, by the words it shows.
             if (match->handOverMessage != 0 && match->passNPlay.textMs > kHandOverWordsMs) {
                 name += match->passNPlay.turnText != 0   ? "_turn"

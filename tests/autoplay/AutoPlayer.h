@@ -78,6 +78,11 @@ private:
     void TouchBowling(CGamePlayModule& match);
     /// Holds a move button until the striker stands in line with his stumps.
     void StepAcross(CGamePlayModule& match);
+    /// Closes a hint that holds play (the take-run tip, the no-ball tip) as a person would: whether
+    /// one was up.
+    bool CloseHintOverPlay(CGamePlayModule& match);
+    /// A hint that holds play is up in the match.
+    [[nodiscard]] bool HintOverPlay() const;
     void TouchScenes();
     void TouchAtRandom();
     void NoteDelivery(CGamePlayModule& match);
@@ -103,6 +108,11 @@ private:
     std::int32_t framesInState_ = 0;
     std::int32_t lastBowlingTouch_ = 0;
     std::int32_t framesPopUpShown_ = 0;
+    std::int32_t framesHintShown_ = 0;
+    /// The frames of the state played when the hint came up.
+    std::int32_t hintHeldFrames_ = 0;
+    /// The good bowler's three taps of a delivery, in frames of its state 2.
+    std::array<int, 3> bowlingTaps_{};
     bool lastCupMatchWasFinal_ = false;
     bool knockOutReported_ = false;
     /// A cup match has been played since the game was last started.

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
 #include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
+#include "game/shell/assets/SpriteRects.h"
 #include "game/simulation/AIFielding.h"
 #include "game/simulation/AIWicketkeeping.h"
 #include "game/simulation/BallPhysics.h"
@@ -391,6 +394,98 @@ TEST_F(BallInPlay, ABlinkingCancelButtonIsDrawnLitAndNothingOverIt) {
     EXPECT_EQ(cancelCuts().size(), 2U);
     Match().FieldingPageRender2d();
     EXPECT_EQ(cancelCuts().size(), 3U);
+}
+
+}  // namespace
+
+namespace {
+
+class TakeRunTip : public BallInPlay {
+protected:
+    static constexpr int kRunChanceFrames = 12;  // more than the 100 ms before the batsmen may run
+
+    /// Frames of a new delivery's ball in play until the batsmen may first run.
+    void PlayToTheFirstRunChance() {
+        Match().ResetAllData();
+        ASSERT_NO_FATAL_FAILURE(EnterBallInPlay());
+        Frames(kRunChanceFrames);
+    }
+    [[nodiscard]] bool TipDrawn() {
+        images.cuts.clear();
+        Frames(1);
+        for (const PictureCut& cut : images.cuts) {
+            const SpriteRect& panel = hud_sprites::kTipPanel;
+            if (cut.sx == panel.x && cut.sy == panel.y && cut.sw == panel.width && cut.sh == panel.height)
+                return true;
+        }
+        return false;
+    }
+    /// A finger put down at (x, y) for a frame and lifted there the next.
+    void Touch(int x, int y) {
+        game->touchPhase = kTouchPhaseDown;
+        game->touchX = x;
+        game->touchY = y;
+        game->touchPressed = 1;
+        Frames(1);
+        game->touchPressed = 0;
+        game->touchPhase = kTouchPhaseUp;
+        game->touchStartX = x;
+        game->touchStartY = y;
+        game->tapped = 1;
+        Frames(1);
+        game->tapped = 0;
+        game->touchPhase = kTouchPhaseNone;
+    }
+    /// Presses Continue and waits for its pulse; whether the tip closed within a second.
+    bool Continue() {
+        Touch(396, 274);
+        for (int i = 0; i < 60 && Data().takeRunTipShowing != 0; ++i) {
+            Frames(1);
+        }
+        return Data().takeRunTipShowing == 0;
+    }
+};
+
+TEST_F(TakeRunTip, ShowsAtEachFirstRunChanceUntilTickedAndTheTickOutlivesTheGame) {
+    Match().userSideBowling = 0;
+    Data().takeRunHint = 1;  // a new device's setting
+    ASSERT_NO_FATAL_FAILURE(PlayToTheFirstRunChance());
+    ASSERT_EQ(Data().takeRunTipShowing, 1) << "the first run chance raises the tip";
+    EXPECT_TRUE(TipDrawn());
+    const std::int32_t held = Match().aiFielding->elapsedMs;
+    Frames(20);
+    EXPECT_EQ(Match().aiFielding->elapsedMs, held) << "the ball in play waits under the tip";
+    ASSERT_TRUE(Continue());
+    Frames(20);
+    EXPECT_EQ(Data().takeRunTipShowing, 0) << "closed for the rest of the delivery";
+    EXPECT_GT(Match().aiFielding->elapsedMs, held);
+
+    // Closed without the tick, it comes back on the next delivery; ticked, it does not.
+    ASSERT_NO_FATAL_FAILURE(PlayToTheFirstRunChance());
+    ASSERT_EQ(Data().takeRunTipShowing, 1);
+    Touch(56, 268);
+    EXPECT_EQ(Match().hint.dontShowAgain, 1);
+    EXPECT_EQ(Data().takeRunTipShowing, 1) << "the tick leaves the tip up";
+    ASSERT_TRUE(Continue());
+    EXPECT_EQ(Data().takeRunHint, 0);
+    const std::string settings = host->Get("tickselection.txt").value_or("");
+    EXPECT_NE(settings.find("takerun 0\r\n"), std::string::npos) << settings;
+    ASSERT_NO_FATAL_FAILURE(PlayToTheFirstRunChance());
+    EXPECT_EQ(Data().takeRunTipShowing, 0);
+    EXPECT_FALSE(TipDrawn());
+
+    // The game starts again on the same device: the match reads the tick back.
+    Data().takeRunHint = 1;
+    Start([] { return std::make_unique<ScoredMatch>(); });
+    LoadMatch();
+    EXPECT_EQ(Data().takeRunHint, 0);
+}
+
+TEST_F(TakeRunTip, NeverStopsTheComputersInnings) {
+    Match().userSideBowling = 1;
+    Data().takeRunHint = 1;
+    ASSERT_NO_FATAL_FAILURE(PlayToTheFirstRunChance());
+    EXPECT_EQ(Data().takeRunTipShowing, 0);
 }
 
 }  // namespace

@@ -76,6 +76,12 @@ TEST_F(PlayScreens, ABattedDeliveryFromTheRunUpToTheField) {
     rig->Frame(1);
     Shot("play_after_the_shot.png");
     if (Match().currentState == STATE_BALL_IN_PLAY) {
+        // A new player's first chance of a run stops play on the take-run tip until its Continue.
+        ASSERT_TRUE(RunUntil([&] { return Data().takeRunTipShowing != 0; }, 20));
+        rig->Frame(2);
+        Shot("play_take_run_tip.png");
+        rig->Tap({396, 274});
+        EXPECT_TRUE(RunUntil([&] { return Data().takeRunTipShowing == 0; }, 60));
         rig->Frame(40);
         Shot("play_in_the_field.png");
     }
