@@ -144,8 +144,8 @@ constexpr int kOffLineSteps = 10;
 constexpr int kOffLineOneIn = 6;
 /// The good bowler taps the speed button after a look at the field and stops the meter, which
 /// climbs a step every third frame, short of its red line at 16 (the taps' own frames add about two
-/// frames); now and then he holds on too long and bowls a no-ball. The swing arrow he stops soon or
-/// late after that.
+/// frames); now and then, outside a cup, he holds on too long and bowls a no-ball. The swing arrow
+/// he stops soon or late after that.
 constexpr int kFirstTapFrom = 10;
 constexpr int kFirstTapTo = 40;
 constexpr int kSpeedStopFrom = 21;
@@ -805,7 +805,8 @@ void AutoPlayer::TouchBowling(CGamePlayModule& match) {
     if (good && framesInState_ == 0) {
         std::uniform_int_distribution<int> first(kFirstTapFrom, kFirstTapTo);
         std::uniform_int_distribution<int> oneIn(1, kOverSpeedOneIn);
-        const bool tooLong = oneIn(random_) == 1;
+        // A no-ball gives a run and a free hit away: in a cup he never holds on past the red line.
+        const bool tooLong = oneIn(random_) == 1 && options_.mode != PlayMode::kCup;
         std::uniform_int_distribution<int> speed(tooLong ? kOverSpeedStopFrom : kSpeedStopFrom,
                                                  tooLong ? kOverSpeedStopTo : kSpeedStopTo);
         std::uniform_int_distribution<int> swing(kSwingStopFrom, kSwingStopTo);
