@@ -25,8 +25,11 @@ struct Box {
         return x >= x1 && x <= x2 && y >= y1 && y <= y2;
     }
 };
-constexpr Box kMarkerArea{147, 106, 349, 203};
-constexpr Box kMarkerAreaLarge{286, 268, 774, 469};
+// A drag here moves the pitch marker. The areas reach down to the bottom of the screen: the marker
+// is drawn lower than they first ended for every length but the fullest, so a drag that started
+// on the marker itself moved nothing.
+constexpr Box kMarkerArea{147, 106, 349, 319};
+constexpr Box kMarkerAreaLarge{286, 268, 774, 767};
 constexpr Box kSpeedButton{2, 214, 72, 314};
 constexpr Box kSpeedButtonLarge{7, 489, 232, 1234};
 constexpr Box kDirectionButton{2, 214, 82, 314};

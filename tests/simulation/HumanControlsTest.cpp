@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "game/simulation/CricketAISimulation.h"
 #include "game/simulation/ShotTiming.h"
@@ -337,6 +338,42 @@ TEST_F(BowlRig, MarkerDragStopsAtItsBounds) {
         bowling.HandleEventMarkerSelection();
     }
     EXPECT_EQ(bowling.aim.x, 62768);
+}
+
+TEST_F(BowlRig, ADragOnTheMarkerWhereverItIsDrawnMovesItAndOneOnTheButtonsDoesNot) {
+    struct Case {
+        const char* name;
+        int x, y;
+        bool moves;
+    };
+    // The marker is drawn from y 187 at the fullest length to y 252 at the shortest, 216 at the
+    // length a match starts with.
+    const std::vector<Case> cases{
+        {"above the marker", 250, 150, true},
+        {"on the marker, fullest", 276, 194, true},
+        {"on the marker, first length", 216, 216, true},
+        {"on the marker, shortest", 290, 244, true},
+        {"on the speed bar", 40, 264, false},
+        {"on the side button", 25, 160, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bowling.aim.x = 0;
+        match.TouchDown(c.x, c.y);
+        bowling.HandleEventMarkerSelection();
+        for (int i = 1; i <= 5; ++i) {
+            match.TouchMove(c.x + 3 * i, c.y);
+            bowling.HandleEventMarkerSelection();
+        }
+        match.TouchUp(c.x + 15, c.y);
+        match.ClearEdges();
+        // Rightwards on the screen is towards -x.
+        if (c.moves) {
+            EXPECT_LT(bowling.aim.x, 0);
+        } else {
+            EXPECT_EQ(bowling.aim.x, 0);
+        }
+    }
 }
 
 TEST_F(BowlRig, LeftArmBowlerIsMirroredAndReleasesFromHisMirroredHand) {
