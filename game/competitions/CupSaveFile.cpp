@@ -1,5 +1,6 @@
 #include "game/competitions/CupSaveFile.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -213,12 +214,20 @@ bool CountFitsStage(std::size_t stage, std::int32_t count) {
 constexpr std::array<std::size_t, 4> kStageRecords{kGroupRecords, kQuarterFinalRecords, kSemiFinalRecords,
                                                    kFinalRecords};
 
-/// The records of the stage: each names a team; in a knock-out stage the user is in slot 0 and no
-/// team plays itself.
+/// Whether a standing's count is one a cup can reach: the counts are added to game by game, and
+/// one near the limit of its width would overflow.
+constexpr bool IsCounted(std::int32_t value) {
+    constexpr std::int32_t kMostCounted = 100'000'000;
+    return value <= kMostCounted && value >= -kMostCounted;
+}
+
+/// The records of the stage: each names a team and counts no more than a cup can; in a knock-out
+/// stage the user is in slot 0 and no team plays itself.
 bool RecordsFit(const CupFileCopy& copy, std::size_t stage) {
     const std::size_t count = kStageRecords[stage];
     for (std::size_t i = 0; i < count; ++i) {
-        if (!IsTeamId(copy.records[i][0])) {
+        const std::array<std::int32_t, 6>& record = copy.records[i];
+        if (!IsTeamId(record[0]) || !std::all_of(record.begin() + 1, record.end(), IsCounted)) {
             return false;
         }
     }

@@ -67,10 +67,10 @@ bool WriteCupFile(FileManager& files, const ICommonModuleDataBase& data);
 /// loads nothing. So does a damaged file: one that does not end with its end marker where the
 /// layout puts it, or names no stage or more than one, a user team that is none or is not of the
 /// group it names, a difficulty out of range, a count its stage cannot hold, a record that names no
-/// team, a knock-out stage without the user in its first slot or with a team against itself. The
-/// cup then starts anew from its team selection. Records are merged into the tables by team id, so no
-/// value can move a team's row. After a won quarter-final or semi-final the next stage is set and
-/// drawn with `draw`.
+/// team or counts past a hundred million (which the next game would overflow), a knock-out stage
+/// without the user in its first slot or with a team against itself. The cup then starts anew from
+/// its team selection. Records are merged into the tables by team id, so no value can move a team's
+/// row. After a won quarter-final or semi-final the next stage is set and drawn with `draw`.
 void ReadCupFile(FileManager& files, ICommonModuleDataBase& data, CupFileCopy& copy, std::int32_t& userGroup,
                  const Draw& draw);
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "game/competitions/CupGameResult.h"
 #include "game/competitions/CupSaveFile.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/TeamId.h"
@@ -243,6 +244,42 @@ TEST_F(CupFileTest, ANewCupForgetsTheRoundsTheLastOnePassed) {
               0);
     EXPECT_EQ(marks.loadedCupFile.matchCount, -1);
     EXPECT_EQ(Data().cupQuarterFinal, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CupFileTest, AStandingTooLargeToCountOnIsDamageAndTheNextGameScoresSafely) {
+    const std::string others =
+        "group 9 2 2 1 1 -300\r\ngroup 8 0 2 0 2 -950\r\ngroup 11 2 2 1 1 0\r\n"
+        "group 13 0 2 0 2 0\r\ngroup 2 0 0 0 0 0\r\ngroup 6 0 0 0 0 0\r\n";
+    // Each of the five counts of the user's record at the largest number a file can hold, then just
+    // within what a cup can count.
+    for (int field = 1; field <= 5; ++field) {
+        for (const char* value : {"99999999999", "-99999999999", "100000000"}) {
+            SCOPED_TRACE(std::to_string(field) + " as " + value);
+            std::array<std::string, 6> record{"0", "4", "2", "2", "0", "1250"};
+            record[static_cast<std::size_t>(field)] = value;
+            std::string line = "group";
+            for (const std::string& v : record) {
+                line += " " + v;
+            }
+            Data().cupGroupStage = 0;
+            Data().cupMatchCount = 0;
+            Data().cupStandings = FreshCupTable();
+            Put("scoredata.txt", CupFile(1, 0, 0, 0, 2, line + "\r\n" + others));
+            Menu().LoadTournamentData();
+            const bool counted = std::string(value) == "100000000";
+            EXPECT_EQ(Data().cupGroupStage, counted ? 1 : 0) << "only a count a cup can reach is taken";
+            // The user's game won, the fixtures before the next played: nothing overflows.
+            Data().cupGroupStage = 1;
+            Data().groupMatchTeams = {0, 9};
+            cup::ScoreCupGame(Data(), cup::PlayedGame{2, 1900, -1900}, [] { return std::uint64_t{3}; });
+            EXPECT_GT(Data().cupStandings[0].points, 0);
+            EXPECT_LE(Data().cupStandings[0].nrrSum, 100'000'000 + 3800);
+        }
+    }
 }
 
 }  // namespace
