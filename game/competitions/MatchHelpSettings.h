@@ -12,7 +12,8 @@ namespace match_help {
 
 /// On every entry of the match: "tutorial.txt" into the match's two tutorial offers (1 while the
 /// tutorial is still offered). A missing file is created with both offers on; a setting whose
-/// keyword is out of place is offered, and a file that did not read whole is written again whole.
+/// keyword is out of place keeps the value it had, and a file that did not read whole is written
+/// again whole from the values as they then stand.
 /// Without a file manager, or when the host will not open the file, the offers keep their values.
 void ReadTutorialFile(FileManager* files, std::uint8_t& showBattingTutorial,
                       std::uint8_t& showBowlingTutorial);
