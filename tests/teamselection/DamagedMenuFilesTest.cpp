@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "game/competitions/CupGameResult.h"
 #include "game/shell/ModuleHandler.h"
 #include "game/shell/ModuleId.h"
 #include "game/shell/TeamId.h"
@@ -131,6 +132,11 @@ TEST_F(DamagedMenuFiles, ADamagedCupFileResumesOrStartsACupThatPlaysOn) {
                       1)
                 << "the match is of one stage";
             EXPECT_LT(Data().cupMatchCount, 9);
+            // The match's end scores the game into the cup, lost and then won: nothing it counts on
+            // may overflow.
+            for (const std::int32_t result : {3, 2}) {
+                cup::ScoreCupGame(Data(), cup::PlayedGame{result, 900, 0}, [] { return std::uint64_t{7}; });
+            }
         }
     }
 }
