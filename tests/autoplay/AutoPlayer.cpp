@@ -27,6 +27,7 @@
 #include "game/simulation/AIFielding.h"
 #include "game/simulation/BallPhysics.h"
 #include "game/simulation/Batting.h"
+#include "game/simulation/Bowling.h"
 #include "game/simulation/SimMath.h"
 #include "tests/autoplay/CardCheck.h"
 #include "tests/autoplay/CupProgress.h"
@@ -118,6 +119,9 @@ constexpr ScreenPoint kMoveLeftButton{128, 127};
 constexpr ScreenPoint kMoveRightButton{352, 127};
 constexpr Fixed kAcrossFrom = -15000;
 constexpr Fixed kAcrossTo = -5000;
+/// He also leaves a ball that the pitch marker, shown in the run-up on every difficulty but hard,
+/// puts this far to either side of the stumps (16.16 m across the pitch): it passes out of his reach.
+constexpr Fixed kWellWideMarker = 50000;
 constexpr int kRunHardOneIn = 50;
 constexpr int kRunTapFrames = 4;
 constexpr int kRunLastFrame = 300;
@@ -650,6 +654,7 @@ bool AutoPlayer::PlayMatch() {
 void AutoPlayer::TouchInMatch(CGamePlayModule& match) {
     const std::int32_t state = match.currentState;
     framesInState_ = state == lastState_ ? framesInState_ + 1 : 0;
+    if (state != lastState_) handOverFrames_ = 0;
     lastState_ = state;
     if (options_.skill == Skill::kMonkey && IsPlayState(state) && framesInState_ < kMonkeyPatienceFrames) {
         TouchAtRandom();
@@ -678,6 +683,7 @@ void AutoPlayer::TouchInMatch(CGamePlayModule& match) {
     // ball and the batsman's swipe meets it. The hand-over pop-up between them is closed by a touch.
     const bool passAndPlay = options_.mode == PlayMode::kPassAndPlay;
     if (passAndPlay && match.handOverMessage != 0) {
+        ++handOverFrames_;
         if (++framesPopUpShown_ % kHandOverTapFrames == 0) rig_->Tap(kHandOverPopUp);
         return;
     }
@@ -707,7 +713,10 @@ void AutoPlayer::TouchBatting(CGamePlayModule& match) {
             std::uniform_int_distribution<int> oneIn(0, kLoftOneIn * kLeaveOneIn * kRunHardOneIn - 1);
             const int draw = oneIn(random_);
             lofting_ = good && draw % kLoftOneIn == 0;
-            leaving_ = good && (draw / kLoftOneIn) % kLeaveOneIn == 0;
+            const bool markerWellWide =
+                match.commonData != nullptr && match.commonData->difficulty != kDifficultyHard &&
+                match.bowling != nullptr && std::abs(match.bowling->aim.x) >= kWellWideMarker;
+            leaving_ = good && ((draw / kLoftOneIn) % kLeaveOneIn == 0 || markerWellWide);
             // A cup is won by keeping wickets: there he never risks a run.
             runningHard_ = good && options_.mode != PlayMode::kCup &&
                            (draw / (kLoftOneIn * kLeaveOneIn)) % kRunHardOneIn == 0;
@@ -794,14 +803,16 @@ bool AutoPlayer::CloseHintOverPlay(CGamePlayModule& match) {
 void AutoPlayer::TouchBowling(CGamePlayModule& match) {
     if (match.currentState != STATE_NEXT_BALL) return;
     const bool good = options_.skill == Skill::kGood;
-    const bool choosesLine = good && options_.mode != PlayMode::kPassAndPlay;
-    if (choosesLine && framesInState_ == 0) {
+    // The marker is dragged in the bowler's own frames of the state: in pass and play the hand-over
+    // pop-up stands first.
+    const int markerFrame = framesInState_ - handOverFrames_;
+    if (good && markerFrame == 0) {
         // Back on the stumps after a ball down the leg side; otherwise now and then down the leg side.
         std::uniform_int_distribution<int> oneIn(0, kOffLineOneIn - 1);
         markerDrag_ = markerOffLine_ ? -kOffLineSteps : (oneIn(random_) == 0 ? kOffLineSteps : 0);
         markerOffLine_ = markerDrag_ > 0;
     }
-    const int steps = choosesLine ? std::abs(markerDrag_) : 0;
+    const int steps = good ? std::abs(markerDrag_) : 0;
     if (good && framesInState_ == 0) {
         std::uniform_int_distribution<int> first(kFirstTapFrom, kFirstTapTo);
         std::uniform_int_distribution<int> oneIn(1, kOverSpeedOneIn);
@@ -816,7 +827,7 @@ void AutoPlayer::TouchBowling(CGamePlayModule& match) {
         bowlingTaps_[1] = bowlingTaps_[0] + speed(random_);
         bowlingTaps_[2] = bowlingTaps_[1] + swing(random_);
     }
-    const int dragFrame = framesInState_ - kMarkerDragFrame;
+    const int dragFrame = markerFrame - kMarkerDragFrame;
     if (steps > 0 && dragFrame >= 0 && dragFrame <= steps + 1) {
         // Down, then one move a frame (rightwards on the screen takes the marker to the leg side of a
         // right-handed batsman), then up.

@@ -108,6 +108,8 @@ private:
     std::int32_t framesInState_ = 0;
     std::int32_t lastBowlingTouch_ = 0;
     std::int32_t framesPopUpShown_ = 0;
+    /// The frames of the state played under the pass-and-play hand-over pop-up.
+    std::int32_t handOverFrames_ = 0;
     std::int32_t framesHintShown_ = 0;
     /// The frames of the state played when the hint came up.
     std::int32_t hintHeldFrames_ = 0;

@@ -1,27 +1,40 @@
 # Plays one match on each of several seeds and passes only when every kind of delivery outcome arose
 # somewhere among them, counted over the innings of both sides: each comes from the player's touches,
 # batting or bowling.
-#   cmake -DAUTOPLAY=<program> -DSAVES=<folder> -DSEEDS=<;-list> -DARGS=<;-list> [-DUNREQUIRED=<;-list>]
-#         -P OutcomeCounts.cmake
-# UNREQUIRED names kinds that are counted and shown but may be missing.
+#   cmake -DAUTOPLAY=<program> -DSAVES=<folder> -DSEEDS=<;-list> -DARGS=<;-list>
+#         [-DOTHER_SEEDS=<;-list> -DOTHER_ARGS=<;-list>] -P OutcomeCounts.cmake
+# OTHER_ARGS, with OTHER_SEEDS, plays another kind of match into the same counts.
 set(kinds dots ones twos fours sixes wides noBalls freeHits bowled caught lbw runOut)
 foreach(kind IN LISTS kinds)
   set(total_${kind} 0)
 endforeach()
+set(runs)
 foreach(seed IN LISTS SEEDS)
+  list(APPEND runs "${seed}")
+endforeach()
+foreach(seed IN LISTS OTHER_SEEDS)
+  list(APPEND runs "other ${seed}")
+endforeach()
+foreach(run IN LISTS runs)
+  set(args ${ARGS})
+  set(seed "${run}")
+  if(run MATCHES "^other (.*)$")
+    set(args ${OTHER_ARGS})
+    set(seed "${CMAKE_MATCH_1}")
+  endif()
   file(REMOVE_RECURSE "${SAVES}")
   file(MAKE_DIRECTORY "${SAVES}")
   execute_process(
-    COMMAND "${AUTOPLAY}" ${ARGS} --seed ${seed} --matches 1 --saves "${SAVES}"
+    COMMAND "${AUTOPLAY}" ${args} --seed ${seed} --matches 1 --saves "${SAVES}"
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err
     RESULT_VARIABLE code)
   if(NOT code EQUAL 0)
-    message(FATAL_ERROR "autoplay exited with ${code} on seed ${seed}:\n${err}")
+    message(FATAL_ERROR "autoplay ${args} exited with ${code} on seed ${seed}:\n${err}")
   endif()
   string(REGEX MATCH "\\{\"mode\":[^\n]*\\]\\}" line "${out}")
   if(line STREQUAL "")
-    message(FATAL_ERROR "seed ${seed} reported no figures:\n${out}")
+    message(FATAL_ERROR "seed ${seed} of ${args} reported no figures:\n${out}")
   endif()
   string(JSON count LENGTH "${line}" innings)
   math(EXPR last "${count} - 1")
@@ -36,12 +49,11 @@ set(counts)
 set(missing)
 foreach(kind IN LISTS kinds)
   string(APPEND counts " ${kind} ${total_${kind}}")
-  list(FIND UNREQUIRED ${kind} unrequired)
-  if(total_${kind} EQUAL 0 AND unrequired EQUAL -1)
+  if(total_${kind} EQUAL 0)
     list(APPEND missing ${kind})
   endif()
 endforeach()
-message("seeds ${SEEDS}:${counts}")
+message("seeds ${SEEDS} and ${OTHER_SEEDS}:${counts}")
 file(REMOVE_RECURSE "${SAVES}")
 if(missing)
   message(FATAL_ERROR "never arose: ${missing}")
