@@ -11,10 +11,15 @@ find_path(ORV_JNI_INCLUDE jni.h HINTS "${orv_jdk_home}/include" REQUIRED NO_DEFA
 add_library(orv_jni_headers INTERFACE)
 target_include_directories(orv_jni_headers SYSTEM INTERFACE "${ORV_JNI_INCLUDE}" "${ORV_JNI_INCLUDE}/linux")
 
-# Host, generator, tests and benchmarks.
+# The in-process host, which the tests and the automatic player run on.
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 find_package(PNG REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
+
+# Host, generator, tests and benchmarks.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+find_package(benchmark REQUIRED)
 find_package(ZLIB REQUIRED)

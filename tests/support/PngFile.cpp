@@ -73,7 +73,7 @@ std::optional<RgbImage> ReadPng(const std::filesystem::path& path) {
     RgbImage result;
     result.width = static_cast<int>(image.width);
     result.height = static_cast<int>(image.height);
-    result.pixels.resize(PNG_IMAGE_SIZE(image));
+    result.pixels.assign(PNG_IMAGE_SIZE(image), 0);
     if (png_image_finish_read(&image, nullptr, result.pixels.data(), 0, nullptr) == 0) {
         png_image_free(&image);
         return std::nullopt;
