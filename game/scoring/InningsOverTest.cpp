@@ -29,7 +29,6 @@ constexpr int kBatsmanRunsX = 159;
 constexpr int kBowlerX = 239;
 constexpr int kBowlerFiguresX = 360;
 constexpr int kLineX = 165;
-constexpr int kVsX = 240;
 // The large layout gives the rows their own pitch.
 constexpr int kLargeRowPitch = 29;
 constexpr std::array<int, 4> kLines{179, 196, 213, 230};

@@ -44,7 +44,6 @@ constexpr PageAreas kLargeAreas{{27, 398, 593, 697},
                                 {618, 1024, 593, 768}};
 
 constexpr std::int32_t kSmallWidth = 480;
-constexpr std::int32_t kSmallHeight = 320;
 
 // The small cards draw row i from y 64 + 15 i; a touch takes the row drawn where it falls.
 constexpr std::int32_t kSmallFirstRowY = 64;

@@ -9,7 +9,7 @@
 #include "game/competitions/CupTables.h"
 #include "game/shell/TeamStandingData.h"
 
-struct ICommonModuleDataBase;
+class ICommonModuleDataBase;
 
 struct CupProgress {
     int page = -1;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -150,7 +151,7 @@ double OffCentre(CamFile& cam, int frame, Point p) {
         return (m[r] * p.x + m[4 + r] * p.y + m[8 + r] * p.z) / kMetre + Metres(m[12 + r]);
     };
     const double z = row(2);
-    if (z >= -0.5) return INFINITY;
+    if (z >= -0.5) return std::numeric_limits<double>::infinity();
     const double halfHeight = std::tan(Metres(fov) / 2.0 * kPi / 180.0);
     const double halfWidth = halfHeight * 480.0 / 320.0;
     return std::max(std::abs(row(0) / -z) / halfWidth, std::abs(row(1) / -z) / halfHeight);

@@ -39,7 +39,6 @@ namespace fs = std::filesystem;
 constexpr std::int32_t kFrameMs = 20;
 constexpr int kOversPerDay = 9;
 constexpr int kOversPerSession = 3;
-constexpr int kBallsPerOver = 6;
 /// About how long the batsmen take to walk out to the middle.
 constexpr std::int32_t kWalkOutMs = 10400;
 /// CHITTAGONG.

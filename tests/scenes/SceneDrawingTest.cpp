@@ -83,8 +83,9 @@ TEST_F(SceneDrawing, TheBowlerWalkingBackIsMirroredOnlyWhenHeBowlsLeftArm) {
         Data().currentBowler = static_cast<std::int8_t>(bowler);
         Match().currentState = STATE_BOWLER_WALK_BACK;
         page->Render();
-        const auto drawn = std::find_if(recorder.figures.begin(), recorder.figures.end(),
-                                        [&](const auto& d) { return d.puppet == fielders[bowler].get(); });
+        const auto drawn =
+            std::find_if(recorder.figures.begin(), recorder.figures.end(),
+                         [puppet = fielders[bowler].get()](const auto& d) { return d.puppet == puppet; });
         ASSERT_NE(drawn, recorder.figures.end()) << "bowler " << bowler;
         EXPECT_EQ(drawn->mirrored, leftArm) << "bowler " << bowler;
         EXPECT_EQ(drawn->scaleX, leftArm ? -kFixedOne : kFixedOne) << "bowler " << bowler;

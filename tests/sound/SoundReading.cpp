@@ -100,7 +100,7 @@ std::optional<Pcm> DecodeMp3Bytes(const std::vector<unsigned char>& bytes) {
             }
             const float* floats = reinterpret_cast<const float*>(out.data());
             for (std::size_t i = 0; i < done / sizeof(float); ++i) {
-                pcm.samples.push_back(floats[i]);
+                pcm.samples.push_back(static_cast<double>(floats[i]));
             }
             if (status == MPG123_ERR || status == MPG123_NEED_MORE) {
                 break;
