@@ -294,18 +294,24 @@ public:
             }
             if (data.chosenTeam2 != opponent_) return Fail("the opponents were not chosen");
         }
-        data.difficulty = static_cast<std::uint8_t>(difficulty);
         data.cutScenesSkipped = 1;
         data.battingTutorialPending = 0;
         data.bowlingTutorialPending = 0;
         difficulty_ = difficulty;
         rig_->Tap(kSelectButton);
+        // The Select copies the page's own overs and difficulty over the common data: both are set
+        // again until the match has read them.
+        const auto setUp = [&] {
+            ICommonModuleDataBase& common = *TheGame(*rig_).moduleHandler->commonData;
+            common.overs = static_cast<std::uint8_t>(overs_);
+            common.difficulty = static_cast<std::uint8_t>(difficulty);
+        };
         for (int i = 0; i < 600 && TheMatch(*rig_) == nullptr; ++i) {
-            TheGame(*rig_).moduleHandler->commonData->overs = static_cast<std::uint8_t>(overs_);
+            setUp();
             rig_->Frame(1);
         }
         if (TheMatch(*rig_) == nullptr) return Fail("no match");
-        TheGame(*rig_).moduleHandler->commonData->overs = static_cast<std::uint8_t>(overs_);
+        setUp();
         int framesInState = 0;
         std::int32_t lastState = -1;
         for (int frame = 0; frame < kMatchFrameLimit; ++frame) {
