@@ -149,16 +149,6 @@ Matrix& Matrix::operator*(const Matrix& n) {
     return *this;
 }
 
-Vector3 Matrix::PostMultiply(const Vector3& v) const {
-    const auto row = [&](std::size_t r) {
-        return WrapAdd(WrapAdd(FixedMul(m[r], v.x), FixedMul(m[4 + r], v.y)),
-                       WrapAdd(FixedMul(m[8 + r], v.z), m[12 + r]));
-    };
-    return {row(0), row(1), row(2)};
-}
-
-Vector3 Matrix::operator*(const Vector3& v) const { return PostMultiply(v); }
-
 Matrix Matrix::operator+(const Matrix& n) const {
     Matrix sum;
     for (std::size_t i = 0; i < m.size(); ++i)

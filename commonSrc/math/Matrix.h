@@ -3,6 +3,7 @@
 // are in OpenGL's column order so the renderer hands them to GL ES's fixed-point calls unchanged.
 
 #include <array>
+#include <cstddef>
 
 #include "commonSrc/math/Fixed.h"
 #include "commonSrc/math/Vector3.h"
@@ -62,9 +63,9 @@ public:
     void PreMultiply(const Matrix& n);
     /// Multiplies in place (this = this × n) and returns this matrix, not a new one.
     Matrix& operator*(const Matrix& n);
-    /// The point M·(v, 1).
-    [[nodiscard]] Vector3 PostMultiply(const Vector3& v) const;
-    [[nodiscard]] Vector3 operator*(const Vector3& v) const;
+    /// The point M·(v, 1). Inline: skinning transforms every vertex by it each frame.
+    [[nodiscard]] Vector3 PostMultiply(const Vector3& v) const { return {Row(0, v), Row(1, v), Row(2, v)}; }
+    [[nodiscard]] Vector3 operator*(const Vector3& v) const { return PostMultiply(v); }
     /// A new matrix of entry-wise 32-bit sums (wrapping).
     [[nodiscard]] Matrix operator+(const Matrix& n) const;
     /// In place, every entry FixedMul by `s`; returns this matrix.
@@ -80,6 +81,12 @@ public:
     void InverseRotateVect(Vector& v) const;
     /// Does nothing (there is no console to print to).
     void DumpMatrix() const {}
+
+private:
+    [[nodiscard]] Fixed Row(std::size_t r, const Vector3& v) const {
+        return WrapAdd(WrapAdd(FixedMul(m[r], v.x), FixedMul(m[4 + r], v.y)),
+                       WrapAdd(FixedMul(m[8 + r], v.z), m[12 + r]));
+    }
 };
 
 /// Exchanges two integers.

@@ -72,24 +72,6 @@ Vector3& Vector3::operator/(Fixed s) {
     return *this;
 }
 
-Vector3 Vector3::operator+(const Vector3& v) const {
-    return {WrapAdd(x, v.x), WrapAdd(y, v.y), WrapAdd(z, v.z)};
-}
-
-Vector3 Vector3::operator-(const Vector3& v) const {
-    return {WrapSub(x, v.x), WrapSub(y, v.y), WrapSub(z, v.z)};
-}
-
 Vector3 Vector3::operator-() const { return {WrapNeg(x), WrapNeg(y), WrapNeg(z)}; }
-
-Vector3& Vector3::operator+=(const Vector3& v) {
-    *this = *this + v;
-    return *this;
-}
-
-Vector3& Vector3::operator-=(const Vector3& v) {
-    *this = *this - v;
-    return *this;
-}
 
 void Vector3::Transform(const Matrix& m) { *this = m.PostMultiply(*this); }

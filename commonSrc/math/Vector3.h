@@ -48,11 +48,16 @@ public:
     Vector3& operator/(Fixed s);
     [[nodiscard]] bool operator==(const Vector3& v) const = default;
 
-    [[nodiscard]] Vector3 operator+(const Vector3& v) const;
-    [[nodiscard]] Vector3 operator-(const Vector3& v) const;
+    // Inline: the skinning loops add one of these for every bone of every vertex each frame.
+    [[nodiscard]] Vector3 operator+(const Vector3& v) const {
+        return {WrapAdd(x, v.x), WrapAdd(y, v.y), WrapAdd(z, v.z)};
+    }
+    [[nodiscard]] Vector3 operator-(const Vector3& v) const {
+        return {WrapSub(x, v.x), WrapSub(y, v.y), WrapSub(z, v.z)};
+    }
     [[nodiscard]] Vector3 operator-() const;
-    Vector3& operator+=(const Vector3& v);
-    Vector3& operator-=(const Vector3& v);
+    Vector3& operator+=(const Vector3& v) { return *this = *this + v; }
+    Vector3& operator-=(const Vector3& v) { return *this = *this - v; }
 
     /// In place, the point m·(v, 1): x' = m0·x + m4·y + m8·z + m12 and so on (FixedMul products).
     void Transform(const Matrix& m);
