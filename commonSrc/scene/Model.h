@@ -107,7 +107,8 @@ public:
     [[nodiscard]] bool IsAnimOver(std::int32_t kind, std::int32_t meshIndex) const;
     [[nodiscard]] std::int32_t GetTotalFrames(std::int32_t kind, std::int32_t meshIndex) const;
     [[nodiscard]] std::int32_t GetCurrentFrameNumber(std::int32_t kind, std::int32_t meshIndex) const;
-    [[nodiscard]] std::string GetCurrentAnimName(std::int32_t kind, std::int32_t meshIndex) const;
+    /// The clip's file name, empty without one; valid until the clip changes or the model goes.
+    [[nodiscard]] std::string_view GetCurrentAnimName(std::int32_t kind, std::int32_t meshIndex) const;
     std::int32_t SetLooping(std::int32_t kind, std::int32_t meshIndex, bool loop);
     std::int32_t ToggleLooping(std::int32_t kind, std::int32_t meshIndex);
     std::int32_t Pause(std::int32_t kind, std::int32_t meshIndex);

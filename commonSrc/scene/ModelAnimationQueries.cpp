@@ -62,9 +62,9 @@ std::int32_t Model::GetCurrentFrameNumber(std::int32_t kind, std::int32_t meshIn
     return state != nullptr ? state->currentFrame : 0;
 }
 
-std::string Model::GetCurrentAnimName(std::int32_t kind, std::int32_t meshIndex) const {
+std::string_view Model::GetCurrentAnimName(std::int32_t kind, std::int32_t meshIndex) const {
     const MeshAnimationState* state = StateOf(kind, meshIndex);
-    return state != nullptr ? state->name : std::string();
+    return state != nullptr ? std::string_view(state->name) : std::string_view();
 }
 
 std::int32_t Model::SetLooping(std::int32_t kind, std::int32_t meshIndex, bool loop) {

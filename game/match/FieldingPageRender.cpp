@@ -233,7 +233,7 @@ bool CGamePlayModule::CancelButtonBlinks() const {
     if (striker == nullptr) {
         return false;
     }
-    const std::string clip = striker->GetCurrentAnimName(kAnimationBone, 0);
+    const std::string_view clip = striker->GetCurrentAnimName(kAnimationBone, 0);
     bool onTheRun = false;
     for (std::string_view name : kRunningClips) {
         onTheRun = onTheRun || clip == name;

@@ -209,7 +209,7 @@ void CutScenePage::DecideReview(std::int32_t z) {
     Batting* batting = match_.batting;
     const Puppet* striker = Striker();
     if (batting != nullptr && striker != nullptr && !batting->runCounted && !batting->runCancelled) {
-        const std::string clip = striker->GetCurrentAnimName(kAnimationBone, 0);
+        const std::string_view clip = striker->GetCurrentAnimName(kAnimationBone, 0);
         if (clip == player_clips::kSlideIntoCompleteRun || clip == player_clips::kBatsmanRunOutStumping) {
             ++batting->runsCompleted;
             batting->runCounted = true;

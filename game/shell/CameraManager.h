@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "commonSrc/camera/EulerCamera.h"
 #include "commonSrc/math/Vector3.h"
@@ -74,7 +75,7 @@ public:
     void SetFielderPosition(Vector3 position) { fielderPosition = position; }
     void SetFielderThrowStatus(bool throwing) { fielderThrowing = throwing ? 1 : 0; }
     void SetSixRunHitStatus(bool six) { sixHit = six ? 1 : 0; }
-    void SetSelectedShotId(std::string shot) { selectedShot = std::move(shot); }
+    void SetSelectedShotId(std::string_view shot) { selectedShot.assign(shot); }
     /// `base` plus close-view offset `index` (0 to 10; any other index takes offset 0).
     [[nodiscard]] static Vector3 GetCameraPosition(Vector3 base, std::int32_t index);
     /// Puts the current bowler's run-up path on the cinematic camera, 5 ms before its end.
