@@ -12,8 +12,20 @@ std::uint32_t Comp::Table::CumulativeBelow(std::uint32_t symbol) const {
 }
 
 std::uint32_t Comp::Table::FindSymbol(std::uint32_t value, std::uint32_t* low) const {
+    // Whole blocks of counts that end at or below `value` are skipped at once: loading spends much
+    // of its time here, a symbol at a time.
+    constexpr std::uint32_t kBlock = 16;
+    static_assert(kSymbols % kBlock == 0);
     std::uint32_t below = 0;
-    for (std::uint32_t s = 0; s < kSymbols; ++s) {
+    std::uint32_t s = 0;
+    for (; s < kSymbols; s += kBlock) {
+        std::uint32_t block = 0;
+        for (std::uint32_t k = 0; k < kBlock; ++k)
+            block += counts[s + k];
+        if (below + block > value) break;
+        below += block;
+    }
+    for (; s < kSymbols; ++s) {
         if (below + counts[s] > value) {
             *low = below;
             return s;

@@ -173,4 +173,39 @@ TEST(PackedStreamModel, FindsTheSymbolWhoseIntervalHoldsAValue) {
     EXPECT_EQ(table.CumulativeBelow(20), 2U);
 }
 
+// Every value of tables dense and sparse, with counts on either side of each group of sixteen
+// symbols, against running sums worked out here.
+TEST(PackedStreamModel, FindsTheSymbolOfEveryValueAcrossTheTable) {
+    std::mt19937 random(5);
+    for (const int filled : {256, 40, 3}) {
+        Comp model(false);
+        Comp::Table table = model.Order1(1);
+        std::vector<std::uint32_t> symbols(256);
+        for (std::uint32_t s = 0; s < 256; ++s)
+            symbols[s] = s;
+        std::shuffle(symbols.begin(), symbols.end(), random);
+        for (int i = 0; i < filled; ++i)
+            table.counts[symbols[static_cast<std::size_t>(i)]] = 1 + random() % 254;
+        table.counts[15] = 7;
+        table.counts[16] = 9;
+        std::uint32_t total = 0;
+        for (std::uint32_t s = 0; s < 256; ++s)
+            total += table.counts[s];
+        for (std::uint32_t value = 0; value < total + 3; ++value) {
+            std::uint32_t expected = 255;
+            std::uint32_t below = 0;
+            for (std::uint32_t s = 0; s < 256; below += table.counts[s], ++s) {
+                if (below + table.counts[s] > value) {
+                    expected = s;
+                    break;
+                }
+            }
+            if (expected == 255) below = total - table.counts[255];
+            std::uint32_t low = 0;
+            ASSERT_EQ(table.FindSymbol(value, &low), expected) << filled << " filled, value " << value;
+            ASSERT_EQ(low, below) << filled << " filled, value " << value;
+        }
+    }
+}
+
 }  // namespace
