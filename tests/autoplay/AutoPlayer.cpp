@@ -257,8 +257,11 @@ bool IsPlayState(std::int32_t state) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(AutoplayOptions options)
-    : options_(std::move(options)), random_(options_.seed), frameRandom_(~options_.seed) {}
+AutoPlayer::AutoPlayer(AutoplayOptions options, CallObserver* observer)
+    : options_(std::move(options)),
+      observer_(observer),
+      random_(options_.seed),
+      frameRandom_(~options_.seed) {}
 
 AutoPlayer::~AutoPlayer() {
     if (rig_ != nullptr) rig_->Free();
@@ -485,6 +488,7 @@ bool AutoPlayer::StartGame() {
     rigOptions.draw = options_.draw;
     rigOptions.seed = options_.seed;
     rigOptions.checkCalls = false;
+    rigOptions.observer = observer_;
     if (!options_.saves.empty()) {
         std::error_code error;
         fs::create_directories(options_.saves, error);

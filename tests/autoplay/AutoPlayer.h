@@ -37,7 +37,8 @@ struct InningsFigures {
 
 class AutoPlayer {
 public:
-    explicit AutoPlayer(AutoplayOptions options);
+    /// `observer` (borrowed, may be null) is told of every entry-point call of each game started.
+    explicit AutoPlayer(AutoplayOptions options, CallObserver* observer = nullptr);
     ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -99,6 +100,7 @@ private:
     bool Fail(const std::string& reason);
 
     AutoplayOptions options_;
+    CallObserver* observer_ = nullptr;
     std::unique_ptr<Rig> rig_;
     std::mt19937_64 random_;
     /// Chooses the rough frames apart from the touches, so that the touches' choices stay the seed's.

@@ -99,8 +99,25 @@ std::string CallLeftovers::Describe() const {
 }
 
 // The functions behind the implemented slots. Each finds its FakeJni through the table it was called by.
+namespace {
+
+std::int32_t hostSideDepth = 0;
+
+/// Marks a JNI function's work as the host's while it runs.
+struct HostSide {
+    HostSide() { ++hostSideDepth; }
+    ~HostSide() { --hostSideDepth; }
+    HostSide(const HostSide&) = delete;
+    HostSide& operator=(const HostSide&) = delete;
+};
+
+}  // namespace
+
+bool FakeJni::InHostSide() { return hostSideDepth > 0; }
+
 struct FakeJni::Slots {
     static jclass GetObjectClass(JNIEnv* env, jobject object) {
+        const HostSide host;
         FakeJni& jni = Of(env, "GetObjectClass");
         jni.CheckNoException("GetObjectClass");
         const Object& target = jni.ObjectOf(object, "GetObjectClass");
@@ -112,6 +129,7 @@ struct FakeJni::Slots {
     }
 
     static jmethodID GetMethodID(JNIEnv* env, jclass cls, const char* name, const char* signature) {
+        const HostSide host;
         FakeJni& jni = Of(env, "GetMethodID");
         jni.CheckNoException("GetMethodID");
         jni.ObjectOf(cls, ObjectKind::kClass, "GetMethodID");
@@ -128,6 +146,7 @@ struct FakeJni::Slots {
 
     static jvalue CallV(JNIEnv* env, jobject object, jmethodID id, va_list arguments, JavaType type,
                         const char* function) {
+        const HostSide host;
         FakeJni& jni = Of(env, function);
         jni.CheckNoException(function);
         return jni.Invoke(object, id, type, ReadArguments(id, arguments, function), function);
@@ -135,6 +154,7 @@ struct FakeJni::Slots {
 
     static jvalue CallA(JNIEnv* env, jobject object, jmethodID id, const jvalue* arguments, JavaType type,
                         const char* function) {
+        const HostSide host;
         FakeJni& jni = Of(env, function);
         jni.CheckNoException(function);
         return jni.Invoke(object, id, type, CopyArguments(id, arguments, function), function);
@@ -209,6 +229,7 @@ struct FakeJni::Slots {
     }
 
     static jstring NewStringUTF(JNIEnv* env, const char* bytes) {
+        const HostSide host;
         FakeJni& jni = Of(env, "NewStringUTF");
         jni.CheckNoException("NewStringUTF");
         if (bytes == nullptr) Fault("%s given a null string", "NewStringUTF");
@@ -221,6 +242,7 @@ struct FakeJni::Slots {
     }
 
     static const char* GetStringUTFChars(JNIEnv* env, jstring string, jboolean* isCopy) {
+        const HostSide host;
         FakeJni& jni = Of(env, "GetStringUTFChars");
         jni.CheckNoException("GetStringUTFChars");
         Object& target = jni.ObjectOf(string, ObjectKind::kString, "GetStringUTFChars");
@@ -250,6 +272,7 @@ struct FakeJni::Slots {
     }
 
     static jbyteArray NewByteArray(JNIEnv* env, jsize length) {
+        const HostSide host;
         FakeJni& jni = Of(env, "NewByteArray");
         jni.CheckNoException("NewByteArray");
         if (length < 0) {
@@ -263,6 +286,7 @@ struct FakeJni::Slots {
     }
 
     static jbyte* GetByteArrayElements(JNIEnv* env, jbyteArray array, jboolean* isCopy) {
+        const HostSide host;
         FakeJni& jni = Of(env, "GetByteArrayElements");
         jni.CheckNoException("GetByteArrayElements");
         Object& target = jni.ObjectOf(array, ObjectKind::kByteArray, "GetByteArrayElements");
@@ -336,6 +360,7 @@ struct FakeJni::Slots {
     }
 
     static jobject NewGlobalRef(JNIEnv* env, jobject object) {
+        const HostSide host;
         FakeJni& jni = Of(env, "NewGlobalRef");
         jni.CheckNoException("NewGlobalRef");
         if (object == nullptr) return nullptr;
@@ -365,6 +390,7 @@ struct FakeJni::Slots {
     }
 
     static jthrowable ExceptionOccurred(JNIEnv* env) {
+        const HostSide host;
         FakeJni& jni = Of(env, "ExceptionOccurred");
         if (jni.pendingException_ == 0) return nullptr;
         return static_cast<jthrowable>(jni.NewRef(jni.pendingException_, RefKind::kLocal));

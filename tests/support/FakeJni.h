@@ -89,6 +89,9 @@ public:
     [[nodiscard]] int MethodLookups() const { return methodLookups_; }
     /// The method ids that GetMethodID hands out are the catalogue entries' addresses.
     [[nodiscard]] static const HostMethodEntry* MethodOf(jmethodID id);
+    /// Whether one of the JNI functions that make objects or call the host is running: what is
+    /// allocated meanwhile is the host's doing, not the library's.
+    [[nodiscard]] static bool InHostSide();
 
 private:
     struct Env {

@@ -38,7 +38,9 @@ Rig::~Rig() {
 template <typename Call>
 jint Rig::Enter(const char* name, Call call) {
     const jobject self = jni_.BeginCall();
+    if (options_.observer != nullptr) options_.observer->Entering(name, *this);
     const jint result = call(jni_.env(), self);
+    if (options_.observer != nullptr) options_.observer->Left(name, *this);
     const CallLeftovers leftovers = jni_.EndCall();
     if (!leftovers.Clean()) {
         ++uncleanCalls_;

@@ -36,6 +36,16 @@
 #include "tests/support/GlContext.h"
 #include "tests/support/RigClock.h"
 
+/// Told of each entry-point call as it starts and as it returns, inside the call frame of the fake JNI
+/// (the benchmarks time and count what the library does there).
+class Rig;
+class CallObserver {
+public:
+    virtual ~CallObserver() = default;
+    virtual void Entering(const char* name, const Rig& rig) = 0;
+    virtual void Left(const char* name, const Rig& rig) = 0;
+};
+
 struct RigOptions {
     /// Draw on Mesa (and allow screenshots), or run without any GL context.
     bool draw = false;
@@ -47,6 +57,8 @@ struct RigOptions {
     HostOptions host;
     /// Fail the running test when an entry point leaves references, pins or an exception behind.
     bool checkCalls = true;
+    /// Borrowed; null for none.
+    CallObserver* observer = nullptr;
 };
 
 /// Pixels of the 480×320 virtual screen, or of the host surface.
