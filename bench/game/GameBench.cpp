@@ -59,6 +59,7 @@ struct UndrawnRun {
     bool finished = false;
     double gameMs = 0;
     double wallMs = 0;
+    double cpuMs = 0;
     std::int64_t countedFrames = 0;
     std::uint64_t allocations = 0;
     double peakMegabytes = 0;
@@ -100,8 +101,8 @@ int PlayUndrawn(const BenchOptions& bench, std::FILE* out) {
     AutoPlayer player(PlayerOptions(bench, false), &probe);
     const int code = player.Run();
     std::cout.flush();
-    std::fprintf(out, "%.3f %.3f %lld %llu %zu", probe.matchGameMs(), probe.matchWallMs(),
-                 static_cast<long long>(probe.countedFrames()),
+    std::fprintf(out, "%.3f %.3f %.3f %lld %llu %zu", probe.matchGameMs(), probe.matchWallMs(),
+                 probe.matchCpuMs(), static_cast<long long>(probe.countedFrames()),
                  static_cast<unsigned long long>(probe.allocations()), probe.matchFrames().size());
     for (const double ms : probe.matchFrames())
         std::fprintf(out, " %.4f", ms);
@@ -129,8 +130,8 @@ UndrawnRun RunUndrawn(const BenchOptions& bench) {
     std::size_t frames = 0;
     long long counted = 0;
     unsigned long long allocations = 0;
-    bool read = in != nullptr && std::fscanf(in, "%lf %lf %lld %llu %zu", &run.gameMs, &run.wallMs, &counted,
-                                             &allocations, &frames) == 5;
+    bool read = in != nullptr && std::fscanf(in, "%lf %lf %lf %lld %llu %zu", &run.gameMs, &run.wallMs,
+                                             &run.cpuMs, &counted, &allocations, &frames) == 6;
     for (std::size_t i = 0; read && i < frames; ++i) {
         double ms = 0;
         read = std::fscanf(in, "%lf", &ms) == 1;
@@ -210,7 +211,8 @@ int main(int argc, char** argv) {
     const double speed = undrawn.gameMs / std::max(undrawn.wallMs, 1e-3);
     PrintFigure("match speed",
                 Fixed(speed, 0) + "x real time (" + Fixed(undrawn.gameMs / 1000, 1) + " s of play in " +
-                    Fixed(undrawn.wallMs / 1000, 2) + " s)",
+                    Fixed(undrawn.wallMs / 1000, 2) + " s; " +
+                    Fixed(undrawn.gameMs / std::max(undrawn.cpuMs, 1e-3), 0) + "x by processor time)",
                 ">= " + Fixed(kMatchSpeedAtLeast, 0) + "x", speed >= kMatchSpeedAtLeast);
     const double perFrame = undrawn.countedFrames > 0 ? static_cast<double>(undrawn.allocations) /
                                                             static_cast<double>(undrawn.countedFrames)

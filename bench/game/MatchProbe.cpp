@@ -2,6 +2,7 @@
 
 #include <GLES/gl.h>
 
+#include <ctime>
 #include <string_view>
 
 #include "bench/game/CountingAllocator.h"
@@ -72,6 +73,12 @@ std::string GlString(GLenum name) {
     return text != nullptr ? text : "?";
 }
 
+double CpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double MsBetween(MatchProbe::Clock::time_point from, MatchProbe::Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
@@ -91,6 +98,7 @@ void MatchProbe::Entering(const char* name, const Rig& rig) {
         matchStarted_ = true;
         matchFirstGameMs_ = GameMs();
         matchFirstWall_ = Clock::now();
+        matchFirstCpuMs_ = CpuMs();
     }
     counting_ = false;
     if (frame && place_.play && countAllocations_) {
@@ -119,6 +127,7 @@ void MatchProbe::Left(const char* name, const Rig& /*rig*/) {
         matchFrames_.push_back(ms);
         matchGameMs_ = static_cast<double>(GameMs() - matchFirstGameMs_);
         matchWallMs_ = MsBetween(matchFirstWall_, end);
+        matchCpuMs_ = CpuMs() - matchFirstCpuMs_;
     }
     if (frame && titleMs_ < 0 && launchCounter > 0) titleMs_ = MsBetween(launch_, end);
     if (!place_.play && ms > longestStepMs_) {

@@ -41,6 +41,9 @@ public:
     /// play took meanwhile, the player's own work between frames included.
     [[nodiscard]] double matchGameMs() const { return matchGameMs_; }
     [[nodiscard]] double matchWallMs() const { return matchWallMs_; }
+    /// The processor time the process spent over the same stretch, in milliseconds: unlike the wall
+    /// time, it hardly grows when other work shares the machine.
+    [[nodiscard]] double matchCpuMs() const { return matchCpuMs_; }
     /// Milliseconds from Launch() to the end of the first frame that drew the title; negative when
     /// none did.
     [[nodiscard]] double titleMs() const { return titleMs_; }
@@ -68,6 +71,8 @@ private:
     bool matchStarted_ = false;
     std::int64_t matchFirstGameMs_ = 0;
     Clock::time_point matchFirstWall_{};
+    double matchFirstCpuMs_ = 0;
+    double matchCpuMs_ = 0;
     double matchGameMs_ = 0;
     double matchWallMs_ = 0;
     double titleMs_ = -1;
