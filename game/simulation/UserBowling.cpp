@@ -507,8 +507,9 @@ void UserBowling::UpdateReplayInfo() {
         owner->SetNewState(sim::kStateBallDelivered, 0);
         released = true;
         data->handOff.ballReleased = 1;
-        const Vector3 hand = figures.BonePosition(puppet, kBowlingHand);
-        releasePoint = hand - puppet->translation;
-        if (leftArm) releasePoint.x = -releasePoint.x;
+        // The ball leaves the hand where it is drawn. The bone's position is already on the ground,
+        // with the side the bowler runs in from and a left-arm bowler's mirror in it: taking the
+        // side off again, or mirroring it a second time, let the ball appear up to 2 m from the hand.
+        releasePoint = figures.BonePosition(puppet, kBowlingHand);
     }
 }

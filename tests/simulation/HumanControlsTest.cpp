@@ -376,24 +376,47 @@ TEST_F(BowlRig, ADragOnTheMarkerWhereverItIsDrawnMovesItAndOneOnTheButtonsDoesNo
     }
 }
 
-TEST_F(BowlRig, LeftArmBowlerIsMirroredAndReleasesFromHisMirroredHand) {
-    match.common->currentBowler = 0;  // team 0's left-arm fast bowler
-    bowling.ResetBowling();
-    EXPECT_EQ(figure->scale.x, -kFixedOne);
-    match.clips.boneOffsets[{figure.get(), 15}] = Vector3{30000, 150000, -50000};
+TEST_F(BowlRig, TheBallLeavesTheHandAsDrawnFromEitherArmAndSide) {
+    constexpr Fixed kTwoMetres = 131072;
+    struct Case {
+        const char* name;
+        std::int32_t bowler;
+        bool firstSide;
+        Fixed placeX;  ///< Where the bowler runs in: 2 m out for a left-armer's first side and a
+                       ///< right-armer's other one.
+    };
+    const std::vector<Case> cases{
+        {"left arm, first side", 0, true, kTwoMetres},
+        {"left arm, other side", 0, false, 0},
+        {"right arm, first side", 1, true, 0},
+        {"right arm, other side", 1, false, -kTwoMetres},
+    };
     match.clips.lengths[clips::kFastRunUp] = 6500;
-    bowling.selectionDone = true;
-    match.common->handOff.waitingForBowler = 1;
-    bowling.Update();
-    ASSERT_EQ(match.requested, 4);
-    match.ApplyRequest();
-    for (int i = 0; i < 400 && match.requested != 8; ++i) {
-        match.Frame(20);
+    match.clips.lengths[clips::kMediumRunUp] = 6500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        match.common->currentBowler = c.bowler;
+        bowling.ResetBowling();
+        const bool leftArm = c.bowler == 0;
+        EXPECT_EQ(figure->scale.x, leftArm ? -kFixedOne : kFixedOne);
+        bowling.bowlerSide = c.firstSide;
+        match.clips.boneOffsets[{figure.get(), 15}] = Vector3{30000, 150000, -50000};
+        match.state = 2;
+        bowling.selectionDone = true;
+        match.common->handOff.waitingForBowler = 1;
+        match.common->handOff.ballReleased = 0;
         bowling.Update();
+        ASSERT_EQ(match.requested, 4);
+        match.ApplyRequest();
+        for (int i = 0; i < 400 && match.requested != 8; ++i) {
+            match.Frame(20);
+            bowling.Update();
+        }
+        ASSERT_EQ(match.requested, 8);
+        EXPECT_TRUE(bowling.released);
+        // The hand is drawn at the bowler's place, mirrored for the left arm.
+        EXPECT_EQ(bowling.releasePoint, (Vector3{c.placeX + (leftArm ? -30000 : 30000), 150000, -50000}));
     }
-    ASSERT_EQ(match.requested, 8);
-    EXPECT_EQ(bowling.releasePoint, (Vector3{-30000, 150000, -50000}));
-    EXPECT_TRUE(bowling.released);
 }
 
 TEST_F(BowlRig, SideButtonDoesNothingOnceTheRunUpRuns) {

@@ -63,7 +63,9 @@ void ScriptedFigures::Update(Puppet* figure, std::int32_t ms) {
 Vector3 ScriptedFigures::BonePosition(const Puppet* figure, std::int32_t bone) const {
     if (figure == nullptr) return {};
     const auto found = boneOffsets.find({figure, bone});
-    const Vector3 offset = found != boneOffsets.end() ? found->second : Vector3{};
+    Vector3 offset = found != boneOffsets.end() ? found->second : Vector3{};
+    // As the engine places a bone: a mirrored figure's offsets are mirrored too.
+    if (figure->scale.x < 0) offset.x = -offset.x;
     return figure->translation + offset;
 }
 

@@ -63,6 +63,7 @@ public:
     /// The length of a clip; clips not named run 1000 ms.
     std::map<std::string, std::int32_t> lengths;
     std::map<const Puppet*, Clip> playing;
+    /// A bone's offset from its figure's place, unmirrored; a mirrored figure's bone lies mirrored.
     std::map<std::pair<const Puppet*, std::int32_t>, Vector3> boneOffsets;
     std::map<const Puppet*, Vector3> rootOffsets;
     /// Every clip started, in order, as "figure-index:clip" where figures were registered by `Name`.
