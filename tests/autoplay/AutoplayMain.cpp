@@ -12,6 +12,12 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    for (const std::string_view argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            std::cout << Usage();
+            return 0;
+        }
+    }
     std::string error;
     const std::optional<AutoplayOptions> options = ParseOptions(arguments, error);
     if (!options) {
