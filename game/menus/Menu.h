@@ -365,6 +365,11 @@ public:
     void UpdateSubMenu();
     /// The overlay quad in white over the large layout's screen.
     void Render_Iphone_4g_MenuHud();
+    /// The team-flag scrollers' frame: on the team selection page the two team scrollers step by
+    /// their keys and hot spots; on any other page the scroller with the focus takes the keys.
+    void UpdateScrollers();
+    /// Draws the scrollers in use on the current page.
+    void RenderScrollers();
 
     // State, by who uses it.
     MenuPages pages;             ///< The page machine.

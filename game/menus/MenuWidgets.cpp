@@ -4,6 +4,7 @@
 #include <span>
 
 #include "commonSrc/core/Engine.h"
+#include "commonSrc/core/InputManager.h"
 #include "game/menus/Menu.h"
 #include "game/menus/MenuSelectors.h"
 #include "game/menus/VenueNames.h"
@@ -14,6 +15,7 @@
 #include "game/menus/widgets/TeamScrollers.h"
 #include "game/menus/widgets/Toggle.h"
 #include "game/shell/CommonModuleDataBase.h"
+#include "game/shell/Game.h"
 
 namespace {
 
@@ -113,6 +115,39 @@ void CMenu::ResetTeamScrollerEntries() {
 std::int32_t CMenu::TeamScrollerEntry(std::size_t which) const {
     const Scroller* scroller = which < content.scrollers.size() ? content.scrollers[which].get() : nullptr;
     return scroller != nullptr ? scroller->currentEntry : -1;
+}
+
+void CMenu::UpdateScrollers() {
+    InputManager* input = Input();
+    const Game* game = GameObject();
+    if (input == nullptr || game == nullptr || commonData == nullptr) {
+        return;
+    }
+    if (pages.currentPage == kPageTeamSelection) {
+        Scroller* user = content.teamScroller1();
+        Scroller* opponent = content.teamScroller2();
+        if (user == nullptr || opponent == nullptr) {
+            return;
+        }
+        const PageTouch touch{game->touchPhase, game->touchReleased != 0, game->touchMoved != 0,
+                              game->touchStartX, game->touchStartY};
+        UpdateTeamPageScrollers(*user, *opponent, touch, *input, *commonData);
+        return;
+    }
+    std::array<Scroller*, MenuContent::kScrollers> scrollers{};
+    for (std::size_t i = 0; i < scrollers.size(); ++i) {
+        scrollers[i] = content.scrollers[i].get();
+    }
+    UpdateFocusedScroller(scrollers, content.scrollerState, content.activeScrollerCount,
+                          pages.currentPage == kPageMatchSettings, *input);
+}
+
+void CMenu::RenderScrollers() {
+    std::array<Scroller*, MenuContent::kScrollers> scrollers{};
+    for (std::size_t i = 0; i < scrollers.size(); ++i) {
+        scrollers[i] = content.scrollers[i].get();
+    }
+    ::RenderScrollers(scrollers, content.activeScrollerCount);
 }
 
 bool CMenu::ReleaseCupMenuImage() { return content.cupMenuImage.Reset(); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "commonSrc/core/InputManager.h"
 #include "game/menus/widgets/Selector.h"
 #include "game/menus/widgets/TeamFlagScroller.h"
 #include "game/menus/widgets/Toggle.h"
@@ -241,6 +242,50 @@ TEST_F(MenuTest, TeamFlagsAreCutFromTheirAtlasCells) {
         Menu().RenderFlags(0, 0, team, 1);
     }
     EXPECT_TRUE(TakeCuts().empty());
+}
+
+TEST_F(MenuTest, TheScrollersTakeTheKeysOfTheirPage) {
+    ToMainMenu();
+    CMenu& menu = Menu();
+    InputManager& input = *engine.inputManager;
+    Scroller& user = *menu.content.teamScroller1();
+    Scroller& opponent = *menu.content.teamScroller2();
+    // One frame of the menus: the key held or not, the scrollers' update, every key let go.
+    const auto frame = [&](std::uint32_t key, bool held) {
+        if (held) {
+            input.KeyDown(key, 0);
+        }
+        menu.UpdateScrollers();
+        input.ResetKeys();
+    };
+
+    menu.pages.currentPage = kPageTeamSelection;
+    menu.ResetMenuPage();
+    for (const std::uint32_t key : {22U, 23U, 24U, 25U}) {
+        frame(key, false);  // every key seen up: armed
+    }
+    frame(24, true);
+    EXPECT_EQ(user.currentEntry, 7) << "left steps the user's flag back, wrapping";
+    frame(24, true);
+    EXPECT_EQ(user.currentEntry, 7) << "a held key steps once";
+    frame(23, true);
+    EXPECT_EQ(opponent.currentEntry, 4) << "down steps the opponent's flag on";
+    user.currentEntry = 3;
+    frame(24, false);
+    frame(25, true);
+    EXPECT_EQ(user.currentEntry, 5) << "the user's flag steps past the opponent's";
+    TakeCuts();
+    menu.RenderScrollers();
+    EXPECT_FALSE(TakeCuts().empty()) << "both team scrollers draw their flags";
+
+    // Elsewhere only the scroller with the focus takes the keys.
+    menu.pages.currentPage = kPageMatchSettings;
+    menu.content.activeScrollerCount = 2;
+    menu.content.scrollerState = 0;
+    const std::int32_t before = opponent.currentEntry;
+    frame(24, true);
+    EXPECT_EQ(user.currentEntry, 4);
+    EXPECT_EQ(opponent.currentEntry, before);
 }
 
 }  // namespace
