@@ -305,6 +305,8 @@ void CutScenePage::DrawWalkOutAfterBreakScene() {
     } else {
         DrawWithShadow(striker, kBatsmanShadowBones[0], kBatsmanShadowBones[1]);
     }
+    // Both walks draw the non-striker where his own walk puts him: moving him aside as he is drawn
+    // would carry him on by that much every frame, off the screen within a frame or two.
     Puppet* nonStriker = NonStriker();
     FrontKit(nonStriker);
     Draw(nonStriker);

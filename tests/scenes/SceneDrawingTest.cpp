@@ -164,6 +164,28 @@ TEST_F(SceneDrawing, TheInningsAndDayScenesDrawTheirOwnFigures) {
     Match().umpire = std::move(matchUmpire);
 }
 
+TEST_F(SceneDrawing, TheBatsmenWalkingOutAfterABreakStayWhereTheirWalksPutThem) {
+    Data().striker = 0;
+    Data().nonStriker = 1;
+    for (const std::int32_t state : {STATE_RESUME_AFTER_LUNCH, STATE_RESUME_AFTER_TEA}) {
+        SCOPED_TRACE(state);
+        const Vector3 walked{12345, 0, -400000};
+        batsmen[1]->translation = walked;
+        for (int frame = 0; frame < 3; ++frame) {
+            recorder.figures.clear();
+            Match().currentState = state;
+            page->Render();
+            std::vector<const Puppet*> drawn;
+            for (const auto& figure : recorder.figures) {
+                drawn.push_back(figure.puppet);
+            }
+            EXPECT_EQ(drawn, (std::vector<const Puppet*>{batsmen[0].get(), batsmen[1].get()}));
+            EXPECT_EQ(batsmen[1]->translation.x, walked.x) << "frame " << frame;
+            EXPECT_EQ(batsmen[1]->translation.z, walked.z) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(SceneDrawing, TheWinningCelebrationDrawsBothBatsmenAndFourTeamMates) {
     page->RenderWinAnimation();
     std::vector<const Puppet*> drawn;
