@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "commonSrc/core/Engine.h"
+#include "commonSrc/core/Log.h"
 #include "commonSrc/render/C2DImage.h"
 #include "commonSrc/scene/Puppet.h"
 #include "game/shell/CommonModuleDataBase.h"
@@ -194,6 +195,8 @@ void UserBatting::GetTimingAndShotPlayed() {
         if (holdTime > kHoldBeforeShotMs) {
             swipeAllowed = false;
             AssignBattingAnimation(swipe, leftHanded);
+            LOGD(" X: %d, Z: %d               ", static_cast<int>(shotDirection.x),
+                 static_cast<int>(shotDirection.z));
         }
     }
     shotSpeed.x = kBaseShotSpeed;
