@@ -79,6 +79,15 @@ std::optional<RunningProcess> StartProcess(
     return running;
 }
 
+bool HasEnded(const RunningProcess& running) {
+    if (running.pid <= 0) {
+        return true;
+    }
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(running.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == running.pid;
+}
+
 ProcessResult FinishProcess(const RunningProcess& running, std::chrono::seconds limit) {
     ProcessResult result;
     if (running.pid > 0) {

@@ -31,6 +31,9 @@ std::optional<RunningProcess> StartProcess(
     const std::vector<std::string>& argv,
     const std::map<std::string, std::optional<std::string>>& environment);
 
+/// Whether a started child has ended; it is left for FinishProcess to collect.
+bool HasEnded(const RunningProcess& running);
+
 /// Waits at most `limit` for a started child, then kills its group, and gives what it did.
 ProcessResult FinishProcess(const RunningProcess& running, std::chrono::seconds limit);
 
