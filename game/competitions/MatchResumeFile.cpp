@@ -394,7 +394,7 @@ FileHandle OpenForReading(FileManager& files, std::string_view name) {
 
 }  // namespace
 
-std::optional<std::string_view> ResumeFileFor(const ICommonModuleDataBase& data) {
+std::optional<std::string_view> ModeFileFor(const ICommonModuleDataBase& data, std::string_view cupFile) {
     const bool test = data.testMatch != 0;
     if (data.quickMatch != 0) {
         return test ? save_file::kTestMatch : save_file::kQuickOneDay;
@@ -415,9 +415,13 @@ std::optional<std::string_view> ResumeFileFor(const ICommonModuleDataBase& data)
         return save_file::kPowerPlay;
     }
     if (data.cupMode != 0) {
-        return save_file::kTournament;
+        return cupFile;
     }
     return std::nullopt;
+}
+
+std::optional<std::string_view> ResumeFileFor(const ICommonModuleDataBase& data) {
+    return ModeFileFor(data, save_file::kTournament);
 }
 
 MatchResumeState FallbackState(bool test) {

@@ -14,10 +14,14 @@ class ICommonModuleDataBase;
 
 namespace match_resume {
 
-/// The resume file of the mode that the common data's flags name, by the first set flag of: quick
-/// match (Test or limited overs), Test series, pass and play (Test or limited overs), one-day,
-/// Twenty20, power play, cup. None when no mode flag is set. The same choice serves the writer, the
-/// reader and the match's reset.
+/// The file of the mode that the common data's flags name, by the first set flag of: quick match
+/// (Test or limited overs), Test series, pass and play (Test or limited overs), one-day, Twenty20,
+/// power play, cup, which takes `cupFile`. None when no mode flag is set.
+[[nodiscard]] std::optional<std::string_view> ModeFileFor(const ICommonModuleDataBase& data,
+                                                          std::string_view cupFile);
+
+/// The resume file of the mode that the common data's flags name (`ModeFileFor`, the cup's match
+/// in the tournament file). The same choice serves the writer, the reader and the match's reset.
 [[nodiscard]] std::optional<std::string_view> ResumeFileFor(const ICommonModuleDataBase& data);
 
 /// The text of a resume file holding `state`: the title "testmatchdata", the Test header, the four

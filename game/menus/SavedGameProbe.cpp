@@ -1,33 +1,12 @@
 #include "game/menus/SavedGameProbe.h"
 
+#include "game/competitions/MatchResumeFile.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/KeywordValueFile.h"
 #include "game/shell/MatchSaveFiles.h"
 
 std::optional<std::string_view> SavedGameFile(const ICommonModuleDataBase& data) {
-    const bool test = data.testMatch != 0;
-    if (data.quickMatch != 0) {
-        return test ? save_file::kTestMatch : save_file::kQuickOneDay;
-    }
-    if (data.testSeriesMode != 0) {
-        return save_file::kSeriesMatch;
-    }
-    if (data.passAndPlay != 0) {
-        return test ? save_file::kPassAndPlay : save_file::kOneDayPassAndPlay;
-    }
-    if (data.oneDayMode != 0) {
-        return save_file::kOneDay;
-    }
-    if (data.twenty20Mode != 0) {
-        return save_file::kTwenty20;
-    }
-    if (data.powerPlayMode != 0) {
-        return save_file::kPowerPlay;
-    }
-    if (data.cupMode != 0) {
-        return kCupFile;
-    }
-    return std::nullopt;
+    return match_resume::ModeFileFor(data, kCupFile);
 }
 
 std::optional<std::string_view> ResumeFileToReset(const ICommonModuleDataBase& data) {
