@@ -1,6 +1,6 @@
 #include "game/menus/RulesText.h"
 
-const std::array<std::string_view, 44> kRulesTextLarge{
+constexpr std::array<std::string_view, kLargeRulesRows> kRulesTextLarge{
     "PLAYING TIME",
     "A Test match is played over up to five days. Every day of the match has",
     "three sessions of play of about two hours each, with breaks between them.",
@@ -47,7 +47,7 @@ const std::array<std::string_view, 44> kRulesTextLarge{
     "",
 };
 
-const std::array<std::string_view, 47> kRulesTextSmall{
+constexpr std::array<std::string_view, kSmallRulesRows> kRulesTextSmall{
     "PLAYING TIME",
     "A Test match is played over up to five days. Every day has",
     "three sessions of play of about two hours each, with breaks",
@@ -97,49 +97,12 @@ const std::array<std::string_view, 47> kRulesTextSmall{
     "",
 };
 
-const std::array<std::string_view, 44> kRulesTextHighDensity{
-    "PLAYING TIME",
-    "A Test match is played over up to five days. Every day of the match has",
-    "three sessions of play of about two hours each, with breaks between them.",
-    "",
-    "Morning session:   10.30 am to 12.30 pm",
-    "Lunch interval: 12.30 pm to 1.10 pm",
-    "Afternoon session:  1.10 pm to 3.10 pm",
-    "Tea interval: 3.10 pm to 3.30 pm",
-    "Evening session:    3.30 pm to 5.30 pm",
-    "",
-    "The players take a short drinks break in the middle of each session, and",
-    "there is an interval of ten minutes between one innings and the next. Up",
-    "to half an hour more may be played at the end of a day to make up time.",
-    "",
-    "In this game each day is played over the number of overs per day chosen.",
-    "",
-    "ORDER OF PLAY",
-    "A Test match has four innings. Each side bats twice and bowls twice, and",
-    "the sides take turns unless the follow-on is enforced.",
-    "",
-    "Before play starts the captains toss a coin. The captain who wins the toss",
-    "chooses whether his side bats or bowls first. A side that leads by 200",
-    "runs or more after the first two innings may ask the other side to follow",
-    "on and bat again at once.",
-    "",
-    "END OF AN INNING",
-    "An innings ends when ten batsmen of the batting side are out, when its",
-    "captain declares the innings closed, which he may do at any time, or when",
-    "the side batting last passes the runs it needs to win.",
-    "",
-    "A batsman cannot bat on alone: the innings is over when the tenth wicket",
-    "falls, and the batsman still in is not out.",
-    "",
-    "",
-    "END OF THE GAME",
-    "A Test match ends in one of these ways:",
-    "",
-    "- The side batting last wins when it passes the other side's total.",
-    "- The side bowling last wins when it takes the tenth wicket of the fourth",
-    "  innings with the batting side still behind.",
-    "- A side wins by an innings when its one innings beats both of the others.",
-    "- The match is a tie when all four innings are over with the scores level.",
-    "- The match is drawn when the last day ends before any of these happen.",
-    "",
-};
+// The high-density table is the large one with four rows spaced or worded otherwise.
+constexpr std::array<std::string_view, kLargeRulesRows> kRulesTextHighDensity = [] {
+    std::array<std::string_view, kLargeRulesRows> rows = kRulesTextLarge;
+    rows[4] = "Morning session:   10.30 am to 12.30 pm";
+    rows[6] = "Afternoon session:  1.10 pm to 3.10 pm";
+    rows[8] = "Evening session:    3.30 pm to 5.30 pm";
+    rows[14] = "In this game each day is played over the number of overs per day chosen.";
+    return rows;
+}();
