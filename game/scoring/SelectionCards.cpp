@@ -235,6 +235,29 @@ void ComposeBowlerCard(const MatchStatistics& stats, const ButtonPressBlock& but
     FinishLayout(list, layout, afterBackground);
 }
 
+// One frame of the bowler card in either layout.
+void RunBowlerSelection(MatchStatistics& stats, ScreenServices& services, const SelectionLayout& layout) {
+    if (stats.isUserBowling == 1 && stats.newOver != 0) {
+        stats.newOver = 0;
+        stats.selectedRow = DefaultBowlerRow(stats);
+    }
+    const std::int32_t frame = FrameMs(stats.commonData);
+    if (stats.isUserBowling != 1) {
+        stats.selectionTimer += frame;
+    }
+    AdvancePulseOf(services, kContinueButtonId);
+    if (stats.isUserBowling != 0) {
+        stats.selectionCardTimer += frame;
+    }
+    ScreenDrawList list;
+    ComposeBowlerCard(stats, services.Button(), list, layout);
+    if (stats.isUserBowling != 0 && stats.selectionCardTimer > kPromptCycleMs) {
+        stats.selectionCardTimer = 0;
+    }
+    stats.cardResetAll = 0;
+    PaintScreen(list, stats, services);
+}
+
 }  // namespace
 
 std::int32_t DefaultBowlerRow(const MatchStatistics& stats) {
@@ -281,25 +304,7 @@ void RenderSelectionBattingStatsIphone(MatchStatistics& stats, ScreenServices& s
 }
 
 void RenderSelectionBowlingStatsIphone(MatchStatistics& stats, ScreenServices& services) {
-    if (stats.isUserBowling == 1 && stats.newOver != 0) {
-        stats.newOver = 0;
-        stats.selectedRow = DefaultBowlerRow(stats);
-    }
-    const std::int32_t frame = FrameMs(stats.commonData);
-    if (stats.isUserBowling != 1) {
-        stats.selectionTimer += frame;
-    }
-    AdvancePulseOf(services, kContinueButtonId);
-    if (stats.isUserBowling != 0) {
-        stats.selectionCardTimer += frame;
-    }
-    ScreenDrawList list;
-    ComposeBowlerSelection(stats, services.Button(), list);
-    if (stats.isUserBowling != 0 && stats.selectionCardTimer > kPromptCycleMs) {
-        stats.selectionCardTimer = 0;
-    }
-    stats.cardResetAll = 0;
-    PaintScreen(list, stats, services);
+    RunBowlerSelection(stats, services, kSmallSelection);
 }
 
 void ComposeBatsmanSelectionLarge(const MatchStatistics& stats, const ButtonPressBlock& button,
@@ -347,23 +352,5 @@ void RenderSelectionBattingStats(MatchStatistics& stats, ScreenServices& service
 }
 
 void RenderSelectionBowlingStats(MatchStatistics& stats, ScreenServices& services) {
-    if (stats.isUserBowling == 1 && stats.newOver != 0) {
-        stats.newOver = 0;
-        stats.selectedRow = DefaultBowlerRow(stats);
-    }
-    const std::int32_t frame = FrameMs(stats.commonData);
-    if (stats.isUserBowling != 1) {
-        stats.selectionTimer += frame;
-    }
-    AdvancePulseOf(services, kContinueButtonId);
-    if (stats.isUserBowling != 0) {
-        stats.selectionCardTimer += frame;
-    }
-    ScreenDrawList list;
-    ComposeBowlerSelectionLarge(stats, services.Button(), list);
-    if (stats.isUserBowling != 0 && stats.selectionCardTimer > kPromptCycleMs) {
-        stats.selectionCardTimer = 0;
-    }
-    stats.cardResetAll = 0;
-    PaintScreen(list, stats, services);
+    RunBowlerSelection(stats, services, kLargeSelection);
 }
