@@ -155,6 +155,28 @@ void AddRate(ScreenDrawList& list, PixelPoint at, const char* label, std::int32_
     list.Text(at.x, at.y, kBodyFont, "%s%d.%02d  ", label, hundredths / 100, hundredths % 100);
 }
 
+// What both layouts do first: the sides as the match leaves them, the continue button's pulse,
+// and in a power play match the points summary's clock, which a switch of sides or a press of
+// continue ends. Whether the points summary is shown this frame.
+bool EnterInningsOver(ICommonModuleDataBase& data, ScreenServices& services, SummaryScreenState& state,
+                      bool switchPending, int battingTeam, int bowlingTeam) {
+    data.battingTeam = static_cast<std::uint8_t>(battingTeam);
+    data.bowlingTeam = static_cast<std::uint8_t>(bowlingTeam);
+    AdvancePulseOf(services, kContinueButtonId);
+    if (data.powerPlayMode != 1) {
+        return false;
+    }
+    if (switchPending) {
+        data.powerPlayMode = 0;
+    }
+    state.pointsTimer += FrameMs(&data);
+    if (state.continuePressed != 0) {
+        state.continuePressed = 0;
+        data.powerPlayMode = 0;
+    }
+    return true;
+}
+
 }  // namespace
 
 PointsTally TallyPoints(const InningData& innings) {
@@ -288,19 +310,10 @@ void RenderInningOverOneDayScreedIphone(MatchStatistics& stats, ScreenServices& 
     if (data == nullptr) {
         return;
     }
-    data->battingTeam = static_cast<std::uint8_t>(battingTeam);
-    data->bowlingTeam = static_cast<std::uint8_t>(bowlingTeam);
-    AdvancePulseOf(services, kContinueButtonId);
+    const bool pointsSummary =
+        EnterInningsOver(*data, services, state, switchPending, battingTeam, bowlingTeam);
     ScreenDrawList list;
-    if (data->powerPlayMode == 1) {
-        if (switchPending) {
-            data->powerPlayMode = 0;
-        }
-        state.pointsTimer += FrameMs(data);
-        if (state.continuePressed != 0) {
-            state.continuePressed = 0;
-            data->powerPlayMode = 0;
-        }
+    if (pointsSummary) {
         ComposePointsSummarySmall(stats, services.Button(), state, list, kSmallPointsWording);
     } else {
         ComposeInningsOverOneDay(stats, services.Button(), list);
@@ -316,19 +329,10 @@ void RenderInningOverOneDayScreedIpad(MatchStatistics& stats, ScreenServices& se
     if (data == nullptr) {
         return;
     }
-    data->battingTeam = static_cast<std::uint8_t>(battingTeam);
-    data->bowlingTeam = static_cast<std::uint8_t>(bowlingTeam);
-    AdvancePulseOf(services, kContinueButtonId);
+    const bool pointsSummary =
+        EnterInningsOver(*data, services, state, switchPending, battingTeam, bowlingTeam);
     ScreenDrawList list;
-    if (data->powerPlayMode == 1) {
-        if (switchPending) {
-            data->powerPlayMode = 0;
-        }
-        state.pointsTimer += FrameMs(data);
-        if (state.continuePressed != 0) {
-            state.continuePressed = 0;
-            data->powerPlayMode = 0;
-        }
+    if (pointsSummary) {
         // Once shown, the total blinks: hidden for eleven frames, drawn for ten.
         PointsWording wording = kLargePointsWording;
         if (state.pointsTimer > kTotalReveal) {
