@@ -11,6 +11,9 @@
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/ImageManager.h"
+#include "game/shell/assets/PlayerFigures.h"
+#include "game/shell/assets/SpriteRects.h"
+#include "game/simulation/BowlingHud.h"
 #include "game/simulation/CricketAISimulation.h"
 #include "game/simulation/FigureAnimator.h"
 #include "game/simulation/MatchServices.h"
@@ -32,7 +35,6 @@ constexpr Fixed kAimHeight = 32768;
 constexpr Vector3 kLeftArmMark{131072, 0, 0};
 constexpr Fixed kLegSpinStep = 43000;
 constexpr Fixed kOffSpinStep = 15164;
-constexpr std::int32_t kBowlingHand = 15;
 
 struct PresetChange {
     std::int32_t balls;
@@ -43,43 +45,25 @@ constexpr std::array<PresetChange, 21> kOverPresets{
      {42, 13}, {48, 18}, {54, 14}, {60, 10},  {66, 1},   {72, 19},  {78, 3},
      {84, 15}, {90, 16}, {96, 17}, {102, 10}, {108, 12}, {114, 14}, {120, 11}}};
 
-struct Sprite {
-    std::int32_t x, y, sx, sy, sw, sh;
-};
-constexpr Sprite kMeterFrame{2, 217, 35, 83, 20, 101};
-constexpr Sprite kSwingDial{22, 241, 58, 83, 45, 79};
-constexpr std::array<Sprite, 5> kSwingNeedles{{{25, 297, 127, 94, 15, 11},
-                                               {24, 263, 148, 91, 19, 41},
-                                               {39, 246, 106, 87, 10, 59},
-                                               {47, 263, 138, 135, 18, 42},
-                                               {50, 298, 126, 124, 14, 11}}};
-constexpr Sprite kMeterFrameLarge{40, 619, 35, 83, 20, 101};
-constexpr Sprite kSwingDialLarge{1, 580, 58, 83, 45, 79};
-constexpr std::array<Sprite, 5> kSwingNeedlesLarge{{{45, 721, 127, 94, 15, 11},
-                                                    {43, 666, 148, 91, 19, 41},
-                                                    {72, 629, 106, 87, 10, 59},
-                                                    {84, 665, 138, 135, 18, 42},
-                                                    {91, 723, 126, 124, 14, 11}}};
+namespace hs = hud_sprites;
+namespace bone = player_figures::fielder_bone;
 
-void Draw(C2DImage* image, const Sprite& s) {
-    if (image != nullptr) image->RenderScale(s.x, s.y, s.sx, s.sy, s.sw, s.sh, s.sw, s.sh);
-}
+// The large layout cuts the small sheet's meter frame and dial, and the large sheet's fill.
+const BowlingHudLayout kLargeHud{
+    {40, 619, hs::kMeterFrame},
+    {1, 580, hs::kSwingDial},
+    {{{45, 721, hs::kSwingNeedles[0]},
+      {43, 666, hs::kSwingNeedles[1]},
+      {72, 629, hs::kSwingNeedles[2]},
+      {84, 665, hs::kSwingNeedles[3]},
+      {91, 723, hs::kSwingNeedles[4]}}},
+    {2, 580, hs::large::kMeterFill},
+};
 
 }  // namespace
 
 AIBowling::AIBowling(MatchServices* ownerIn, CricketAISimulation* simulation)
     : Bowling(ownerIn), aiSimulation(simulation) {}
-
-std::int32_t AIBowling::Style() const {
-    const ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
-    return data != nullptr ? BowlerStyleOf(data->bowlingTeam, data->currentBowler).style
-                           : std::int32_t{kStyleFast};
-}
-
-bool AIBowling::LeftArmBowler() const {
-    const ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
-    return data != nullptr && BowlerStyleOf(data->bowlingTeam, data->currentBowler).arm == kLeftArm;
-}
 
 void AIBowling::ResetBowling() {
     meterValue = 0;
@@ -92,12 +76,7 @@ void AIBowling::ResetBowling() {
     noBall = false;
     swingType = kStraightSwing;
     leftArm = LeftArmBowler();
-    if (puppet != nullptr && owner != nullptr) {
-        puppet->scale = Vector3{leftArm ? -kFixedOne : kFixedOne, kFixedOne, kFixedOne};
-        const RunUpStyle runUp = RunUpOf(Style());
-        if (runUp.clip != nullptr) owner->figures().Play(puppet, runUp.clip, false);
-        owner->figures().Update(puppet, 0);
-    }
+    PoseAtRunUpStart();
     runUpActive = false;
     firstNoBallFlag = true;
 }
@@ -201,7 +180,7 @@ void AIBowling::AdvanceRunUp() {
         if (figures.IsOver(puppet)) {
             figures.Play(puppet, clips::kBowlerAlert, false);
             const std::int32_t style = Style();
-            const Vector3 root = figures.BonePosition(puppet, 0);
+            const Vector3 root = figures.BonePosition(puppet, bone::kPelvis);
             if (!leftArmBowler) {
                 puppet->translation = standPosition;
             } else if (style == kStyleFast || style == kStyleMedium) {
@@ -214,7 +193,8 @@ void AIBowling::AdvanceRunUp() {
             runUpActive = false;
         }
     }
-    if (!figures.IsPlaying(puppet, clips::kFielderAlert)) standPosition = figures.BonePosition(puppet, 0);
+    if (!figures.IsPlaying(puppet, clips::kFielderAlert))
+        standPosition = figures.BonePosition(puppet, bone::kPelvis);
 }
 
 void AIBowling::RunUp() {
@@ -229,7 +209,7 @@ void AIBowling::RunUp() {
         figures.Update(puppet, 0);
         owner->SetNewState(sim::kStateBallDelivered, 0);
         released = true;
-        releasePoint = figures.BonePosition(puppet, kBowlingHand);
+        releasePoint = figures.BonePosition(puppet, bone::kBowlingHand);
         data->handOff.ballReleased = 1;
     }
     if (time >= 100 && time <= 200) {
@@ -297,11 +277,8 @@ void AIBowling::RenderBowlingHudIphone() {
     C2DImage* image =
         data != nullptr && data->imageManager ? data->imageManager->GetImageAt(imageIds[2]) : nullptr;
     if (image == nullptr) return;
-    Draw(image, kMeterFrame);
-    Draw(image, kSwingDial);
-    if (swingType >= 0 && swingType < 5) Draw(image, kSwingNeedles[static_cast<std::size_t>(swingType)]);
-    const std::int32_t f = fillOffset;
-    image->RenderScale(2, 216 + f, 5, 83 + f, 20, 101 - f, 20, 101 - f);
+    DrawMeterAndDial(image, kSmallBowlingHud, swingType);
+    DrawMeterFill(image, kSmallBowlingHud.fill, fillOffset);
     if (meterDone) meterPosition = 0;
 }
 
@@ -310,11 +287,8 @@ void AIBowling::RenderBowlingHudIpad() {
     C2DImage* image =
         data != nullptr && data->imageManager ? data->imageManager->GetImageAt(imageIds[2]) : nullptr;
     if (image == nullptr) return;
-    Draw(image, kMeterFrameLarge);
-    Draw(image, kSwingDialLarge);
-    if (swingType >= 0 && swingType < 5) Draw(image, kSwingNeedlesLarge[static_cast<std::size_t>(swingType)]);
-    const std::int32_t f = fillOffset;
-    image->RenderScale(2, 580 + f, 5, 148 + f, 37, 182 - f, 37, 182 - f);
+    DrawMeterAndDial(image, kLargeHud, swingType);
+    DrawMeterFill(image, kLargeHud.fill, fillOffset);
     if (meterDone) meterPosition = 0;
 }
 

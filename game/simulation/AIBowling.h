@@ -45,8 +45,6 @@ public:
     bool touchWasUp = false;
 
 private:
-    [[nodiscard]] std::int32_t Style() const;
-    [[nodiscard]] bool LeftArmBowler() const;
     void StartRunUp();
     void ChooseSpot();
     void AdvanceRunUp();

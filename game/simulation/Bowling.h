@@ -52,4 +52,12 @@ public:
     BallPhysics* ball = nullptr;
     /// The match's four image ids: background, match data page, button sheet, flag atlas.
     std::array<std::int32_t, 4> imageIds{};
+
+protected:
+    /// The current bowler's style (`kStyle...`); fast without common data.
+    [[nodiscard]] std::int32_t Style() const;
+    /// Whether the current bowler bowls left-arm; not without common data.
+    [[nodiscard]] bool LeftArmBowler() const;
+    /// Mirrors the figure for `leftArm` and stands it at the first frame of its style's run-up.
+    void PoseAtRunUpStart();
 };

@@ -11,6 +11,9 @@
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
 #include "game/shell/ImageManager.h"
+#include "game/shell/assets/PlayerFigures.h"
+#include "game/shell/assets/SpriteRects.h"
+#include "game/simulation/BowlingHud.h"
 #include "game/simulation/ButtonPressBlock.h"
 #include "game/simulation/FigureAnimator.h"
 #include "game/simulation/MatchServices.h"
@@ -48,31 +51,22 @@ constexpr std::int32_t kNoBallSpeedSmall = 16;
 constexpr std::int32_t kNoBallSpeedLarge = 26;
 constexpr std::int32_t kSideButtonId = 3;
 constexpr Fixed kSideOffset = 131072;  // 2 m
-constexpr std::int32_t kBowlingHand = 15;
 constexpr std::int32_t kReplayJoinSpin = 700;
 constexpr std::int32_t kReplayJoinPace = 5100;
 
-struct Sprite {
-    std::int32_t x, y, sx, sy, sw, sh;
-};
-constexpr Sprite kFrame{2, 217, 35, 83, 20, 101};
-constexpr Sprite kDial{22, 241, 58, 83, 45, 79};
-constexpr std::array<Sprite, 5> kArrows{{{25, 297, 127, 94, 15, 11},
-                                         {24, 263, 148, 91, 19, 41},
-                                         {39, 246, 106, 87, 10, 59},
-                                         {47, 263, 138, 135, 18, 42},
-                                         {50, 298, 126, 124, 14, 11}}};
-constexpr Sprite kFrameLarge{1, 580, 52, 148, 39, 182};
-constexpr Sprite kDialLarge{40, 619, 233, 76, 85, 143};
-constexpr std::array<Sprite, 5> kArrowsLarge{{{45, 721, 97, 284, 25, 21},
-                                              {43, 666, 351, 87, 35, 75},
-                                              {72, 629, 326, 84, 18, 108},
-                                              {84, 665, 345, 205, 35, 74},
-                                              {91, 723, 125, 285, 25, 21}}};
+namespace hs = hud_sprites;
+namespace bone = player_figures::fielder_bone;
 
-void Draw(C2DImage* image, const Sprite& s) {
-    image->RenderScale(s.x, s.y, s.sx, s.sy, s.sw, s.sh, s.sw, s.sh);
-}
+const BowlingHudLayout kLargeHud{
+    {1, 580, hs::large::kMeterFrame},
+    {40, 619, hs::large::kSwingDial},
+    {{{45, 721, hs::large::kSwingNeedles[0]},
+      {43, 666, hs::large::kSwingNeedles[1]},
+      {72, 629, hs::large::kSwingNeedles[2]},
+      {84, 665, hs::large::kSwingNeedles[3]},
+      {91, 723, hs::large::kSwingNeedles[4]}}},
+    {2, 580, hs::large::kMeterFill},
+};
 
 bool FingerOn(const Game& game) {
     return game.touchPhase == kTouchPhaseDown || game.touchPhase == kTouchPhaseMoved;
@@ -86,12 +80,6 @@ UserBowling::UserBowling(MatchServices* ownerIn, CricketAISimulation* simulation
 bool UserBowling::SmallLayout() const {
     Engine* engine = owner != nullptr ? owner->engine() : nullptr;
     return engine == nullptr || engine->GetDeviceId() != 0;
-}
-
-std::int32_t UserBowling::Style() const {
-    const ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
-    return data != nullptr ? BowlerStyleOf(data->bowlingTeam, data->currentBowler).style
-                           : std::int32_t{kStyleFast};
 }
 
 bool UserBowling::PassAndPlay() const {
@@ -122,13 +110,8 @@ void UserBowling::ResetBowling() {
     arrowRising = true;
     threeSecondMark = false;
     ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
-    leftArm = data != nullptr && BowlerStyleOf(data->bowlingTeam, data->currentBowler).arm == kLeftArm;
-    if (puppet != nullptr && owner != nullptr) {
-        puppet->scale = Vector3{leftArm ? -kFixedOne : kFixedOne, kFixedOne, kFixedOne};
-        const RunUpStyle runUp = RunUpOf(Style());
-        if (runUp.clip != nullptr) owner->figures().Play(puppet, runUp.clip, false);
-        owner->figures().Update(puppet, 0);
-    }
+    leftArm = LeftArmBowler();
+    PoseAtRunUpStart();
     runUpActive = false;
     meterFalling = false;
     firstNoBallFlag = true;
@@ -318,12 +301,7 @@ void UserBowling::RenderBowlingHudIphone() {
     ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
     C2DImage* image =
         data != nullptr && data->imageManager ? data->imageManager->GetImageAt(imageIds[2]) : nullptr;
-    if (image != nullptr) {
-        Draw(image, kFrame);
-        Draw(image, kDial);
-        if (swingType >= 0 && swingType <= kWidestSwing)
-            Draw(image, kArrows[static_cast<std::size_t>(swingType)]);
-    }
+    DrawMeterAndDial(image, kSmallBowlingHud, swingType);
     speedTapped = false;
     directionFixed = false;
     if (!meterRunning) {
@@ -350,20 +328,14 @@ void UserBowling::RenderBowlingHudIphone() {
             }
         }
     }
-    if (image != nullptr && fillLevel <= 101)
-        image->RenderScale(2, 216 + fillLevel, 5, 83 + fillLevel, 20, 101 - fillLevel, 20, 101 - fillLevel);
+    if (fillLevel <= kSmallBowlingHud.fill.cut.height) DrawMeterFill(image, kSmallBowlingHud.fill, fillLevel);
 }
 
 void UserBowling::RenderBowlingHudIpad() {
     ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
     C2DImage* image =
         data != nullptr && data->imageManager ? data->imageManager->GetImageAt(imageIds[2]) : nullptr;
-    if (image != nullptr) {
-        Draw(image, kFrameLarge);
-        Draw(image, kDialLarge);
-        if (swingType >= 0 && swingType <= kWidestSwing)
-            Draw(image, kArrowsLarge[static_cast<std::size_t>(swingType)]);
-    }
+    DrawMeterAndDial(image, kLargeHud, swingType);
     speedTapped = false;
     directionFixed = false;
     if (!meterRunning) {
@@ -390,8 +362,7 @@ void UserBowling::RenderBowlingHudIpad() {
             }
         }
     }
-    if (image != nullptr && fillLevel <= 182)
-        image->RenderScale(2, 580 + fillLevel, 5, 148 + fillLevel, 37, 182 - fillLevel, 37, 182 - fillLevel);
+    if (fillLevel <= kLargeHud.fill.cut.height) DrawMeterFill(image, kLargeHud.fill, fillLevel);
 }
 
 void UserBowling::DrawBowlingData() {
@@ -476,14 +447,15 @@ void UserBowling::UpdateRunAnimation() {
         const Engine* engine = owner->engine();
         figures.Update(puppet, engine != nullptr ? engine->frameDeltaMs : 0);
         if (figures.IsOver(puppet)) {
-            const Vector3 root = figures.BonePosition(puppet, 0);
+            const Vector3 root = figures.BonePosition(puppet, bone::kPelvis);
             puppet->translation = Vector3{root.x, 0, root.z};
             figures.Play(puppet, clips::kFielderAlert, true);
             figures.Update(puppet, 0);
             runUpActive = false;
         }
     }
-    if (!figures.IsPlaying(puppet, clips::kFielderAlert)) bowlerPosition = figures.BonePosition(puppet, 0);
+    if (!figures.IsPlaying(puppet, clips::kFielderAlert))
+        bowlerPosition = figures.BonePosition(puppet, bone::kPelvis);
 }
 
 void UserBowling::UpdateReplayInfo() {
@@ -510,6 +482,6 @@ void UserBowling::UpdateReplayInfo() {
         // The ball leaves the hand where it is drawn. The bone's position is already on the ground,
         // with the side the bowler runs in from and a left-arm bowler's mirror in it: taking the
         // side off again, or mirroring it a second time, let the ball appear up to 2 m from the hand.
-        releasePoint = figures.BonePosition(puppet, kBowlingHand);
+        releasePoint = figures.BonePosition(puppet, bone::kBowlingHand);
     }
 }

@@ -64,7 +64,6 @@ public:
 
 private:
     [[nodiscard]] bool SmallLayout() const;
-    [[nodiscard]] std::int32_t Style() const;
     [[nodiscard]] bool HandOverConfirmed() const;
     [[nodiscard]] bool PassAndPlay() const;
     void StartRunUp();
