@@ -4,10 +4,12 @@
 
 #include "content/clips/PlayerPoses.h"
 #include "game/shell/assets/PlayerFigures.h"
+#include "game/shell/assets/UmpireFigure.h"
 
 namespace {
 
 namespace fb = player_figures::fielder_bone;
+namespace ub = umpire_bone;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kAnkleHeight = 0.085;
@@ -82,6 +84,21 @@ FigureBones FielderBones() {
     b.rightHand = fb::kBowlingHand;
     b.leftHand = fb::kLeftHand;
     b.rightFingers = fb::kCatchingHand;
+    return b;
+}
+
+FigureBones UmpireBones() {
+    FigureBones b;
+    const int spine[] = {ub::kSpineLow, ub::kSpineMid, ub::kSpineHigh, ub::kUpperBody};
+    for (int i = 0; i < 4; ++i)
+        b.spine[i] = spine[i];
+    b.neck = ub::kNeck;
+    b.head = ub::kHead;
+    b.leftFoot = ub::kLeftAnkle;
+    b.rightFoot = ub::kRightAnkle;
+    b.rightHand = ub::kRightHand;
+    b.leftHand = ub::kLeftHand;
+    b.rightFingers = ub::kRightFingers;
     return b;
 }
 

@@ -62,6 +62,7 @@ struct FigureBones {
     int rightFingers = 0;
 };
 [[nodiscard]] FigureBones FielderBones();
+[[nodiscard]] FigureBones UmpireBones();
 
 [[nodiscard]] Pose FielderPose(const FielderShape& s, const FigureBones& bones = FielderBones());
 

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "game/shell/assets/PlayerFigures.h"
+#include "game/shell/assets/UmpireFigure.h"
 
 namespace {
 
 namespace bb = player_figures::batsman_bone;
 namespace fb = player_figures::fielder_bone;
+namespace ub = umpire_bone;
 
 const glm::dvec3 kForward{0.0, 0.0, 1.0};
 const glm::dvec3 kBack{0.0, 0.0, -1.0};
@@ -56,6 +58,15 @@ RigLimbs FielderLimbs() {
                {fb::kRightThigh, fb::kRightKnee, fb::kRightFoot, kForward},
                {fb::kRightUpperArm, fb::kRightForearm, fb::kBowlingHand, kBack},
                {fb::kLeftUpperArm, fb::kLeftForearm, fb::kLeftHand, kBack}};
+    return r;
+}
+
+RigLimbs UmpireLimbs() {
+    RigLimbs r;
+    r.limbs = {{ub::kLeftThigh, ub::kLeftKnee, ub::kLeftAnkle, kForward},
+               {ub::kRightThigh, ub::kRightKnee, ub::kRightAnkle, kForward},
+               {ub::kRightUpperArm, ub::kRightForearm, ub::kRightHand, kBack},
+               {ub::kLeftUpperArm, ub::kLeftForearm, ub::kLeftHand, kBack}};
     return r;
 }
 

@@ -37,6 +37,7 @@ struct RigLimbs {
 
 [[nodiscard]] RigLimbs BatsmanLimbs();
 [[nodiscard]] RigLimbs FielderLimbs();
+[[nodiscard]] RigLimbs UmpireLimbs();
 
 /// Every bone's turn in its parent's space and its placement in the figure's space.
 struct SolvedPose {

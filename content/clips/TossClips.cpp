@@ -35,30 +35,6 @@ const glm::dvec3 kThumb{-0.15, 1.32, 0.34};
 
 glm::dvec3 Toss() { return {sm::kToss[0], sm::kToss[1], sm::kToss[2]}; }
 
-FigureBones UmpireBones() {
-    FigureBones b;
-    const int spine[] = {ub::kSpineLow, ub::kSpineMid, ub::kSpineHigh, ub::kUpperBody};
-    for (int i = 0; i < 4; ++i)
-        b.spine[i] = spine[i];
-    b.neck = ub::kNeck;
-    b.head = ub::kHead;
-    b.leftFoot = ub::kLeftAnkle;
-    b.rightFoot = ub::kRightAnkle;
-    b.rightHand = ub::kRightHand;
-    b.leftHand = ub::kLeftHand;
-    b.rightFingers = ub::kRightFingers;
-    return b;
-}
-
-RigLimbs UmpireLimbs() {
-    RigLimbs r;
-    r.limbs = {{ub::kLeftThigh, ub::kLeftKnee, ub::kLeftAnkle, {0.0, 0.0, 1.0}},
-               {ub::kRightThigh, ub::kRightKnee, ub::kRightAnkle, {0.0, 0.0, 1.0}},
-               {ub::kRightUpperArm, ub::kRightForearm, ub::kRightHand, {0.0, 0.0, -1.0}},
-               {ub::kLeftUpperArm, ub::kLeftForearm, ub::kLeftHand, {0.0, 0.0, -1.0}}};
-    return r;
-}
-
 FielderShape Standing(double lookUp = 0.0) {
     FielderShape s;
     s.pelvis = {0.0, 0.95, 0.0};

@@ -24,30 +24,6 @@ namespace pc = player_clips;
 namespace ub = umpire_bone;
 namespace sm = scene_marks;
 
-FigureBones UmpireBones() {
-    FigureBones b;
-    const int spine[] = {ub::kSpineLow, ub::kSpineMid, ub::kSpineHigh, ub::kUpperBody};
-    for (int i = 0; i < 4; ++i)
-        b.spine[i] = spine[i];
-    b.neck = ub::kNeck;
-    b.head = ub::kHead;
-    b.leftFoot = ub::kLeftAnkle;
-    b.rightFoot = ub::kRightAnkle;
-    b.rightHand = ub::kRightHand;
-    b.leftHand = ub::kLeftHand;
-    b.rightFingers = ub::kRightFingers;
-    return b;
-}
-
-RigLimbs UmpireLimbs() {
-    RigLimbs r;
-    r.limbs = {{ub::kLeftThigh, ub::kLeftKnee, ub::kLeftAnkle, {0.0, 0.0, 1.0}},
-               {ub::kRightThigh, ub::kRightKnee, ub::kRightAnkle, {0.0, 0.0, 1.0}},
-               {ub::kRightUpperArm, ub::kRightForearm, ub::kRightHand, {0.0, 0.0, -1.0}},
-               {ub::kLeftUpperArm, ub::kLeftForearm, ub::kLeftHand, {0.0, 0.0, -1.0}}};
-    return r;
-}
-
 glm::dvec3 Mark(const sm::Place& p) { return {p[0], p[1], p[2]}; }
 
 struct UmpireKey {
