@@ -28,6 +28,7 @@
 #include "game/scenes/TutorialState.h"
 #include "game/scoring/MatchRules.h"
 #include "game/scoring/SummaryScreenState.h"
+#include "game/shell/MatchImages.h"
 #include "game/shell/MatchModule.h"
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/simulation/BatsmenRunning.h"
@@ -66,14 +67,6 @@ namespace tutorial_pages {
 struct ButtonAreas;
 struct WelcomeTexts;
 }  // namespace tutorial_pages
-
-/// The match's pictures in image group 7, by their registration order.
-enum MatchImage : std::size_t {
-    kMatchBackgroundImage = 0,   ///< "background.tga".
-    kMatchDataPageImage = 1,     ///< "match_data_page.png".
-    kMatchButtonSheetImage = 2,  ///< "all_parts_2.png".
-    kMatchFlagAtlasImage = 3,    ///< "flags.png".
-};
 
 /// The scenes that `CutSceneOff` stands in for.
 enum SkippedScene : std::int32_t {

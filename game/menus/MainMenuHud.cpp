@@ -9,7 +9,9 @@
 namespace {
 
 /// The large layout draws its bottom row only on screens this wide.
-[[nodiscard]] bool LargeBottomRowShown(int width) { return width == 960 || width == 1024 || width == 480; }
+[[nodiscard]] bool LargeBottomRowShown(int width) {
+    return width == kWideScreenWidth || width == 1024 || width == 480;
+}
 
 }  // namespace
 
@@ -19,8 +21,8 @@ void CMenu::Render_Iphone_MenuHud(int x, bool noBackground) {
 
 void CMenu::RenderMenuHud(int x, bool noBackground) {
     const int width = ScreenWidth();
-    DrawMenuHud(width == 960 ? main_menu_layout::kWideHud : main_menu_layout::kLargeHud, x, noBackground,
-                LargeBottomRowShown(width));
+    DrawMenuHud(width == kWideScreenWidth ? main_menu_layout::kWideHud : main_menu_layout::kLargeHud, x,
+                noBackground, LargeBottomRowShown(width));
 }
 
 void CMenu::DrawMenuHud(const MenuHudLayout& layout, int x, bool noBackground, bool bottomRow) {

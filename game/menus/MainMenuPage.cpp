@@ -135,9 +135,9 @@ bool CMenu::HandleBottomRowRelease() {
         return false;
     }
     const int width = ScreenWidth();
-    const layout::BottomRowBoxes& boxes = width == 960    ? layout::kWideReleaseBoxes
-                                          : LargeLayout() ? layout::kLargeReleaseBoxes
-                                                          : layout::kSmallReleaseBoxes;
+    const layout::BottomRowBoxes& boxes = width == kWideScreenWidth ? layout::kWideReleaseBoxes
+                                          : LargeLayout()           ? layout::kLargeReleaseBoxes
+                                                                    : layout::kSmallReleaseBoxes;
     const int x = X();
     const int y = Y();
     if (boxes[kIconCredits].Holds(x, y) && mainMenu.creditsRequested == 0) {
@@ -177,9 +177,9 @@ void CMenu::UpdateMainMenuButtons() {
     Game& game = *GameObject();
     const int width = ScreenWidth();
     const bool large = LargeLayout();
-    const layout::MainButtonBoxes& boxes = width == 960 ? layout::kWideButtons
-                                           : large      ? layout::kLargeButtons
-                                                        : layout::kSmallButtons;
+    const layout::MainButtonBoxes& boxes = width == kWideScreenWidth ? layout::kWideButtons
+                                           : large                   ? layout::kLargeButtons
+                                                                     : layout::kSmallButtons;
     const BounceSize size = large ? kLargeBounceSize : kSmallBounceSize;
     const auto buttonAt = [&](int x, int y) -> std::int32_t {
         for (std::int32_t button = 0; button < 4; ++button) {
@@ -363,7 +363,7 @@ void CMenu::RenderMainMenuButtons() {
         return;
     }
     const int step = large ? 7 : 20;
-    if (ScreenWidth() == 960) {
+    if (ScreenWidth() == kWideScreenWidth) {
         PerformButtonAnimationIphone4(bounce.pressedButton, 0, step);
     } else {
         PerformButtonAnimation(bounce.pressedButton, 0, step);

@@ -331,9 +331,9 @@ void CMenu::ResetMenuPage() {
 void CMenu::ClicksForIphone4() {
     namespace layout = main_menu_layout;
     const int width = ScreenWidth();
-    const layout::BottomRowBoxes& boxes = width == 960    ? layout::kWideHighlightBoxes
-                                          : LargeLayout() ? layout::kLargeHighlightBoxes
-                                                          : layout::kSmallHighlightBoxes;
+    const layout::BottomRowBoxes& boxes = width == kWideScreenWidth ? layout::kWideHighlightBoxes
+                                          : LargeLayout()           ? layout::kLargeHighlightBoxes
+                                                                    : layout::kSmallHighlightBoxes;
     if (const std::optional<std::int32_t> icon = layout::IconAt(boxes, X(), Y())) {
         mainMenu.bottomHighlight = *icon;
     }

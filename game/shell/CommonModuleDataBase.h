@@ -83,6 +83,10 @@ enum Difficulty : std::uint8_t { kDifficultyEasy = 0, kDifficultyMedium = 1, kDi
 /// managers every module needs. Its operations convert layout percentages to pixels, test touch
 /// rectangles, draw the module loading screen and read and write the small settings files.
 ///
+/// The width of the large layout's wide screen (960 x 640), on which some of its pages and controls
+/// are laid out apart from the 1024-wide one's.
+inline constexpr std::int32_t kWideScreenWidth = 960;
+
 /// One instance lives for the whole program, created by `GetCommonDataRef`, owned by the module
 /// handler and lent to every module and to many game objects, which read and write its members
 /// directly. Team ids are `Team` values; members that hold one are checked before they index

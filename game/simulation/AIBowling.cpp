@@ -110,7 +110,6 @@ void AIBowling::Update() {
 
 void AIBowling::StartRunUp() {
     ICommonModuleDataBase* data = owner->commonData();
-    Engine* engine = owner->engine();
     FigureAnimator& figures = owner->figures();
     data->handOff.bowlerTapArmed = 0;
     owner->SetNewState(sim::kStateRunUp, 0);
@@ -121,7 +120,7 @@ void AIBowling::StartRunUp() {
     releaseTime = runUp.releaseMs;
     CCameraManager* cameras = data->cameraManager.get();
     if (replaying) {
-        const bool small = engine == nullptr || engine->GetDeviceId() != 0;
+        const bool small = SmallLayout();
         figures.SetClipTime(puppet, small ? runUp.replayStartSmall : runUp.replayStartLarge);
         if (cameras != nullptr) cameras->SetCameraView(kViewSpots);
     } else if (cameras != nullptr) {
@@ -140,7 +139,7 @@ void AIBowling::StartRunUp() {
     } else {
         float drawn = aiSimulation != nullptr ? static_cast<float>(aiSimulation->GetBolwingSpeed(0)) : 0.0f;
         if (drawn < static_cast<float>(kSlowestDrawnSpeed)) drawn = kSpeedInPlaceOfSlow;
-        const bool small = engine == nullptr || engine->GetDeviceId() != 0;
+        const bool small = SmallLayout();
         if (drawn >= (small ? kNoBallSmall : kNoBallLarge)) noBall = true;
         meterTarget = static_cast<std::int32_t>(drawn / 21.0f * static_cast<float>(kMeterFull));
         if (meterTarget < 100) meterTarget = 200;
@@ -246,8 +245,7 @@ void AIBowling::StepSpeedMeter() {
     }
     meterPosition += kMeterStep;
     ICommonModuleDataBase* data = owner->commonData();
-    Engine* engine = owner->engine();
-    const bool small = engine == nullptr || engine->GetDeviceId() != 0;
+    const bool small = SmallLayout();
     if (small) {
         if (meterPosition < kMeterFull) fillOffset = 99 - meterPosition / 15;
         meterValue = static_cast<Fixed>(static_cast<std::int64_t>(meterPosition) * 27 * kFixedOne / 5000);
@@ -264,8 +262,7 @@ void AIBowling::StepSpeedMeter() {
 }
 
 void AIBowling::RenderBowlingHud() {
-    Engine* engine = owner != nullptr ? owner->engine() : nullptr;
-    if (engine != nullptr && engine->GetDeviceId() == 0) {
+    if (!SmallLayout()) {
         RenderBowlingHudIpad();
     } else {
         RenderBowlingHudIphone();
@@ -273,9 +270,7 @@ void AIBowling::RenderBowlingHud() {
 }
 
 void AIBowling::RenderBowlingHudIphone() {
-    ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
-    C2DImage* image =
-        data != nullptr && data->imageManager ? data->imageManager->GetImageAt(imageIds[2]) : nullptr;
+    C2DImage* image = ButtonSheet();
     if (image == nullptr) return;
     DrawMeterAndDial(image, kSmallBowlingHud, swingType);
     DrawMeterFill(image, kSmallBowlingHud.fill, fillOffset);
@@ -283,9 +278,7 @@ void AIBowling::RenderBowlingHudIphone() {
 }
 
 void AIBowling::RenderBowlingHudIpad() {
-    ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
-    C2DImage* image =
-        data != nullptr && data->imageManager ? data->imageManager->GetImageAt(imageIds[2]) : nullptr;
+    C2DImage* image = ButtonSheet();
     if (image == nullptr) return;
     DrawMeterAndDial(image, kLargeHud, swingType);
     DrawMeterFill(image, kLargeHud.fill, fillOffset);
@@ -304,16 +297,14 @@ void AIBowling::ToggleBowlerSide() {
 
 void AIBowling::RenderBowlerSide() {
     ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
-    C2DImage* image =
-        data != nullptr && data->imageManager ? data->imageManager->GetImageAt(imageIds[2]) : nullptr;
-    Engine* engine = owner != nullptr ? owner->engine() : nullptr;
+    C2DImage* image = ButtonSheet();
     if (image == nullptr) return;
     const std::int32_t x = data->GetX(0);
     const std::int32_t y = data->GetY(44);
-    if (engine == nullptr || engine->GetDeviceId() != 0) {
+    if (SmallLayout()) {
         image->RenderScale(x, y, bowlerSide ? 80 : 1, bowlerSide ? 3 : 1, 46, 43, 46, 43);
     } else {
-        const bool wide = data->screenWidth == 960;
+        const bool wide = data->screenWidth == kWideScreenWidth;
         image->RenderScale(x, y, bowlerSide ? 80 : 5, 3, 75, 69, wide ? 88 : 74, wide ? 82 : 69);
     }
 }

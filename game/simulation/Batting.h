@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "commonSrc/math/Vector3.h"
+#include "game/shell/MatchImages.h"
 #include "game/simulation/Controller.h"
 
 class BallPhysics;

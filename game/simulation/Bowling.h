@@ -5,9 +5,11 @@
 #include <cstdint>
 
 #include "commonSrc/math/Vector3.h"
+#include "game/shell/MatchImages.h"
 #include "game/simulation/Controller.h"
 
 class BallPhysics;
+class C2DImage;
 
 /// The bowler's controller. Positions are 16.16 metres; `speed` is in the game's speed units (the
 /// ball cuts it to 16 at release).
@@ -54,6 +56,10 @@ public:
     std::array<std::int32_t, 4> imageIds{};
 
 protected:
+    /// Whether the small layout is drawn: any layout but the large one, and the small without an engine.
+    [[nodiscard]] bool SmallLayout() const;
+    /// The button sheet, on which the bowler's controls are drawn; null without one.
+    [[nodiscard]] C2DImage* ButtonSheet() const;
     /// The current bowler's style (`kStyle...`); fast without common data.
     [[nodiscard]] std::int32_t Style() const;
     /// Whether the current bowler bowls left-arm; not without common data.

@@ -308,7 +308,7 @@ void UserBatting::Render() {
     ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
     if (data == nullptr || !data->imageManager) return;
     if (data->passAndPlay != 0 && data->passAndPlayState.passPlayStepFlags.batsmansTurn == 0) return;
-    C2DImage* sheet = data->imageManager->GetImageAt(imageIds[2]);
+    C2DImage* sheet = data->imageManager->GetImageAt(imageIds[kMatchButtonSheetImage]);
     if (sheet == nullptr) return;
     const ButtonPressBlock& block = owner->pressBlock();
     const bool pressed = block.pressed != 0 && block.selected == kLoftButton;
@@ -322,7 +322,7 @@ void UserBatting::Render() {
         }
         return;
     }
-    const bool wideScreen = data->screenWidth == 960;
+    const bool wideScreen = data->screenWidth == kWideScreenWidth;
     const std::int32_t w = wideScreen ? 88 : 74;
     const std::int32_t h = wideScreen ? 82 : 69;
     if (pressed) {

@@ -77,11 +77,6 @@ bool FingerOn(const Game& game) {
 UserBowling::UserBowling(MatchServices* ownerIn, CricketAISimulation* simulationIn)
     : Bowling(ownerIn), simulation(simulationIn) {}
 
-bool UserBowling::SmallLayout() const {
-    Engine* engine = owner != nullptr ? owner->engine() : nullptr;
-    return engine == nullptr || engine->GetDeviceId() != 0;
-}
-
 bool UserBowling::PassAndPlay() const {
     const ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
     return data != nullptr && data->passAndPlay != 0;
@@ -298,9 +293,7 @@ void UserBowling::RenderBowlingHud() {
 
 void UserBowling::RenderBowlingHudIphone() {
     ++hudFrameCounter;
-    ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
-    C2DImage* image =
-        data != nullptr && data->imageManager ? data->imageManager->GetImageAt(imageIds[2]) : nullptr;
+    C2DImage* image = ButtonSheet();
     DrawMeterAndDial(image, kSmallBowlingHud, swingType);
     speedTapped = false;
     directionFixed = false;
@@ -332,9 +325,7 @@ void UserBowling::RenderBowlingHudIphone() {
 }
 
 void UserBowling::RenderBowlingHudIpad() {
-    ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
-    C2DImage* image =
-        data != nullptr && data->imageManager ? data->imageManager->GetImageAt(imageIds[2]) : nullptr;
+    C2DImage* image = ButtonSheet();
     DrawMeterAndDial(image, kLargeHud, swingType);
     speedTapped = false;
     directionFixed = false;
@@ -397,8 +388,7 @@ void UserBowling::ToggleBowlerSide() {
 
 void UserBowling::RenderBowlerSide() {
     ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
-    C2DImage* sheet =
-        data != nullptr && data->imageManager ? data->imageManager->GetImageAt(imageIds[2]) : nullptr;
+    C2DImage* sheet = ButtonSheet();
     if (sheet == nullptr) return;
     const ButtonPressBlock& block = owner->pressBlock();
     const bool pressed = block.pressed != 0 && block.selected == kSideButtonId;
@@ -412,7 +402,7 @@ void UserBowling::RenderBowlerSide() {
         }
         return;
     }
-    const bool wideScreen = data->screenWidth == 960;
+    const bool wideScreen = data->screenWidth == kWideScreenWidth;
     const std::int32_t w = wideScreen ? 88 : 74;
     const std::int32_t h = wideScreen ? 82 : 69;
     if (pressed) {

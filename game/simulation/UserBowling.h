@@ -63,7 +63,6 @@ public:
     } record;
 
 private:
-    [[nodiscard]] bool SmallLayout() const;
     [[nodiscard]] bool HandOverConfirmed() const;
     [[nodiscard]] bool PassAndPlay() const;
     void StartRunUp();
