@@ -17,6 +17,12 @@ std::uint8_t BlendModeForMesh(std::int32_t meshBlend) {
     return meshBlend == 1 ? render_mode::kAlphaTestOn : render_mode::kBlendAlpha;
 }
 
+/// One scrolling step of a texture offset: past 1.0 it starts again at the step.
+Fixed ScrollOffset(Fixed offset, Fixed step) {
+    const Fixed moved = WrapAdd(offset, step);
+    return moved > kFixedOne ? step : moved;
+}
+
 template <typename T>
 bool CoversVertices(const std::vector<T>& array, std::size_t vertices) {
     return array.size() >= vertices;
@@ -73,6 +79,11 @@ bool Renderer::DrawMesh(Mesh& mesh, bool useNodeMatrix, const MeshDrawStyle& sty
     glPushMatrix();
     glLoadIdentity();
     glScalex(style.textureScale, style.textureScale, 0);
+    if ((mesh.attributeFlags & kMeshTextureScroll) != 0) {
+        mesh.textureOffsetU = ScrollOffset(mesh.textureOffsetU, mesh.textureStepU);
+        mesh.textureOffsetV = ScrollOffset(mesh.textureOffsetV, mesh.textureStepV);
+        glTranslatex(mesh.textureOffsetU, mesh.textureOffsetV, 0);
+    }
 
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();

@@ -33,6 +33,7 @@ void Mesh::Initialize() {
     pivotTranslation = {};
     pivotRotation = {};
     pivotScale = {kFixedOne, kFixedOne, kFixedOne};
+    textureOffsetU = textureOffsetV = textureStepU = textureStepV = 0;
     hasTexCoords = hasColours = hasAlpha = hasNormals = false;
     currentPivot = currentVertex = currentBone = -1;
     pivotController = vertexController = boneController = nullptr;

@@ -32,6 +32,8 @@ enum MeshAttribute : std::uint8_t {
     kMeshTexCoords = 2,
     kMeshColours = 4,
     kMeshAlpha = 8,
+    /// The texture scrolls by the mesh's texture steps each time the mesh is drawn.
+    kMeshTextureScroll = 0x10,
 };
 
 /// One bone record of a skinned model's bone table, as the model reader hands it over.
@@ -168,6 +170,12 @@ public:
     Vector3 pivotTranslation;  ///< Written by the pivot animation; applied by the renderer.
     Vector3 pivotRotation;     ///< 16.16 degrees, applied about z, y, then x.
     Vector3 pivotScale{kFixedOne, kFixedOne, kFixedOne};
+    /// Texture scrolling (`kMeshTextureScroll`): each draw adds the steps to the offsets, an offset
+    /// past 1.0 starting again at its step. 16.16, in units of the stored texture coordinates.
+    Fixed textureOffsetU = 0;
+    Fixed textureOffsetV = 0;
+    Fixed textureStepU = 0;
+    Fixed textureStepV = 0;
     bool hasTexCoords = false;
     bool hasColours = false;
     bool hasAlpha = false;

@@ -52,6 +52,8 @@ std::unique_ptr<Mesh> Mesh::Clone() const {
     copy->material = material;
     copy->meshId = meshId;
     copy->attributeFlags = attributeFlags;
+    copy->textureStepU = textureStepU;
+    copy->textureStepV = textureStepV;
     copy->hasTexCoords = hasTexCoords;
     copy->hasColours = hasColours;
     copy->hasAlpha = hasAlpha;

@@ -1,6 +1,7 @@
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,28 @@ TEST_F(MeshDrawing, BlendModeOneTestsAlphaAndShowsBothFaces) {
         EXPECT_EQ(Pixel(240, 160)[0] > 200, c.red)
             << c.meshBlend << " " << c.seenFromBehind << " " << c.alpha;
     }
+}
+
+TEST_F(MeshDrawing, AScrollingTextureMovesByItsStepsEachDrawAndStartsAgainPastOne) {
+    M3dModel m;
+    m.meshes = {Square(0, -20, 0), Square(1, -20, 0)};
+    Model& model = Load(m);
+    Mesh* scrolling = model.GetMesh(0);
+    Mesh* still = model.GetMesh(1);
+    scrolling->attributeFlags |= kMeshTextureScroll;
+    still->textureStepU = scrolling->textureStepU = 26214;  // 0.4
+    still->textureStepV = scrolling->textureStepV = 16384;  // 0.25
+    // An offset of exactly 1.0 stays; only one past it starts again at the step.
+    const std::array<std::array<Fixed, 2>, 5> offsets{
+        {{26214, 16384}, {52428, 32768}, {26214, 49152}, {52428, 65536}, {26214, 16384}}};
+    for (std::size_t draw = 0; draw < offsets.size(); ++draw) {
+        recorder->Render(scrolling, false, false);
+        recorder->Render(still, false, false);
+        EXPECT_EQ(scrolling->textureOffsetU, offsets[draw][0]) << draw;
+        EXPECT_EQ(scrolling->textureOffsetV, offsets[draw][1]) << draw;
+    }
+    EXPECT_EQ(still->textureOffsetU, 0);
+    EXPECT_EQ(still->textureOffsetV, 0);
 }
 
 TEST_F(MeshDrawing, MaterialsSharingATextureKeepTheFirstColour) {
