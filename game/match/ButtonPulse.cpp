@@ -65,6 +65,11 @@ void CGamePlayModule::UpdateButtonAnimation() {
                 button.pulseRunning = 1;
                 button.held = 1;
                 button.selected = static_cast<std::int32_t>(i);
+                // While the pulse runs the toss step is not called, so it cannot see this press
+                // itself: its release must still count as a choice made after the result.
+                if (currentState == STATE_TOSS && tossDecided != 0) {
+                    toss.freshTouch = 1;
+                }
                 break;
             }
         }

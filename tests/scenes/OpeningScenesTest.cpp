@@ -313,4 +313,35 @@ TEST_F(OpeningScenes, TheTossStartsWithNoChoiceAndTheTeamsOnTheirFlags) {
     EXPECT_EQ(Match().toss.drawPending, 0);
 }
 
+TEST_F(OpeningScenes, OneClickOnTheTossButtonsChoosesThroughTheButtonsPulse) {
+    for (const auto& [x, bowl] : std::vector<std::pair<int, bool>>{{150, false}, {300, true}}) {
+        SCOPED_TRACE(bowl ? "bowl" : "bat");
+        SetUp();
+        Data().passAndPlay = 0;
+        Data().limitedOvers = 1;
+        Data().testMatch = 0;
+        Data().seriesTestMatch = 0;
+        engine.fakeTimer().nowMs = 10;  // a roll of 0: the user wins the toss
+        Enter(STATE_TOSS);
+        ASSERT_EQ(Match().tossDecided, 1);
+        ASSERT_EQ(Match().toss.cpuWonToss, 0);
+        for (int i = 0; i < 150; ++i) {
+            Step();
+        }
+        game->touchPhase = kTouchPhaseDown;
+        game->touchPressed = 1;
+        game->touchX = x;
+        game->touchY = 220;
+        Step();
+        game->touchPressed = 0;
+        game->touchPhase = kTouchPhaseUp;
+        game->touchReleased = 1;
+        Step();
+        EXPECT_EQ(Match().toss.choice, bowl ? kTossBowl : kTossBat);
+        EXPECT_EQ(Match().userSideBowling, bowl ? 1 : 0);
+        Step();
+        EXPECT_TRUE(Requested(STATE_ENTRY_SCENE)) << "one click is enough";
+    }
+}
+
 }  // namespace
