@@ -26,6 +26,7 @@
 #include "game/simulation/AIFielding.h"
 #include "tests/autoplay/CardCheck.h"
 #include "tests/autoplay/CupProgress.h"
+#include "tests/autoplay/MatchSavesCheck.h"
 #include "tests/autoplay/MatchView.h"
 #include "tests/autoplay/MenuView.h"
 #include "tests/support/Rig.h"
@@ -146,13 +147,42 @@ AutoPlayer::~AutoPlayer() {
 }
 
 int AutoPlayer::Run() {
+    const int played = Play();
+    if (played != 0 || !options_.reopen) return played;
+    return Reopen() ? 0 : 1;
+}
+
+int AutoPlayer::Play() {
     if (options_.mode == PlayMode::kSeries) return PlaySeries() ? 0 : 1;
     if (!StartGame()) return 1;
     if (options_.mode == PlayMode::kCup) return PlayCup() ? 0 : 1;
     for (std::int32_t match = 0; match < options_.matches; ++match) {
         if (!ReachMatch() || !PlayMatch()) return 1;
+        if (!matchEnded_) continue;
+        if (!BackAtMainMenu()) return 1;
+        matchEnded_(*rig_, match + 1);
     }
     return 0;
+}
+
+bool AutoPlayer::BackAtMainMenu() {
+    for (int i = 0; i < kTitleFrameLimit && !AtMainMenu(*rig_); ++i) {
+        if (!Step()) return false;
+    }
+    if (!AtMainMenu(*rig_)) return Fail("not back at the main menu");
+    return Step(kChoiceFrames);
+}
+
+bool AutoPlayer::Reopen() {
+    rig_->Free();
+    rig_.reset();
+    if (!StartGame()) return false;
+    const std::vector<std::string> damaged = DamagedMatchSaves(*rig_);
+    if (damaged.empty()) return true;
+    std::string names;
+    for (const std::string& name : damaged)
+        names += " " + name;
+    return Fail("the game opened again found damaged match saves:" + names);
 }
 
 bool AutoPlayer::PlayCup() {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -47,11 +48,22 @@ public:
     /// could not start, 3 for a mode that cannot be played yet.
     int Run();
 
+    /// Told after each match of a run of quick, Test, Twenty20, power-play or pass-and-play matches,
+    /// once the main menu shows again, with the matches played so far.
+    using MatchEnded = std::function<void(Rig& rig, std::int32_t played)>;
+    void OnMatchEnded(MatchEnded told) { matchEnded_ = std::move(told); }
+
 private:
     /// Where the cup's pages led: to its next match, to the main menu after a won final, or to a
     /// place where the player stops because no more matches were asked for.
     enum class CupTurn : std::uint8_t { kMatch, kWon, kStopped, kFailed };
 
+    /// The matches asked for, as Run() answers.
+    int Play();
+    /// Closes the game, opens it again on its saves and checks that every match save reads whole.
+    bool Reopen();
+    /// Steps until the main menu shows and its page has settled.
+    bool BackAtMainMenu();
     bool StartGame();
     /// The cup from the main menu: every match of it, RETRY after a knock-out, until it is won or
     /// the matches asked for are played.
@@ -101,6 +113,7 @@ private:
 
     AutoplayOptions options_;
     CallObserver* observer_ = nullptr;
+    MatchEnded matchEnded_;
     std::unique_ptr<Rig> rig_;
     std::mt19937_64 random_;
     /// Chooses the rough frames apart from the touches, so that the touches' choices stay the seed's.

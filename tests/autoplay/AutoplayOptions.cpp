@@ -49,7 +49,8 @@ std::string_view ModeName(PlayMode mode) {
 std::string Usage() {
     return "usage: autoplay --mode quick|test|power-play|pass-and-play|cup|series|twenty20 --seed N\n"
            "                [--matches N] [--overs N] [--difficulty 0|1|2] [--skill good|poor|monkey]\n"
-           "                [--no-cut-scenes] [--no-draw] [--rough-frames] [--shots DIR] [--saves DIR]\n";
+           "                [--no-cut-scenes] [--no-draw] [--rough-frames] [--shots DIR] [--saves DIR]\n"
+           "                [--reopen]\n";
 }
 
 std::optional<AutoplayOptions> ParseOptions(const std::vector<std::string_view>& arguments,
@@ -69,6 +70,10 @@ std::optional<AutoplayOptions> ParseOptions(const std::vector<std::string_view>&
         }
         if (name == "--rough-frames") {
             options.roughFrames = true;
+            continue;
+        }
+        if (name == "--reopen") {
+            options.reopen = true;
             continue;
         }
         const bool takesValue = name == "--mode" || name == "--seed" || name == "--matches" ||
@@ -129,6 +134,11 @@ std::optional<AutoplayOptions> ParseOptions(const std::vector<std::string_view>&
     }
     if (!haveMode || !haveSeed) {
         error = "--mode and --seed are required";
+        return std::nullopt;
+    }
+    // A temporary save folder goes with the game that made it.
+    if (options.reopen && options.saves.empty()) {
+        error = "--reopen needs --saves";
         return std::nullopt;
     }
     return options;

@@ -29,6 +29,9 @@ struct AutoplayOptions {
     std::string shots;
     /// Folder the game's saves live in; empty for a temporary one.
     std::string saves;
+    /// After the last match, the game is closed, opened again on its saves, and every match save
+    /// must read whole. Needs `saves`.
+    bool reopen = false;
 };
 
 /// The options, or the reason they are not valid in `error`. `arguments` excludes the program name.

@@ -18,9 +18,26 @@ std::optional<AutoplayOptions> Parse(std::vector<std::string_view> arguments, st
 }
 
 TEST(AutoplayOptions, EveryOptionIsRead) {
-    const auto options = Parse({"--mode", "pass-and-play", "--seed", "18446744073709551615", "--matches", "3",
-                                "--overs", "2", "--difficulty", "2", "--skill", "monkey", "--no-cut-scenes",
-                                "--no-draw", "--rough-frames", "--shots", "out", "--saves", "saved"});
+    const auto options = Parse({"--mode",
+                                "pass-and-play",
+                                "--seed",
+                                "18446744073709551615",
+                                "--matches",
+                                "3",
+                                "--overs",
+                                "2",
+                                "--difficulty",
+                                "2",
+                                "--skill",
+                                "monkey",
+                                "--no-cut-scenes",
+                                "--no-draw",
+                                "--rough-frames",
+                                "--shots",
+                                "out",
+                                "--saves",
+                                "saved",
+                                "--reopen"});
     ASSERT_TRUE(options.has_value());
     EXPECT_EQ(options->mode, PlayMode::kPassAndPlay);
     EXPECT_EQ(options->seed, 18446744073709551615ULL);
@@ -33,6 +50,7 @@ TEST(AutoplayOptions, EveryOptionIsRead) {
     EXPECT_TRUE(options->roughFrames);
     EXPECT_EQ(options->shots, "out");
     EXPECT_EQ(options->saves, "saved");
+    EXPECT_TRUE(options->reopen);
 }
 
 TEST(AutoplayOptions, DefaultsLeaveTheGameAlone) {
@@ -45,6 +63,7 @@ TEST(AutoplayOptions, DefaultsLeaveTheGameAlone) {
     EXPECT_TRUE(options->cutScenes);
     EXPECT_TRUE(options->draw);
     EXPECT_FALSE(options->roughFrames);
+    EXPECT_FALSE(options->reopen);
 }
 
 TEST(AutoplayOptions, EveryModeNameRoundTrips) {
@@ -74,6 +93,7 @@ TEST(AutoplayOptions, BadLinesAreRefusedWithTheirReason) {
         {{"--mode", "quick", "--seed", "1", "--matches", "0"}, "bad value '0' for --matches"},
         {{"--mode", "quick", "--seed", "1", "--skill", "great"}, "bad value 'great' for --skill"},
         {{"--mode", "quick", "--seed", "1", "--shots", ""}, "bad value '' for --shots"},
+        {{"--mode", "quick", "--seed", "1", "--reopen"}, "--reopen needs --saves"},
     };
     for (const Case& test : cases) {
         std::string error;
