@@ -710,8 +710,10 @@ bool AutoPlayer::CheckResources() {
         if (!asksForContent) continue;
         const std::string name = call.StringArgument(0);
         if (!name.empty() && !IsOptional(name) && host.content().Find(name) == nullptr) {
+            // The call is part of the record: described before the record goes.
+            const std::string what = "missing resource \"" + name + "\" (" + call.ToString() + ")";
             host.ClearUpcalls();
-            return Fail("missing resource \"" + name + "\" (" + call.ToString() + ")");
+            return Fail(what);
         }
     }
     host.ClearUpcalls();

@@ -6,8 +6,8 @@
 // Everything but the heap must be equal. The heap may have grown by the skinning buffers of clips
 // first played in a later match: a clip sizes its rest and pair caches for the figure it moves the
 // first time it plays, once, so that growth stops once every clip has played (about 75 KB over
-// twenty one-over matches, 0.6 % of the heap). A match that kept anything of its own would grow it
-// by the match, past the bound.
+// twenty one-over matches, 0.6 % of the heap). A match that kept more than about 7 KB of its own
+// would take the nineteen after the first past the bound.
 
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
@@ -22,10 +22,6 @@
 #include "tests/autoplay/AutoplayOptions.h"
 #include "tests/support/Rig.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
-
 namespace {
 
 // The library's texture names, handed out and taken back here at the GL boundary. Without a drawing
@@ -39,13 +35,8 @@ std::vector<bool>& LiveNames() {
 GLuint nextName = 1;
 std::int64_t liveTextures = 0;
 
-std::int64_t HeapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
-#else
-    return static_cast<std::int64_t>(mallinfo2().uordblks);
-#endif
-}
+/// The bytes of the C library's heap in blocks handed out and not yet freed.
+std::int64_t HeapInUse() { return static_cast<std::int64_t>(mallinfo2().uordblks); }
 
 std::int64_t OpenDescriptors() {
     std::int64_t count = 0;

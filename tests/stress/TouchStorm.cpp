@@ -24,6 +24,8 @@
 namespace {
 
 constexpr jint kBackKey = 13;
+/// The one archive the game looks for and does without.
+constexpr std::string_view kOptionalArchive = "extradata.dat";
 /// Keys a host may pass on besides the back key.
 constexpr std::array<jint, 6> kOtherKeys{0, 4, 19, 24, 66, 82};
 /// Codes the contract does not name, which the game must ignore.
@@ -40,6 +42,25 @@ constexpr std::array<ScreenPoint, 9> kSurfaces{{{800, 480},
                                                 {0, 0}}};
 /// A touch this far outside the surface, as a drag off its edge gives.
 constexpr int kOffEdge = 60;
+/// The pause button's corner of the match, in virtual pixels, and how often a touch there is kept.
+constexpr ScreenPoint kPauseCorner{420, 270};
+constexpr std::int64_t kPauseKeptOneIn = 10;
+/// Where a match's controls are, in virtual pixels: the speed button (which also stops the swing
+/// arrow), the middle (the next ball, the hand-over pop-up), the batsman's swipe, the take-run button,
+/// the scenes' Continue, the toss's Bat, Skip, the tutorials' Skip and the Continue of a hint that
+/// holds play. In a match one touch in kAimedOneIn starts near one of them, so that balls are bowled
+/// and played among the random touches.
+constexpr std::array<ScreenPoint, 9> kMatchControls{{{37, 264},
+                                                     {240, 160},
+                                                     {240, 210},
+                                                     {380, 90},
+                                                     {428, 284},
+                                                     {150, 224},
+                                                     {450, 24},
+                                                     {435, 302},
+                                                     {392, 272}}};
+constexpr std::int64_t kAimedOneIn = 3;
+constexpr int kAimJitter = 8;
 /// The frames the game needs to reach its menus after a start.
 constexpr int kStartFrames = 120;
 /// Pauses last from a moment to a night; a jump forward goes up to two months on, which crosses the
@@ -78,8 +99,8 @@ std::ostream& operator<<(std::ostream& out, const StormCounts& c) {
                << ",\"clockBack\":" << c.clockBack << ",\"clockForward\":" << c.clockForward
                << ",\"clockStill\":" << c.clockStill << ",\"frees\":" << c.frees
                << ",\"completions\":" << c.completions << ",\"matches\":" << c.matches
-               << ",\"cardsChecked\":" << c.cardsChecked << ",\"savesChecked\":" << c.savesChecked
-               << ",\"faults\":" << c.faults << "}";
+               << ",\"matchFrames\":" << c.matchFrames << ",\"cardsChecked\":" << c.cardsChecked
+               << ",\"savesChecked\":" << c.savesChecked << ",\"faults\":" << c.faults << "}";
 }
 
 TouchStorm::TouchStorm(StormOptions options) : options_(std::move(options)), random_(options_.seed) {}
@@ -97,13 +118,28 @@ std::int64_t TouchStorm::Between(std::int64_t low, std::int64_t high) {
 }
 
 ScreenPoint TouchStorm::RandomPoint() {
-    const int w = std::max(width_, 1);
-    const int h = std::max(height_, 1);
+    const std::int64_t w = std::max(width_, 1);
+    const std::int64_t h = std::max(height_, 1);
     if (OneIn(50)) {
         return {static_cast<int>(Between(-kOffEdge, w + kOffEdge)),
                 static_cast<int>(Between(-kOffEdge, h + kOffEdge))};
     }
-    return {static_cast<int>(Between(0, w - 1)), static_cast<int>(Between(0, h - 1))};
+    if (inMatch_ && OneIn(kAimedOneIn)) {
+        const ScreenPoint aim =
+            kMatchControls[static_cast<std::size_t>(Between(0, kMatchControls.size() - 1))];
+        const std::int64_t x = aim.x + Between(-kAimJitter, kAimJitter);
+        const std::int64_t y = aim.y + Between(-kAimJitter, kAimJitter);
+        return {static_cast<int>(x * w / Rig::kVirtualWidth), static_cast<int>(y * h / Rig::kVirtualHeight)};
+    }
+    ScreenPoint point{static_cast<int>(Between(0, w - 1)), static_cast<int>(Between(0, h - 1))};
+    // In a match most touches of the pause button's corner land above it instead, so that matches
+    // are played on for a while rather than left at once from the pause menu.
+    const bool inPauseCorner = point.x * Rig::kVirtualWidth >= kPauseCorner.x * w &&
+                               point.y * Rig::kVirtualHeight >= kPauseCorner.y * h;
+    if (inMatch_ && inPauseCorner && !OneIn(kPauseKeptOneIn)) {
+        point.y -= static_cast<int>(kPauseCorner.y * h / Rig::kVirtualHeight);
+    }
+    return point;
 }
 
 bool TouchStorm::Start() {
@@ -113,14 +149,16 @@ bool TouchStorm::Start() {
     rigOptions.host.saveFolder = options_.saves;
     width_ = rigOptions.width;
     height_ = rigOptions.height;
+    if (rigOptions.host.contentFolder.empty()) {
+        std::cerr << "touchstorm: ORV_CONTENT_DIR is not set\n";
+        return false;
+    }
     rig_ = std::make_unique<Rig>(rigOptions);
     if (!rig_->Start()) {
         std::cerr << "touchstorm: the game did not start: " << rig_->error() << " (seed " << options_.seed
                   << ")\n";
         return false;
     }
-    // A storm of millions of frames keeps no record of the host's calls.
-    rig_->host().SetRecording(false);
     ++counts_.savesChecked;
     for (const std::string& name : DamagedMatchSaves(*rig_)) {
         Fault("the game opened again on its saves reads " + name + " as damaged");
@@ -161,6 +199,7 @@ int TouchStorm::Run() {
             ++counts_.completions;
             restartDue_ = true;
         }
+        if (!restartDue_) CheckResources();
         if (!restartDue_) Watch();
         if (!restartDue_) Disturb();
         if (restartDue_ && !Restart()) return 1;
@@ -291,20 +330,37 @@ void TouchStorm::JumpClock() {
     }
 }
 
+void TouchStorm::CheckResources() {
+    FakeHost& host = rig_->host();
+    for (const Upcall& call : host.Upcalls()) {
+        const bool asksForContent = call.method == HostMethod::kSelectResourceLoader ||
+                                    call.method == HostMethod::kReadFile ||
+                                    call.method == HostMethod::kLoadSound;
+        if (!asksForContent) continue;
+        const std::string name = call.StringArgument(0);
+        if (!name.empty() && name != kOptionalArchive && host.content().Find(name) == nullptr) {
+            const std::string what =
+                "the game asked for \"" + name + "\", which the content lacks (" + call.ToString() + ")";
+            host.ClearUpcalls();
+            Fault(what);
+            return;
+        }
+    }
+    // The record is read each frame and dropped, so that a storm of millions of frames keeps none.
+    host.ClearUpcalls();
+}
+
 void TouchStorm::Watch() {
     const Game* game = TheGame(*rig_);
     const CGamePlayModule* match = TheMatch(*rig_);
     if (match != nullptr && !inMatch_) ++counts_.matches;
     inMatch_ = match != nullptr;
+    if (inMatch_) ++counts_.matchFrames;
     IProgramModule* module = Current(*rig_);
-    const AndroidFramework* bridge = instance_registry::Find(rig_->handle());
     shown_.clear();
     shown_.push_back(game == nullptr ? -2 : module == nullptr ? -1 : module->GetSelfID());
     shown_.push_back(MenuPage(*rig_));
     shown_.push_back(MenuSliding(*rig_) ? 1 : 0);
-    shown_.push_back(bridge != nullptr && bridge->getPCFramework() != nullptr
-                         ? bridge->getPCFramework()->texturesToReload
-                         : -1);
     if (match != nullptr) {
         shown_.push_back(match->currentState);
         if (const MatchStatistics* stats = match->matchStats.get()) {

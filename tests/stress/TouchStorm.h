@@ -4,8 +4,9 @@
 // made again, the surface resized, the game paused and resumed, the clock jumping back, far forward
 // or standing still, and nativeFree followed by a fresh start on the same saves.
 //
-// A fault is a state stuck for too long, a scorecard that does not add up, or a match save that the
-// game opened again on its saves reads as damaged. Each is printed on standard error with the seed and
+// A fault is a state stuck for too long, a scorecard that does not add up, a resource the game asks
+// for that the content lacks, or a match save that the game opened again on its saves reads as
+// damaged. Each is printed on standard error with the seed and
 // the frame, the game is closed and opened again, and the storm goes on; Run() then answers 1. A crash
 // or a sanitizer report ends the process itself.
 
@@ -53,6 +54,7 @@ struct StormCounts {
     std::int64_t frees = 0;
     std::int64_t completions = 0;  ///< the game ended itself (the back key on the main menu)
     std::int64_t matches = 0;      ///< matches entered
+    std::int64_t matchFrames = 0;  ///< frames run in a match
     std::int64_t cardsChecked = 0;
     std::int64_t savesChecked = 0;
     std::int64_t faults = 0;
@@ -86,6 +88,8 @@ private:
     bool Restart();
     void PlanGesture();
     void Disturb();
+    /// A resource the game asked for and the content lacks is a fault.
+    void CheckResources();
     void Pause();
     void JumpClock();
     void Resize();
