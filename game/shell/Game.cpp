@@ -171,7 +171,10 @@ void Game::Tick() {
         currT = ClockLow32(timer->GetTimeMS());
     }
     // Unsigned difference: the first tick reports the whole clock value, which the title frames ignore.
-    engine->frameDeltaMs = static_cast<std::int32_t>(currT - lastT);
+    // A clock set back (or one that read as more than 2^31 ms on) gives a frame of no time: the game's
+    // own clock never runs backwards, or a ball in flight would wait for the lost hour to come again.
+    const auto delta = static_cast<std::int32_t>(currT - lastT);
+    engine->frameDeltaMs = delta < 0 ? 0 : delta;
     lastT = currT;
 
     if (launchCounter < kTitleFrames) {

@@ -191,6 +191,23 @@ TEST_F(GameTickTest, RunningFramesUpdateUnlessSuspendedAndAlwaysRender) {
     EXPECT_EQ(TakeDraws(), (DrawLog{"module 3d", "module 2d"}));
 }
 
+TEST_F(GameTickTest, AClockSetBackGivesAFrameOfNoTimeAndTheNextFramesGoOnFromIt) {
+    ManualTimer& clock = engine.fakeTimer();
+    clock.nowMs = 50'000'000;
+    game->Tick();
+    for (const std::int64_t back : {std::int64_t{1}, std::int64_t{3'600'000}, std::int64_t{1} << 31}) {
+        clock.nowMs += 33;
+        game->Tick();
+        ASSERT_EQ(engine.frameDeltaMs, 33);
+        clock.nowMs -= back;
+        game->Tick();
+        EXPECT_EQ(engine.frameDeltaMs, 0) << back << " ms back";
+        clock.nowMs += 31;
+        game->Tick();
+        EXPECT_EQ(engine.frameDeltaMs, 31) << back << " ms back";
+    }
+}
+
 TEST_F(GameTickTest, FrameDeltaIsTheClockDifferenceAndTheFirstIsTheWholeClock) {
     ManualTimer& clock = engine.fakeTimer();
     clock.nowMs = 5'000'123;
