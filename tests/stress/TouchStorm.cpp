@@ -47,18 +47,19 @@ constexpr ScreenPoint kPauseCorner{420, 270};
 constexpr std::int64_t kPauseKeptOneIn = 10;
 /// Where a match's controls are, in virtual pixels: the speed button (which also stops the swing
 /// arrow), the middle (the next ball, the hand-over pop-up), the batsman's swipe, the take-run button,
-/// the scenes' Continue, the toss's Bat, Skip, the tutorials' Skip and the Continue of a hint that
-/// holds play. In a match one touch in kAimedOneIn starts near one of them, so that balls are bowled
-/// and played among the random touches.
-constexpr std::array<ScreenPoint, 9> kMatchControls{{{37, 264},
-                                                     {240, 160},
-                                                     {240, 210},
-                                                     {380, 90},
-                                                     {428, 284},
-                                                     {150, 224},
-                                                     {450, 24},
-                                                     {435, 302},
-                                                     {392, 272}}};
+/// the scenes' Continue, the toss's Bat, Skip, the tutorials' Skip, the Continue of a hint that holds
+/// play and the scoreboard's Continue. In a match one touch in kAimedOneIn starts near one of them, so
+/// that balls are bowled and played among the random touches.
+constexpr std::array<ScreenPoint, 10> kMatchControls{{{37, 264},
+                                                      {240, 160},
+                                                      {240, 210},
+                                                      {380, 90},
+                                                      {428, 284},
+                                                      {150, 224},
+                                                      {450, 24},
+                                                      {435, 302},
+                                                      {392, 272},
+                                                      {420, 264}}};
 constexpr std::int64_t kAimedOneIn = 3;
 constexpr int kAimJitter = 8;
 /// The frames the game needs to reach its menus after a start.
