@@ -29,6 +29,7 @@ std::int32_t BoneAnimationController::LoadAnimation(std::span<const std::uint8_t
     duration = parsed.durationMs;
     LOGD("Ntracks= %d \n", static_cast<int>(parsed.tracks.size()));
     tracks = std::move(parsed.tracks);
+    restCache_.assign(tracks.size(), RestCache{});
     LOGD("nTags= %d \n", static_cast<int>(parsed.tags.size()));
     tags = std::move(parsed.tags);
     events.clear();

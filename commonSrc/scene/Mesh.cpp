@@ -49,6 +49,7 @@ void Mesh::Initialize() {
     smoothingVectors.clear();
     hungModels.clear();
     states_.clear();
+    spareStates_.clear();
     source_.reset();
     render_.reset();
     rootBone_.reset();

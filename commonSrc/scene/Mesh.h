@@ -127,6 +127,10 @@ public:
     /// A new state filled from this mesh: vertex count, matrix, animation mode, pivot outputs,
     /// bones, render buffer and tables; active.
     [[nodiscard]] std::unique_ptr<MeshAnimationState> CopyAnimationState();
+    /// Makes, ahead of play, the states of the next `count` animations first enabled on this mesh,
+    /// each with room for a name of `nameLength` characters, so that enabling them then allocates
+    /// nothing. The states are the same as those made on demand; beyond them, enabling makes its own.
+    void ReserveAnimationStates(std::size_t count, std::size_t nameLength);
     /// Every state ever enabled, in the order of first enabling.
     [[nodiscard]] std::span<const std::unique_ptr<MeshAnimationState>> animationStates() const {
         return states_;
@@ -202,6 +206,10 @@ private:
     /// Finds the state for an animation or makes one; returns its index.
     std::int32_t FindOrCreateState(std::string_view animationName, std::int32_t animationId, bool byId,
                                    bool loop);
+    /// A bare state: a spare one when there is one left, else a new one.
+    [[nodiscard]] std::unique_ptr<MeshAnimationState> TakeBareState();
+    /// Fills a bare state as `CopyAnimationState` describes.
+    void FillAnimationState(MeshAnimationState& state);
     void MakeCurrent(std::int32_t stateIndex, std::int32_t kind, AnimationController* controller);
     void PlaceHungModels(const MeshAnimationState& state);
     /// Calls `visit(state, controller)` for each kind's current state that is usable: an index
@@ -212,6 +220,7 @@ private:
     std::unique_ptr<VertexBuffer> source_;
     std::unique_ptr<VertexBuffer> render_;
     std::vector<std::unique_ptr<MeshAnimationState>> states_;
-    std::unique_ptr<Bone> rootBone_;                    ///< Owns the skeleton tree.
-    std::vector<std::unique_ptr<Bone>> detachedBones_;  ///< Bones whose parent was not found.
+    std::vector<std::unique_ptr<MeshAnimationState>> spareStates_;  ///< Bare states made in advance.
+    std::unique_ptr<Bone> rootBone_;                                ///< Owns the skeleton tree.
+    std::vector<std::unique_ptr<Bone>> detachedBones_;              ///< Bones whose parent was not found.
 };

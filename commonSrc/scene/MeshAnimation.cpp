@@ -53,20 +53,41 @@ std::unique_ptr<MeshAnimationState> Mesh::AddAnimation(std::string_view /*animat
     return std::make_unique<MeshAnimationState>();
 }
 
+void Mesh::FillAnimationState(MeshAnimationState& state) {
+    state.vertexCount = vertexCount;
+    state.matrix = localMatrix;
+    state.mode = animationMode;
+    state.pivotTranslation = &pivotTranslation;
+    state.pivotRotation = &pivotRotation;
+    state.pivotScale = &pivotScale;
+    state.active = true;
+    state.bones = bones;
+    state.renderBuffer = renderBuffer();
+    state.sourceBuffer = sourceBuffer();
+    state.skinTable = skinTable;
+    state.couplerTable = couplerTable;
+}
+
 std::unique_ptr<MeshAnimationState> Mesh::CopyAnimationState() {
     auto state = std::make_unique<MeshAnimationState>();
-    state->vertexCount = vertexCount;
-    state->matrix = localMatrix;
-    state->mode = animationMode;
-    state->pivotTranslation = &pivotTranslation;
-    state->pivotRotation = &pivotRotation;
-    state->pivotScale = &pivotScale;
-    state->active = true;
-    state->bones = bones;
-    state->renderBuffer = renderBuffer();
-    state->sourceBuffer = sourceBuffer();
-    state->skinTable = skinTable;
-    state->couplerTable = couplerTable;
+    FillAnimationState(*state);
+    return state;
+}
+
+void Mesh::ReserveAnimationStates(std::size_t count, std::size_t nameLength) {
+    states_.reserve(states_.size() + spareStates_.size() + count);
+    spareStates_.reserve(spareStates_.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        auto state = std::make_unique<MeshAnimationState>();
+        state->name.reserve(nameLength);
+        spareStates_.push_back(std::move(state));
+    }
+}
+
+std::unique_ptr<MeshAnimationState> Mesh::TakeBareState() {
+    if (spareStates_.empty()) return std::make_unique<MeshAnimationState>();
+    std::unique_ptr<MeshAnimationState> state = std::move(spareStates_.back());
+    spareStates_.pop_back();
     return state;
 }
 
@@ -80,7 +101,8 @@ std::int32_t Mesh::FindOrCreateState(std::string_view animationName, std::int32_
         }
     }
     if (!render_) AllocateRenderBuffer();
-    std::unique_ptr<MeshAnimationState> state = CopyAnimationState();
+    std::unique_ptr<MeshAnimationState> state = TakeBareState();
+    FillAnimationState(*state);
     state->loop = loop;
     AnimationManager* animations = AnimationsOf(engine);
     if (byId) {
@@ -88,7 +110,7 @@ std::int32_t Mesh::FindOrCreateState(std::string_view animationName, std::int32_
         state->name = name;
         state->kind = animations != nullptr ? animations->GetAnimationType(animationId, meshId) : 0;
     } else {
-        state->name = std::string(animationName);
+        state->name.assign(animationName);
         const ResourceManager* resources = engine != nullptr ? engine->resourceManager : nullptr;
         state->animationId = resources != nullptr ? resources->GetResId(animationName) : -1;
         state->kind = animations != nullptr ? animations->GetAnimationType(animationName, meshId) : 0;

@@ -46,6 +46,10 @@ std::int32_t Puppet::EnableAnimation(std::string_view /*animationName*/, const B
     return 1;
 }
 
+void Puppet::ReserveAnimationStates(std::size_t count, std::size_t nameLength) {
+    if (Mesh* first = GetMesh(0)) first->ReserveAnimationStates(count, nameLength);
+}
+
 std::int32_t Puppet::AddAnimation(std::string_view animationName) {
     if (engine != nullptr && engine->animationManager != nullptr)
         engine->animationManager->AddAnimation(animationName);

@@ -1,6 +1,7 @@
 #pragma once
 // A skinned character: a model whose first mesh carries the skeleton and plays bone animations.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -36,6 +37,8 @@ public:
     /// Does nothing; returns 1.
     std::int32_t AddAnimation(std::int32_t animationId);
     [[nodiscard]] std::span<const std::string> animationNames() const { return animationNames_; }
+    /// Makes the first mesh's states for `count` clips ahead of play (Mesh::ReserveAnimationStates).
+    void ReserveAnimationStates(std::size_t count, std::size_t nameLength);
 
     /// The current bone animation's id, -1 without one.
     [[nodiscard]] std::int32_t GetCurrentAnimId() const;

@@ -7,6 +7,7 @@
 #include "commonSrc/render/TextureManager.h"
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
+#include "game/match/MatchClipSets.h"
 #include "game/match/SharedPositionData.h"
 #include "game/match/SkinTone.h"
 #include "game/shell/CharacterTextureManager.h"
@@ -56,6 +57,8 @@ std::unique_ptr<Puppet> LoadFigure(Engine* engine, const player_figures::FigureF
     if (files != nullptr) {
         figure->LoadModel(files->model);
         figure->AddVertexBoneCouplerFile(files->coupler);
+        // A clip first played in a frame of play then finds its state already made.
+        figure->ReserveAnimationStates(match_clips::kClipCount, match_clips::kLongestClipName);
     }
     return figure;
 }
@@ -189,6 +192,7 @@ int CGamePlayModule::LoadCharacters() {
         umpire = std::make_unique<Puppet>(engine);
         umpire->LoadModel(character_files::kUmpireModel);
         umpire->AddVertexBoneCouplerFile(character_files::kUmpireCoupler);
+        umpire->ReserveAnimationStates(match_clips::kClipCount, match_clips::kLongestClipName);
         umpire->SetRotation(0, 0, 0);
         umpire->SetTranslation(Vector3{});
         umpire->SetAnimationMode(1);

@@ -1,7 +1,11 @@
 #pragma once
 // The animations a match registers while it loads, in the sets of its loading steps.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
 
 #include "game/shell/assets/PlayerClips.h"
 
@@ -179,5 +183,24 @@ inline constexpr std::array<const char*, 40> kUmpireTossAndCameras{
     "camera_cheergirls_step_1.cam",
     "camera_umpire_free_hit_with_runout.cam",
 };
+
+/// The longest name among clip sets.
+template <std::size_t... N>
+constexpr std::size_t LongestName(const std::array<const char*, N>&... sets) {
+    std::size_t longest = 0;
+    for (const std::span<const char* const> set : {std::span<const char* const>(sets)...}) {
+        for (const char* name : set)
+            longest = std::max(longest, std::string_view(name).size());
+    }
+    return longest;
+}
+
+/// Every file the match registers, bone clips and camera paths together: no figure plays more
+/// clips than this in a match.
+inline constexpr std::size_t kClipCount = kBatting.size() + kEntryScene.size() + kBreaksAndKits.size() +
+                                          kBowling.size() + kFielding.size() + kUmpireTossAndCameras.size();
+/// The longest name of them.
+inline constexpr std::size_t kLongestClipName =
+    LongestName(kBatting, kEntryScene, kBreaksAndKits, kBowling, kFielding, kUmpireTossAndCameras);
 
 }  // namespace match_clips

@@ -6,6 +6,7 @@
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/core/Timer.h"
 #include "commonSrc/scene/Puppet.h"
+#include "game/match/MatchClipSets.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/simulation/BallPhysics.h"
 #include "game/simulation/CricketAISimulation.h"
@@ -80,7 +81,9 @@ constexpr Trigger TriggerOf(std::int32_t shot) {
 }  // namespace
 
 AIBatting::AIBatting(MatchServices* ownerIn, CricketAISimulation* simulation)
-    : Batting(ownerIn), aiSimulation(simulation) {}
+    : Batting(ownerIn), aiSimulation(simulation) {
+    chosenShotName.reserve(match_clips::kLongestClipName);
+}
 
 std::int32_t AIBatting::ShotAngle(std::int64_t timerMs, std::int32_t shotIdIn, bool leftHand) {
     std::int32_t angle = ClockRemainder(timerMs, 60);

@@ -5,6 +5,7 @@
 
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/scene/Model.h"
+#include "game/match/MatchClipSets.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/simulation/Batting.h"
 #include "game/simulation/BowlerStyleTable.h"
@@ -36,7 +37,10 @@ std::int32_t WholeFrames(double value) {
 }  // namespace
 
 BallPhysics::BallPhysics(Engine* engineIn, ICommonModuleDataBase* commonDataIn)
-    : engine(engineIn), commonData(commonDataIn) {}
+    : engine(engineIn), commonData(commonDataIn) {
+    // Recording the shot played then allocates nothing.
+    recordedShotName.reserve(match_clips::kLongestClipName);
+}
 
 std::int32_t BallPhysics::FrameMs() const { return engine != nullptr ? engine->frameDeltaMs : 0; }
 

@@ -4,6 +4,7 @@
 
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/scene/Puppet.h"
+#include "game/match/MatchClipSets.h"
 #include "game/simulation/FigureAnimator.h"
 #include "game/simulation/MatchServices.h"
 #include "game/simulation/SimMath.h"
@@ -31,6 +32,11 @@ std::int32_t FrameMs(MatchServices* owner) {
 }
 
 }  // namespace
+
+Batting::Batting(MatchServices* ownerIn) : Controller(ownerIn) {
+    shotName.reserve(match_clips::kLongestClipName);
+    replayShotName.reserve(match_clips::kLongestClipName);
+}
 
 std::string_view Batting::ConvertAnimID(std::int32_t id) {
     switch (id) {

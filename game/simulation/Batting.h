@@ -21,7 +21,8 @@ inline constexpr std::int32_t kShotIdCount = 12;
 /// 16.16 unit vectors in the x-z plane.
 class Batting : public Controller {
 public:
-    explicit Batting(MatchServices* ownerIn) : Controller(ownerIn) {}
+    /// Keeps room in the shot names for every clip name, so that choosing a shot allocates nothing.
+    explicit Batting(MatchServices* ownerIn);
 
     void Update() override {}
     virtual void Render() {}

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "commonSrc/animation/AnimationManager.h"
+#include "commonSrc/animation/AnimationType.h"
 #include "commonSrc/scene/Puppet.h"
 #include "content/formats/FieldWriter.h"
 #include "tests/scene/SceneFixture.h"
@@ -43,13 +44,13 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 // A clip moving every bone of a chain: translation keys at frames 0 and 10 of 20.
-std::vector<std::uint8_t> MovingClip(int bones) {
+std::vector<std::uint8_t> MovingClip(int bones, const char* name = "sway") {
     std::vector<std::uint8_t> bytes;
     FieldWriter w(bytes);
     w.Str("a3d");
     w.U8(1);
     w.I16(1);
-    w.Str("sway");
+    w.Str(name);
     w.U8(10);
     w.U16(20);
     w.U16(static_cast<std::uint16_t>(bones));
@@ -101,6 +102,44 @@ TEST_F(FrameAllocation, PlayingFiguresAllocatesNothingPerFrame) {
         coupled.Update(33, true);
     }
     EXPECT_EQ(allocations.load() - before, 0);
+    engine.animationManager = nullptr;
+}
+
+// A figure's first play of a clip in the middle of a match: with its states made at load, neither
+// the state, its name (longer than a short string holds) nor the clip's first pose allocates.
+TEST_F(FrameAllocation, FirstPlayOfAReservedClipAllocatesNothing) {
+    if (!ORV_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    constexpr int kBones = 6;
+    constexpr const char* kFirst = "batsman_waits_at_the_crease.a3d";
+    constexpr const char* kSecond = "batsman_turns_for_a_second_run.a3d";
+    UseArchive({{1, "chain.m3d", M3dBytes(ChainFigure(kBones))},
+                {2, "chain.bvc", BvcBytes(ChainCoupler(kBones), kBones)},
+                {3, kFirst, MovingClip(kBones, "wait")},
+                {4, kSecond, MovingClip(kBones, "turn")}});
+    AnimationManager animations(&engine);
+    engine.animationManager = &animations;
+    Puppet figure(&engine);
+    ASSERT_EQ(figure.LoadModel("chain.m3d"), 1);
+    // Skinned from a coupler file, as the players are.
+    ASSERT_TRUE(figure.AddVertexBoneCouplerFile("chain.bvc"));
+    figure.AddAnimation(kFirst);
+    figure.AddAnimation(kSecond);
+    figure.SetAnimationMode(kAnimationModeTime);
+    figure.ReserveAnimationStates(2, std::string_view(kSecond).size());
+    figure.EnableAnimation(kFirst, true);
+    for (int frame = 0; frame < 3; ++frame)
+        figure.Update(33, true);
+
+    const long before = allocations.load();
+    figure.EnableAnimation(kSecond, false);
+    for (int frame = 0; frame < 10; ++frame)
+        figure.Update(33, true);
+    figure.EnableAnimation(kFirst, true);
+    figure.Update(33, true);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(figure.GetCurrentAnimName(kAnimationBone, 0), kFirst);
+    ASSERT_NE(figure.GetMesh(0), nullptr);
+    EXPECT_EQ(figure.GetMesh(0)->animationStates().size(), 2U);
     engine.animationManager = nullptr;
 }
 
