@@ -178,8 +178,8 @@ void DrawSelectArrow(cairo_t* cr, const SpriteRect& rect) {
 struct Icon {
     SpriteRect rect;
     Placement placement;
-    menu_art::Illustration glyph;
-    const char* caption;
+    menu_art::Illustration glyph{};
+    const char* caption{};
 };
 
 /// The bottom row's icons, each with its chip on the common row and its caption under it, all

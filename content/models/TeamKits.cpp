@@ -17,13 +17,13 @@ namespace {
 
 /// A team's colours; the batting and the fielding kit are made from them.
 struct TeamColours {
-    int team;
+    int team{};
     Colour shirt;
     Colour accent;
     Colour trim;
     Colour trousers;
     Colour headwear;
-    const char* lettering;
+    const char* lettering{};
 };
 
 const TeamColours kTeams[] = {

@@ -31,10 +31,10 @@ constexpr int kKeyBoxY = 87;
 /// Where one layout draws the name page and takes its releases.
 struct NamePageLayout {
     TouchBox firstName, secondName;
-    const char* firstCaption;
-    const char* secondCaption;
-    std::int32_t firstCaptionX, firstCaptionY, secondCaptionX, secondCaptionY;
-    std::int32_t firstLabelX, firstLabelY, secondLabelX, secondLabelY;
+    const char* firstCaption{};
+    const char* secondCaption{};
+    std::int32_t firstCaptionX{}, firstCaptionY{}, secondCaptionX{}, secondCaptionY{};
+    std::int32_t firstLabelX{}, firstLabelY{}, secondLabelX{}, secondLabelY{};
 };
 /// Where one layout draws the side page.
 struct SidesPageLayout {
@@ -74,8 +74,8 @@ constexpr NamePageLayout kLargeNames{{617, 332, 937, 402},
 /// A fixed match of the side page: who bats, where, over how many overs.
 struct SideChoice {
     TouchBox smallBox, largeBox;
-    std::int32_t userTeam, opponent;
-    std::uint8_t stadium;
+    std::int32_t userTeam{}, opponent{};
+    std::uint8_t stadium{};
 };
 constexpr std::uint8_t kSidesOvers = 9;
 /// A flag of the atlas at its own size.

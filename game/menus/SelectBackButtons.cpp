@@ -24,11 +24,11 @@ struct ArrowLayout {
     SpriteRect selectSource;
     // Top-left corners of the pressed arrows (drawn at the source size times the scale) and of the
     // resting ones (drawn at `restWidth` x `restHeight`).
-    std::int32_t backPressedX, backPressedY;
-    std::int32_t selectPressedX, selectPressedY;
-    std::int32_t backRestX, backRestY;
-    std::int32_t selectRestX, selectRestY;
-    std::int32_t restWidth, restHeight;
+    std::int32_t backPressedX{}, backPressedY{};
+    std::int32_t selectPressedX{}, selectPressedY{};
+    std::int32_t backRestX{}, backRestY{};
+    std::int32_t selectRestX{}, selectRestY{};
+    std::int32_t restWidth{}, restHeight{};
 };
 constexpr ArrowLayout kSmallArrows{{0, 283, 55, 338},
                                    {435, 283, 490, 338},

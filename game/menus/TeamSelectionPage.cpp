@@ -55,16 +55,16 @@ struct Veil {
 
 /// Where one layout draws the page's extras.
 struct TeamPageLayout {
-    std::array<Veil, 3> cupVeils;  ///< The opponent carousel, then the format and overs lists.
+    std::array<Veil, 3> cupVeils{};  ///< The opponent carousel, then the format and overs lists.
     /// The label behind each player's name; in the cup the second stands over the opponent.
     SpriteRect labelSource;
-    std::int32_t labelWidth, labelHeight;
-    std::int32_t playerOneLabelX, playerOneLabelY;
-    std::int32_t playerTwoLabelX, playerTwoLabelY;
-    std::int32_t cupNameX, cupNameY;
-    std::int32_t cupOversX, cupOversY;
-    std::int32_t playerOneNameX, playerOneNameY;
-    std::int32_t playerTwoNameX, playerTwoNameY;
+    std::int32_t labelWidth{}, labelHeight{};
+    std::int32_t playerOneLabelX{}, playerOneLabelY{};
+    std::int32_t playerTwoLabelX{}, playerTwoLabelY{};
+    std::int32_t cupNameX{}, cupNameY{};
+    std::int32_t cupOversX{}, cupOversY{};
+    std::int32_t playerOneNameX{}, playerOneNameY{};
+    std::int32_t playerTwoNameX{}, playerTwoNameY{};
 };
 
 namespace {

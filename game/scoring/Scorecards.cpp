@@ -13,7 +13,7 @@ namespace {
 
 // Where each part of a card goes in one layout; every x is added to the card's offset.
 struct CardLayout {
-    bool large;
+    bool large{};
     PixelPoint flag;
     PixelPoint title;
     SpriteRect face;
@@ -23,40 +23,40 @@ struct CardLayout {
     PixelPoint rightCentre;
     PixelPoint leftLabel;
     PixelPoint rightLabel;
-    int footerY;
-    int extrasX;
-    int oversX;
-    int totalX;
-    int totalGap;  // Blanks after "Total" on the batting card; the bowling card has kFooterGap.
-    int firstRowY;
-    int rowPitch;
-    int headingY;
+    int footerY{};
+    int extrasX{};
+    int oversX{};
+    int totalX{};
+    int totalGap{};  // Blanks after "Total" on the batting card; the bowling card has kFooterGap.
+    int firstRowY{};
+    int rowPitch{};
+    int headingY{};
     // The batting card.
-    int nameX;
-    int strikerMarkX;
-    int howOutX;
-    int runsHeadingX;
-    int ballsHeadingX;
-    int runsX;
-    int ballsX;
+    int nameX{};
+    int strikerMarkX{};
+    int howOutX{};
+    int runsHeadingX{};
+    int ballsHeadingX{};
+    int runsX{};
+    int ballsX{};
     // The bowling card.
-    int bowlerX;
-    int bowlerOversX;
-    int bowlerPointX;
-    int bowlerBallsX;
-    int maidensX;
-    int bowlerRunsX;
-    int wicketsX;
-    int oversHeadingX;
-    int maidensHeadingX;
-    int bowlerRunsHeadingX;
-    int wicketsHeadingX;
-    const char* wicketsHeading;
+    int bowlerX{};
+    int bowlerOversX{};
+    int bowlerPointX{};
+    int bowlerBallsX{};
+    int maidensX{};
+    int bowlerRunsX{};
+    int wicketsX{};
+    int oversHeadingX{};
+    int maidensHeadingX{};
+    int bowlerRunsHeadingX{};
+    int wicketsHeadingX{};
+    const char* wicketsHeading{};
     PixelPoint fallLabel;
     PixelPoint fallFirst;
     PixelPoint fallSecond;
-    int fallPitch;
-    int wideTotalShift;  // Pixels further left for a total of 100 or more (large bowling card).
+    int fallPitch{};
+    int wideTotalShift{};  // Pixels further left for a total of 100 or more (large bowling card).
 };
 
 constexpr CardLayout kSmallCard{

@@ -13,29 +13,29 @@ namespace {
 
 // Where each part of a selection card goes in one layout.
 struct SelectionLayout {
-    bool large;
+    bool large{};
     PixelPoint flag;
     PixelPoint title;
     SpriteRect face;
     PixelPoint continueRest;
     PixelPoint continueCentre;
     PixelPoint continueLabel;
-    int footerY;
-    int extrasX;
-    int oversX;
-    int totalX;
-    int oversGap;  // Blanks after "Overs" on the batsman card; the bowler card has kFooterGap.
-    int firstRowY;
-    int rowPitch;
-    int headingY;
-    int nameX;
-    int howOutX;
-    int runsHeadingX;
-    int ballsHeadingX;
-    int runsX;
-    int ballsX;
-    int ballsDrop;  // Pixels the balls figures stand lower than the runs.
-    int fallLabelY;
+    int footerY{};
+    int extrasX{};
+    int oversX{};
+    int totalX{};
+    int oversGap{};  // Blanks after "Overs" on the batsman card; the bowler card has kFooterGap.
+    int firstRowY{};
+    int rowPitch{};
+    int headingY{};
+    int nameX{};
+    int howOutX{};
+    int runsHeadingX{};
+    int ballsHeadingX{};
+    int runsX{};
+    int ballsX{};
+    int ballsDrop{};  // Pixels the balls figures stand lower than the runs.
+    int fallLabelY{};
     PixelPoint prompt;
 };
 

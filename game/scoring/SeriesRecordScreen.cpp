@@ -14,17 +14,17 @@ namespace {
 
 // Where the series record's parts go in one layout.
 struct SeriesLayout {
-    bool large;
-    int labelX;
-    int colonX;
-    int resultX;
-    int notPlayedX;
-    int firstRowY;
-    int rowPitch;
-    int notPlayedDrop;  // "----" sits a little lower than a result on the small screen.
-    int greetingY;
-    int congratulationsX;
-    int tryAgainX;
+    bool large{};
+    int labelX{};
+    int colonX{};
+    int resultX{};
+    int notPlayedX{};
+    int firstRowY{};
+    int rowPitch{};
+    int notPlayedDrop{};  // "----" sits a little lower than a result on the small screen.
+    int greetingY{};
+    int congratulationsX{};
+    int tryAgainX{};
     PixelPoint seriesLine;
     PixelPoint continueLabel;
     PixelPoint continueFace;

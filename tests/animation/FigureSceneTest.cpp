@@ -126,7 +126,7 @@ std::vector<std::uint8_t> ModelBytes(const M3dModel& model) {
 // Where a point seen by a camera lands on the 480 × 320 surface, y from the top: the view from
 // the camera's axes and position, the lens as the engine builds it (57 degrees a radian).
 struct Lens {
-    Vec3 position, right, up, forward;
+    Vec3 position{}, right{}, up{}, forward{};
     double fov = kFov;
 
     [[nodiscard]] std::array<int, 2> Pixel(const Vec3& p) const {

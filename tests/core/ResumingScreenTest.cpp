@@ -6,7 +6,7 @@ namespace {
 
 TEST(ResumingScreen, CentresTheIconAndThePictureTenPixelsBelowIt) {
     struct Case {
-        int screenW, screenH, iconW, iconH, textW, textH;
+        int screenW{}, screenH{}, iconW{}, iconH{}, textW{}, textH{};
         ResumingLayout expected;
     };
     // top = H/2 - (iconH + textH + 10)/2, each half rounded down; never above 0.

@@ -119,9 +119,9 @@ TEST(MatchSetUp, AFreshChoiceStartsFromNoModeAndNoResume) {
 
 TEST(SavedGameProbe, EachModeHasItsFile) {
     struct Case {
-        const char* mode;
-        std::uint8_t ICommonModuleDataBase::*flag;
-        bool test;
+        const char* mode{};
+        std::uint8_t ICommonModuleDataBase::*flag{};
+        bool test{};
         std::optional<std::string_view> probed;
         std::optional<std::string_view> reset;
     };
@@ -175,7 +175,7 @@ TEST(SavedGameProbe, OnlyAFirstWordOtherThanTheNullMarkerIsASavedMatch) {
 TEST(ReturnRoute, TheFirstRequestDecidesAndIsConsumed) {
     struct Case {
         const char* request;
-        std::uint8_t ICommonModuleDataBase::*flag;
+        std::uint8_t ICommonModuleDataBase::*flag{};
         ReturnRequest expected;
         MenuPageId page;
     };
@@ -419,8 +419,8 @@ TEST(SlideRows, EveryStarterHasARowAndUnknownSlidesHaveNone) {
 TEST(MainMenuLayout, BottomRowBoxesIncludeTheirEdges) {
     namespace layout = main_menu_layout;
     const struct {
-        int x;
-        int y;
+        int x{};
+        int y{};
         std::optional<std::int32_t> icon;
     } cases[] = {{96, 200, kIconTutorial}, {151, 290, kIconTutorial}, {152, 250, std::nullopt},
                  {157, 250, kIconFanPage}, {250, 250, kIconStore},    {299, 200, kIconCredits},

@@ -219,8 +219,8 @@ TEST_F(MenuTest, AFinishedMatchRoutesTheMenusOnceTheyHaveLoaded) {
 TEST_F(MenuTest, TeamFlagsAreCutFromTheirAtlasCells) {
     ToMainMenu();
     const struct {
-        int team;
-        int fullSize;
+        int team{};
+        int fullSize{};
         Cut cut;
     } cases[] = {
         {0, 1, {"flags.png", 10, 20, 1, 1, 72, 71, 72, 71}},

@@ -313,9 +313,9 @@ TEST(ContinueTouch, APressInsideEndsTheScreenOnceThePulseHasRun) {
 
 TEST(ContinueTouch, OnlyATouchThatBeginsInsideTheAreaCounts) {
     struct Case {
-        const char* name;
+        const char* name{};
         ContinueTouchInput touch;
-        ContinueTouchEvent event;
+        ContinueTouchEvent event{};
     };
     const Case cases[] = {
         {"slides in from outside",

@@ -22,7 +22,7 @@ Arc Oracle(Arc start, Arc velocity, double gravity, double lateral, double t) {
 TEST(Projectile, AimedArcReachesItsEndAfterItsTime) {
     struct Case {
         Vec3 start, end;
-        float time;
+        float time{};
     };
     const Case cases[] = {
         {{0.3f, 2.1f, -9.5f}, {0.2f, 0.1526f, 8.3f}, 0.7f},

@@ -52,7 +52,7 @@ double Spiky(double t) { return t > 0.5 && t < 0.503 ? 3 : 0.2; }
 
 TEST(SoundLevels, LoudnessAgreesWithLibebur128) {
     struct Case {
-        const char* name;
+        const char* name{};
         Audio audio;
     };
     const Case cases[] = {
