@@ -12,7 +12,7 @@ constexpr std::size_t kEmptyTrackBytes = 2 + 3 * 2;
 constexpr std::size_t kEulerKeyBytes = 2 + 3 * 2;
 constexpr std::size_t kVectorKeyBytes = 2 + 3 * 4;
 constexpr std::size_t kScaleKeyBytes = 2 + 3 * 2;
-constexpr std::size_t kQuaternionKeyBytes = 5 * 2;
+constexpr std::size_t kQuaternionKeyBytes = 5 * sizeof(std::int16_t);
 constexpr std::size_t kEmptyTagBytes = 4 + 1;
 constexpr std::size_t kBlockEntryBytes = 2 + 2;
 // Quaternion components are 1.15 in the file.

@@ -109,8 +109,8 @@ public:
 
     // Written by the renderer just before drawing: the scaled texture coordinates and the corner
     // colours as bytes.
-    std::array<Fixed, kQuadCorners * 2> drawTexCoords{};
-    std::array<std::uint8_t, kQuadCorners * 4> drawColours{};
+    std::array<Fixed, std::size_t{kQuadCorners} * 2> drawTexCoords{};
+    std::array<std::uint8_t, std::size_t{kQuadCorners} * 4> drawColours{};
 
 private:
     /// Shows the whole of `newTexture`, which already carries this quad's reference, releasing the

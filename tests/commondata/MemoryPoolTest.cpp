@@ -121,7 +121,7 @@ TEST(MemoryPool, PointersThatAreNotBlocksInUseAreIgnored) {
 }
 
 TEST(MemoryPool, RandomUseKeepsBlocksApartAndMergesEverythingBackAtTheEnd) {
-    constexpr std::size_t kSize = 64 * 1024;
+    constexpr std::size_t kSize = std::size_t{64} * 1024;
     constexpr std::uint32_t kSeed = 20240607;
     SCOPED_TRACE(kSeed);
     auto memory = std::make_unique<PoolMemory<kSize>>();

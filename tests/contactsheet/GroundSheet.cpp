@@ -438,7 +438,7 @@ int main(int argc, char** argv) {
             for (int x = 0; x < o.cellWidth; ++x) {
                 const std::size_t from = (static_cast<std::size_t>(y) * o.cellWidth + x) * 4;
                 const std::size_t to = ((static_cast<std::size_t>(c.row) * o.cellHeight + y) * sheet.width +
-                                        c.column * o.cellWidth + x) *
+                                        static_cast<std::size_t>(c.column) * o.cellWidth + x) *
                                        3;
                 for (int k = 0; k < 3; ++k)
                     sheet.pixels[to + k] = rgba[from + k];

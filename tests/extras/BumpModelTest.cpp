@@ -138,8 +138,8 @@ TEST(DemoTga, RefusesEveryOtherKindOfFile) {
         {"16 bits", Tga(2, 1, 1, 16, 2)},
         {"no width", Tga(2, 0, 1, 24, 0)},
         {"no height", Tga(2, 1, 0, 24, 0)},
-        {"too wide", Tga(2, 1601, 1, 24, 1601 * 3)},
-        {"too high", Tga(2, 1, 1201, 24, 1201 * 3)},
+        {"too wide", Tga(2, 1601, 1, 24, std::size_t{1601} * 3)},
+        {"too high", Tga(2, 1, 1201, 24, std::size_t{1201} * 3)},
         {"pixels cut short", Tga(2, 2, 2, 24, 11)},
         {"header cut short", std::vector<std::uint8_t>(17, 0)},
     };
@@ -152,7 +152,7 @@ TEST(DemoTga, RefusesEveryOtherKindOfFile) {
     for (const Case& c : cases) {
         EXPECT_FALSE(DecodeDemoTga(c.file).has_value()) << c.name;
     }
-    EXPECT_TRUE(DecodeDemoTga(Tga(2, 1600, 1200, 24, 1600u * 1200u * 3u)).has_value());
+    EXPECT_TRUE(DecodeDemoTga(Tga(2, 1600, 1200, 24, std::size_t{1600} * 1200 * 3)).has_value());
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST(PngDecoder, SixteenBitTransparencyComparesWholeSamples) {
 }
 
 TEST(PngDecoder, PicturesWrittenByLibpngDecodeAlike) {
-    std::vector<std::uint8_t> rgba(64 * 48 * 4);
+    std::vector<std::uint8_t> rgba(std::size_t{64} * 48 * 4);
     for (std::size_t i = 0; i < rgba.size(); ++i)
         rgba[i] = static_cast<std::uint8_t>((i * 7) ^ (i >> 5));
     ExpectSameAsLibpng(WriteWithLibpng(rgba, 64, 48, false), "libpng rgba");

@@ -30,7 +30,7 @@ TEST(Sqrtx64, IsTheFloorRootOfA16Dot16ValueWithItsLowByteClear) {
         const auto expected = static_cast<int>(std::floor(exact / 256.0)) * 256;
         EXPECT_EQ(root, expected) << metres2;
     }
-    EXPECT_EQ(CGamePlayModule::Sqrtx64(4 * 65536), 2 * 65536);
+    EXPECT_EQ(CGamePlayModule::Sqrtx64(4ULL * 65536), 2 * 65536);
     EXPECT_EQ(CGamePlayModule::Sqrtx64(0), 0);
 }
 

@@ -86,8 +86,8 @@ TEST_F(QuadTest, ScalesShowThePictureAndNotItsPadding) {
     quad.Render2D(0, 0, F(480), F(320));
     End2DFrame();
     // A texture coordinate of 1.0 reaches (61440, 51200), the picture's edge, not the black padding.
-    EXPECT_EQ(quad.drawTexCoords[kTopRight * 2], 61440);
-    EXPECT_EQ(quad.drawTexCoords[kTopRight * 2 + 1], 51200);
+    EXPECT_EQ(quad.drawTexCoords[std::size_t{kTopRight} * 2], 61440);
+    EXPECT_EQ(quad.drawTexCoords[std::size_t{kTopRight} * 2 + 1], 51200);
     EXPECT_TRUE(Near(Pixel(470, 10), kGreen));
     EXPECT_TRUE(Near(Pixel(10, 310), kGreen));
 }

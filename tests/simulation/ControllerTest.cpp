@@ -136,7 +136,7 @@ TEST_F(Draws, OneSpotInEverySevenIsTheFixedOne) {
         ai.Init(&match.engineObject, 1);
         int fixed = 0;
         for (int ball = 0; ball < 70; ++ball) {
-            At(start + ball * 37);
+            At(start + static_cast<std::int64_t>(ball) * 37);
             const Vector3 spot = ai.GetMarkerPosition(0);
             if (ai.LastWasFixedSpot()) {
                 ++fixed;
