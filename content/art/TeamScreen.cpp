@@ -258,8 +258,8 @@ bool DrawTrack(cairo_t* cr, const ToggleConfig& t, const char* label, std::strin
 bool AddTeamScreen(ContentSet& content, std::string& error) {
     Canvas canvas(pictures::kTeamScreen.width, pictures::kTeamScreen.height);
     cairo_t* cr = canvas.Context();
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    // The texture past the art stays clear: a page slide draws the picture whole beside the next
+    // page, where white padding would show as a band between the two.
     cairo_rectangle(cr, 0, 0, kW, kH);
     cairo_clip(cr);
     DrawBackdrop(cr);

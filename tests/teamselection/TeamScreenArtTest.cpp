@@ -106,9 +106,12 @@ TEST(TeamScreenArt, TheCarouselsShowThroughAndEverythingElseIsSolid) {
          {std::pair{0, 0}, std::pair{479, 319}, std::pair{240, 300}, std::pair{8, 290}}) {
         EXPECT_EQ(screen.Alpha(x, y), kOpaque) << x << ", " << y;
     }
-    // Past the art the texture is solid too, so that nothing shows at its edges.
+    // The art's edge is repeated outwards for the filter; past that the texture is clear, because
+    // a page slide draws it whole beside the next page.
     EXPECT_EQ(screen.Alpha(481, 100), kOpaque);
-    EXPECT_EQ(screen.Alpha(500, 500), kOpaque);
+    for (const auto& [x, y] : {std::pair{482, 100}, std::pair{511, 0}, std::pair{500, 500}}) {
+        EXPECT_EQ(screen.Alpha(x, y), 0) << x << ", " << y;
+    }
 }
 
 }  // namespace

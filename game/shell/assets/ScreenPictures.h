@@ -40,6 +40,7 @@ inline constexpr PictureFile kFlags{"flags.png", 512, 256};
 /// The main menu's cup button.
 inline constexpr PictureFile kCupButton{"solstar_menu.png", 128, 256};
 /// The team-selection page's picture, drawn over the page's widgets: their windows stay transparent.
+/// It is drawn whole, so past its repeated edges the texture is clear rather than white.
 inline constexpr PictureFile kTeamScreen{"screen1.png", 512, 512};
 /// The scorecards' card panel, drawn whole at (x, 0).
 inline constexpr PictureFile kMatchDataPage{"match_data_page.png", 512, 512};
