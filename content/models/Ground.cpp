@@ -214,11 +214,16 @@ void AddBoards(StaticMesh& faces, StaticMesh& plain) {
 }
 
 // A sight screen at each end: black for the white ball, framed in white, on the axis of the pitch.
+// It is built of upright panels, each a shade apart and catching the floodlights a little more
+// towards its top, with a fine seam between them, so that it reads as a screen and not a hole.
 void AddSightScreens(StaticMesh& mesh) {
     constexpr double kHalfWidth = 13.0;
     constexpr double kHeight = 8.0;
     constexpr double kFrame = 0.45;
-    const glm::dvec4 black(0.05, 0.055, 0.07, 1.0);
+    constexpr int kPanels = 10;
+    constexpr double kSeam = 0.07;
+    const glm::dvec3 black(0.05, 0.055, 0.07);
+    const glm::dvec4 seam(0.16, 0.17, 0.20, 1.0);
     const glm::dvec4 white(0.85, 0.86, 0.84, 1.0);
     const glm::dvec4 back(0.14, 0.15, 0.18, 1.0);
     for (double end : {-1.0, 1.0}) {
@@ -227,7 +232,26 @@ void AddSightScreens(StaticMesh& mesh) {
         const auto rect = [&](double x0, double y0, double x1, double y1, const glm::dvec4& c) {
             mesh.FacingQuad({x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}, in, c);
         };
-        rect(-kHalfWidth + kFrame, kApronHeight + kFrame, kHalfWidth - kFrame, kHeight - kFrame, black);
+        const double left = -kHalfWidth + kFrame;
+        const double width = (kHalfWidth - kFrame - left) / kPanels;
+        const double foot = kApronHeight + kFrame;
+        const double top = kHeight - kFrame;
+        for (int k = 0; k < kPanels; ++k) {
+            const double x0 = left + k * width;
+            const double x1 = x0 + width;
+            const double tone = k % 2 == 0 ? 1.0 : 1.12;
+            const glm::dvec4 low = Rgba(black * tone * 0.8);
+            const glm::dvec4 high = Rgba(black * tone * 1.45);
+            mesh.QuadOf({StaticVertex{{x0, foot, z}, low, {}}, StaticVertex{{x1, foot, z}, low, {}},
+                         StaticVertex{{x1, top, z}, high, {}}, StaticVertex{{x0, top, z}, high, {}}},
+                        in);
+            if (k > 0) {
+                // The seam stands a finger's width proud of the panels, clear of them in depth.
+                const double zs = z - end * 0.06;
+                mesh.FacingQuad({x0 - kSeam, foot, zs}, {x0 + kSeam, foot, zs}, {x0 + kSeam, top, zs},
+                                {x0 - kSeam, top, zs}, in, seam);
+            }
+        }
         rect(-kHalfWidth, kApronHeight, kHalfWidth, kApronHeight + kFrame, white);
         rect(-kHalfWidth, kHeight - kFrame, kHalfWidth, kHeight, white);
         rect(-kHalfWidth, kApronHeight + kFrame, -kHalfWidth + kFrame, kHeight - kFrame, white);
@@ -256,6 +280,69 @@ struct ProfilePoint {
     double shade;
 };
 
+// The front wall of the stands between `a0` and `a1`: a pale rail along its top and, every few
+// segments away from the players' gate, a gangway's dark mouth under a lit lintel.
+void AddWallFront(StaticMesh& mesh, double a0, double a1, int segment) {
+    constexpr double kRailTop = 2.6;
+    constexpr double kRailDepth = 0.22;
+    constexpr double kGangwayHalfWidth = 1.6;
+    constexpr double kGangwayHeight = 2.1;
+    constexpr int kGangwayEvery = 4;
+    const double r = gl::kStandsFront - 0.08;
+    const glm::dvec3 in = -OnCircle(1.0, (a0 + a1) / 2, 0.0);
+    mesh.FacingQuad(OnCircle(r, a1, kRailTop - kRailDepth), OnCircle(r, a0, kRailTop - kRailDepth),
+                    OnCircle(r, a0, kRailTop), OnCircle(r, a1, kRailTop), in, {0.62, 0.64, 0.66, 1.0});
+    const int gate = static_cast<int>(std::floor(GateAngle() / SegmentAngle(1, kRoundSegments)));
+    const int fromGate =
+        std::abs(((segment - gate) % kRoundSegments + kRoundSegments + kRoundSegments / 2) % kRoundSegments -
+                 kRoundSegments / 2);
+    if (segment % kGangwayEvery != 1 || IsPavilion(segment) || fromGate < 2) return;
+    const double mid = (a0 + a1) / 2;
+    const double half = kGangwayHalfWidth / r;
+    const glm::dvec4 dark(0.025, 0.028, 0.04, 1.0);
+    const glm::dvec4 floor(0.10, 0.11, 0.14, 1.0);
+    const double rg = r - 0.05;
+    mesh.QuadOf({StaticVertex{OnCircle(rg, mid + half, kApronHeight), floor, {}},
+                 StaticVertex{OnCircle(rg, mid - half, kApronHeight), floor, {}},
+                 StaticVertex{OnCircle(rg, mid - half, kGangwayHeight), dark, {}},
+                 StaticVertex{OnCircle(rg, mid + half, kGangwayHeight), dark, {}}},
+                in);
+    mesh.FacingQuad(OnCircle(rg, mid + half * 1.15, kGangwayHeight),
+                    OnCircle(rg, mid - half * 1.15, kGangwayHeight),
+                    OnCircle(rg, mid - half * 1.15, kGangwayHeight + 0.2),
+                    OnCircle(rg, mid + half * 1.15, kGangwayHeight + 0.2), in, {0.80, 0.74, 0.52, 1.0});
+}
+
+// The outside of the stands between `a0` and `a1`, up to `top`: the lit windows of the concourses
+// behind it, one row under a low roof and two under the tall stands' rim.
+void AddOuterLights(StaticMesh& mesh, double a0, double a1, double top) {
+    constexpr int kWindows = 3;
+    constexpr double kOpen = 0.7;  // of each window's share of the segment
+    constexpr double kWindowHeight = 2.2;
+    const double r = gl::kStandsBack + 0.6;
+    const glm::dvec3 out = OnCircle(1.0, (a0 + a1) / 2, 0.0);
+    const glm::dvec4 lit(0.62, 0.54, 0.36, 1.0);
+    const glm::dvec4 dim(0.30, 0.27, 0.20, 1.0);
+    const auto row = [&](double y0) {
+        const double y1 = y0 + kWindowHeight;
+        for (int w = 0; w < kWindows; ++w) {
+            const double share = (a1 - a0) / kWindows;
+            const double w0 = a0 + share * (w + (1.0 - kOpen) / 2);
+            const double w1 = w0 + share * kOpen;
+            mesh.QuadOf(
+                {StaticVertex{OnCircle(r, w0, y0), dim, {}}, StaticVertex{OnCircle(r, w1, y0), dim, {}},
+                 StaticVertex{OnCircle(r, w1, y1), lit, {}}, StaticVertex{OnCircle(r, w0, y1), lit, {}}},
+                out);
+        }
+    };
+    if (top < 12.0) {
+        row(top * 0.4);
+        return;
+    }
+    row(top * 0.22);
+    row(top * 0.55);
+}
+
 void AddStands(StaticMesh& crowd, StaticMesh& fascia, StaticMesh& plain) {
     const ProfilePoint wallFoot{gl::kStandsFront, kApronHeight, 0.55};
     const ProfilePoint wallTop{gl::kStandsFront, 2.6, 0.7};
@@ -268,6 +355,7 @@ void AddStands(StaticMesh& crowd, StaticMesh& fascia, StaticMesh& plain) {
     const ProfilePoint rimBack{gl::kStandsBack, gl::kStandsTop, 0.35};
     const ProfilePoint backFoot{gl::kStandsBack, kApronHeight, 0.25};
     const glm::dvec3 concrete(0.42, 0.44, 0.50);
+    const glm::dvec3 wallPaint(0.20, 0.25, 0.40);
     for (int i = 0; i < kRoundSegments; ++i) {
         const double a0 = SegmentAngle(i, kRoundSegments);
         const double a1 = SegmentAngle(i + 1, kRoundSegments);
@@ -289,8 +377,10 @@ void AddStands(StaticMesh& crowd, StaticMesh& fascia, StaticMesh& plain) {
             const double v0 = lower ? 0.0 : 0.5;
             return flipped ? glm::dvec4(1.0, v0, 0.0, v0 + 0.5) : glm::dvec4(0.0, v0, 1.0, v0 + 0.5);
         };
-        band(plain, wallFoot, wallTop, concrete, {}, in);
+        band(plain, wallFoot, wallTop, wallPaint, {}, in);
         band(plain, wallTop, lowerFront, concrete * 0.8, {}, kUp);
+        AddWallFront(plain, a0, a1, i);
+        AddOuterLights(plain, a0, a1, IsPavilion(i) ? kPavilionRoof : gl::kStandsTop);
         if (IsPavilion(i)) {
             // Behind the bowler's end the stand is low, so that the long shot from far behind it
             // looks over its roof down the pitch.
@@ -357,13 +447,51 @@ void AddPlayersTunnel(StaticMesh& mesh) {
     const glm::dvec3 from = OnCircle(gl::kBoardsRadius, a, kApronHeight + 0.02);
     const glm::dvec3 to = OnCircle(gl::kStandsFront, a, kApronHeight + 0.02);
     mesh.FacingQuad(from - side * 2.5, from + side * 2.5, to + side * 3.0, to - side * 3.0, kUp, Rgba(path));
+    // White lines along the path's edges.
+    const glm::dvec4 line(0.78, 0.79, 0.76, 1.0);
+    for (const double s : {-1.0, 1.0}) {
+        const glm::dvec3 a0 = from + side * (2.5 * s) + kUp * 0.01;
+        const glm::dvec3 a1 = to + side * (3.0 * s) + kUp * 0.01;
+        mesh.FacingQuad(a0, a0 - side * (0.18 * s), a1 - side * (0.18 * s), a1, kUp, line);
+    }
+    // The mouth: dark inside, its floor catching a little light, between two pale pillars under a
+    // canopy that reaches out over the path.
+    constexpr double kHeight = 2.6;
+    constexpr double kHalfWidth = 3.0;
     const glm::dvec3 mouth = OnCircle(gl::kStandsFront - 0.6, a, kApronHeight);
-    mesh.FacingQuad(mouth - side * 3.0, mouth + side * 3.0, mouth + side * 3.0 + kUp * 2.6,
-                    mouth - side * 3.0 + kUp * 2.6, -out, {0.03, 0.03, 0.04, 1.0});
-    const glm::dvec4 frame(0.85, 0.86, 0.84, 1.0);
-    const glm::dvec3 lintel = mouth - out * 0.2 + kUp * 2.6;
-    mesh.FacingQuad(lintel - side * 3.3, lintel + side * 3.3, lintel + side * 3.3 + kUp * 0.4,
-                    lintel - side * 3.3 + kUp * 0.4, -out, frame);
+    const glm::dvec4 deep(0.02, 0.02, 0.03, 1.0);
+    const glm::dvec4 floor(0.16, 0.16, 0.18, 1.0);
+    mesh.QuadOf({StaticVertex{mouth - side * kHalfWidth, floor, {}},
+                 StaticVertex{mouth + side * kHalfWidth, floor, {}},
+                 StaticVertex{mouth + side * kHalfWidth + kUp * kHeight, deep, {}},
+                 StaticVertex{mouth - side * kHalfWidth + kUp * kHeight, deep, {}}},
+                -out);
+    const glm::dvec4 pillar(0.70, 0.71, 0.70, 1.0);
+    const glm::dvec4 pillarSide(0.46, 0.47, 0.48, 1.0);
+    for (const double s : {-1.0, 1.0}) {
+        const glm::dvec3 inner = mouth + side * (kHalfWidth * s) - out * 0.05;
+        const glm::dvec3 outer = inner + side * (0.45 * s);
+        const glm::dvec3 front = -out * 0.5;
+        mesh.FacingQuad(inner + front, outer + front, outer + front + kUp * kHeight,
+                        inner + front + kUp * kHeight, -out, pillar);
+        mesh.FacingQuad(inner, inner + front, inner + front + kUp * kHeight, inner + kUp * kHeight, side * -s,
+                        pillarSide);
+    }
+    const glm::dvec4 fascia(0.13, 0.17, 0.32, 1.0);
+    const glm::dvec4 trim(0.80, 0.68, 0.34, 1.0);
+    const glm::dvec4 under(0.30, 0.31, 0.34, 1.0);
+    const glm::dvec3 lip = mouth - out * 1.6 + kUp * kHeight;
+    const glm::dvec3 back = mouth + kUp * kHeight;
+    const double reach = kHalfWidth + 0.9;
+    mesh.FacingQuad(lip - side * reach, lip + side * reach, lip + side * reach + kUp * 0.5,
+                    lip - side * reach + kUp * 0.5, -out, fascia);
+    mesh.FacingQuad(lip - side * reach + kUp * 0.5, lip + side * reach + kUp * 0.5,
+                    lip + side * reach + kUp * 0.58, lip - side * reach + kUp * 0.58, -out, trim);
+    mesh.FacingQuad(lip - side * reach, lip + side * reach, back + side * reach, back - side * reach, -kUp,
+                    under);
+    mesh.FacingQuad(lip - side * reach + kUp * 0.58, lip + side * reach + kUp * 0.58,
+                    back + side * reach + kUp * 0.58, back - side * reach + kUp * 0.58, kUp,
+                    Rgba(glm::dvec3(0.2)));
 }
 
 // Four light towers on the diagonals behind the stands, their heads turned down to the middle.
