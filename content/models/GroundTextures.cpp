@@ -1,5 +1,6 @@
 #include "content/models/GroundTextures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -147,16 +148,74 @@ bool PaintBoards(Canvas& canvas, std::string& error) {
     return Done(canvas, kBoards, error);
 }
 
+namespace {
+
+// One spectator in his seat, centred on `x` with his seat's foot at `base`: shirt shoulders lit from
+// the floodlights above, a head with hair or a cap, and now and then both arms up.
+void PaintSpectator(cairo_t* cr, double x, double base, double seatWidth, double rowHeight,
+                    std::uint32_t seed) {
+    const Colour shirts[] = {Rgb8(0xb8, 0xb4, 0xac), Rgb8(0x4a, 0x62, 0x96), Rgb8(0x9a, 0x4a, 0x46),
+                             Rgb8(0xb0, 0x96, 0x52), Rgb8(0x4a, 0x7a, 0x58), Rgb8(0x6a, 0x52, 0x7a),
+                             Rgb8(0x46, 0x48, 0x52), Rgb8(0xa0, 0x70, 0x4a), Rgb8(0x6a, 0x8e, 0xa6)};
+    const Colour skins[] = {Rgb8(0xc8, 0xa4, 0x88), Rgb8(0x9a, 0x72, 0x54), Rgb8(0x6a, 0x4c, 0x36)};
+    const Colour hairs[] = {Rgb8(0x1c, 0x18, 0x16), Rgb8(0x3a, 0x2a, 0x1e), Rgb8(0x6a, 0x5a, 0x48)};
+    const Colour shirt = shirts[Hash(seed + 5) % 9];
+    const Colour skin = skins[Hash(seed + 11) % 3];
+    const double bodyTop = base - rowHeight * 0.66;
+    const double halfWidth = seatWidth * 0.36;
+    const double headRadius = seatWidth * 0.2;
+    const double headY = bodyTop - 1.0;
+    const bool cheering = Unit(seed + 17) < 0.12;
+    if (cheering) {
+        // Arms up from the shoulders, the hands above the head.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 1.8);
+        SetColour(cr, shirt);
+        for (const double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, x + side * (halfWidth - 1.0), bodyTop + 1.5);
+            cairo_line_to(cr, x + side * (halfWidth + 0.5), headY - headRadius - 3.0);
+        }
+        cairo_stroke(cr);
+        SetColour(cr, skin);
+        for (const double side : {-1.0, 1.0}) {
+            cairo_arc(cr, x + side * (halfWidth + 0.5), headY - headRadius - 3.5, 1.2, 0, 2 * kPi);
+            cairo_fill(cr);
+        }
+    }
+    // The shoulders and chest, lighter at the top where the light falls.
+    cairo_pattern_t* light = cairo_pattern_create_linear(0, bodyTop, 0, base - 3);
+    AddStop(light, 0.0,
+            Colour{std::min(1.0, shirt.r * 1.2), std::min(1.0, shirt.g * 1.2), std::min(1.0, shirt.b * 1.2)});
+    AddStop(light, 1.0, Colour{shirt.r * 0.6, shirt.g * 0.6, shirt.b * 0.6});
+    cairo_set_source(cr, light);
+    RoundedRectangle(cr, x - halfWidth, bodyTop, halfWidth * 2, rowHeight * 0.66 - 3, 3.5);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
+    // The neck's shadow under the chin.
+    SetColour(cr, Colour{skin.r * 0.55, skin.g * 0.55, skin.b * 0.55});
+    cairo_rectangle(cr, x - headRadius * 0.5, bodyTop, headRadius, 1.5);
+    cairo_fill(cr);
+    SetColour(cr, skin);
+    cairo_arc(cr, x, headY, headRadius, 0, 2 * kPi);
+    cairo_fill(cr);
+    // Hair over the crown, or a cap in a colour of its own.
+    const double crown = Unit(seed + 23);
+    if (crown < 0.8) {
+        SetColour(cr, crown < 0.2 ? shirts[Hash(seed + 29) % 9] : hairs[Hash(seed + 31) % 3]);
+        cairo_arc(cr, x, headY, headRadius + 0.3, kPi * 1.05, kPi * 1.95);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
 bool PaintCrowd(Canvas& canvas, std::string& error) {
     cairo_t* cr = canvas.Context();
     // Seats and steps in shadow between the rows; the spectators in muted colours, so that from
     // across the ground the stands read as a calm, lit mass rather than a flicker of dots.
     SetColour(cr, Rgb8(0x22, 0x26, 0x34));
     cairo_paint(cr);
-    const Colour shirts[] = {Rgb8(0xb8, 0xb4, 0xac), Rgb8(0x4a, 0x62, 0x96), Rgb8(0x9a, 0x4a, 0x46),
-                             Rgb8(0xb0, 0x96, 0x52), Rgb8(0x4a, 0x7a, 0x58), Rgb8(0x6a, 0x52, 0x7a),
-                             Rgb8(0x46, 0x48, 0x52), Rgb8(0xa0, 0x70, 0x4a), Rgb8(0x6a, 0x8e, 0xa6)};
-    const Colour skins[] = {Rgb8(0xc8, 0xa4, 0x88), Rgb8(0x9a, 0x72, 0x54), Rgb8(0x6a, 0x4c, 0x36)};
     constexpr int kRows = 16;
     constexpr int kSeats = 16;
     const double rowHeight = static_cast<double>(kCrowdSize) / kRows;
@@ -170,17 +229,15 @@ bool PaintCrowd(Canvas& canvas, std::string& error) {
         const double stagger = (row % 2) * seatWidth / 2;
         for (int seat = -1; seat < kSeats; ++seat) {
             const auto seed = static_cast<std::uint32_t>(row * 131 + (seat + kSeats) % kSeats * 7 + 1);
+            const double seatX = stagger + (seat + 0.5) * seatWidth;
+            // The seat's back, which shows where nobody sits and beside those who do.
+            SetColour(cr, Rgb8(0x2c, 0x3a, 0x5a));
+            RoundedRectangle(cr, seatX - seatWidth * 0.4, base - rowHeight * 0.55, seatWidth * 0.8,
+                             rowHeight * 0.55 - 3, 1.5);
+            cairo_fill(cr);
             if (Unit(seed) < 0.1) continue;  // an empty seat
-            const double x = stagger + (seat + 0.5) * seatWidth + (Unit(seed + 3) - 0.5) * 3.0;
-            const double bodyTop = base - rowHeight * 0.66;
-            const Colour shirt = shirts[Hash(seed + 5) % 9];
-            const Colour skin = skins[Hash(seed + 11) % 3];
-            SetColour(cr, shirt);
-            RoundedRectangle(cr, x - seatWidth * 0.36, bodyTop, seatWidth * 0.72, rowHeight * 0.66 - 3, 4.0);
-            cairo_fill(cr);
-            SetColour(cr, skin);
-            cairo_arc(cr, x, bodyTop - 1.5, seatWidth * 0.22, 0, 2 * kPi);
-            cairo_fill(cr);
+            const double x = seatX + (Unit(seed + 3) - 0.5) * 3.0;
+            PaintSpectator(cr, x, base, seatWidth, rowHeight, seed);
         }
     }
     return Done(canvas, kCrowd, error);
