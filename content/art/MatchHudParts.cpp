@@ -255,14 +255,72 @@ void TapRing(cairo_t* cr, const SpriteRect& r) {
     }
 }
 
-// A pointing finger above a palm, warm white with a navy outline.
+// A pointing hand in a warm white glove: the finger up from a palm with the other fingers curled
+// across it and the thumb along its side, rounded by the light from the upper left, outlined in
+// navy over a soft shadow, and a navy cuff with a gold rim at the wrist. The fingertip is at the
+// top middle of `r`.
 void Hand(cairo_t* cr, const SpriteRect& r) {
     const double cx = MidX(r);
-    RoundedRectangle(cr, cx - 9, r.y + 4, 18, 90, 9);
-    RoundedRectangle(cr, cx - 34, r.y + 84, 68, 110, 24);
-    SetColour(cr, palette::kWarmWhite);
+    const double top = r.y + 4;
+    const auto handPath = [&](double dx, double dy) {
+        cairo_new_path(cr);
+        RoundedRectangle(cr, cx - 9 + dx, top + dy, 18, 96, 9);
+        RoundedRectangle(cr, cx - 30 + dx, top + 82 + dy, 62, 100, 22);
+        // The thumb, lying along the palm's left side.
+        RoundedRectangle(cr, cx - 40 + dx, top + 104 + dy, 22, 56, 11);
+    };
+    // The shadow, down and to the right.
+    handPath(3, 3);
+    SetColour(cr, palette::kNavyDeep, 0.35);
+    cairo_fill(cr);
+    handPath(0, 0);
+    cairo_pattern_t* light = cairo_pattern_create_linear(cx - 40, 0, cx + 32, 0);
+    AddStop(light, 0.0, palette::kWarmWhite);
+    AddStop(light, 0.55, Rgb8(0xf4, 0xe8, 0xd0));
+    AddStop(light, 1.0, Rgb8(0xc8, 0xbc, 0xa8));
+    cairo_set_source(cr, light);
     cairo_fill_preserve(cr);
+    cairo_pattern_destroy(light);
     SetColour(cr, palette::kNavy);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // The curled fingers' knuckles across the top of the palm, and their folds.
+    cairo_set_line_width(cr, 1.5);
+    SetColour(cr, palette::kNavy, 0.55);
+    for (int k = 0; k < 3; ++k) {
+        const double x0 = cx + 9 + k * 7.5;
+        cairo_new_path(cr);
+        cairo_arc(cr, x0 + 3.75, top + 96, 3.75, kPi, 2 * kPi);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x0 + 0.5, top + 96);
+        cairo_line_to(cr, x0 + 0.5, top + 118);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, cx - 9, top + 100);
+    cairo_line_to(cr, cx - 9, top + 118);
+    cairo_stroke(cr);
+    // The finger's joints and its nail.
+    for (const double y : {top + 34, top + 60}) {
+        cairo_move_to(cr, cx - 5, y);
+        cairo_curve_to(cr, cx - 2, y + 2, cx + 2, y + 2, cx + 5, y);
+        cairo_stroke(cr);
+    }
+    RoundedRectangle(cr, cx - 5, top + 4, 10, 13, 5);
+    SetColour(cr, Rgb8(0xff, 0xfb, 0xf2));
+    cairo_fill_preserve(cr);
+    SetColour(cr, palette::kNavy, 0.45);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // The cuff.
+    const double cuffTop = top + 176;
+    cairo_pattern_t* cuff = cairo_pattern_create_linear(0, cuffTop, 0, cuffTop + 26);
+    AddStop(cuff, 0, palette::kNavyLight);
+    AddStop(cuff, 1, palette::kNavyDeep);
+    RoundedRectangle(cr, cx - 29, cuffTop, 60, 26, 6);
+    cairo_set_source(cr, cuff);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(cuff);
+    SetColour(cr, palette::kGold);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
