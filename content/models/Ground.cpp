@@ -527,8 +527,17 @@ void AddLightTowers(StaticMesh& lamps, StaticMesh& glow, StaticMesh& plain) {
         };
         lamps.FacingQuad(corner(w, -h, 0.0), corner(-w, -h, 0.0), corner(-w, h, 0.0), corner(w, h, 0.0),
                          facing, {1.0, 1.0, 1.0, 1.0});
-        plain.FacingQuad(corner(-w, -h, -1.0), corner(w, -h, -1.0), corner(w, h, -1.0), corner(-w, h, -1.0),
-                         -facing, Rgba(steel * 0.6));
+        // The back of the head: an open frame of girders, through which the lamps' glow shows.
+        const glm::dvec4 girder = Rgba(steel * 1.3);
+        const auto bar = [&](double x0, double y0, double x1, double y1) {
+            plain.FacingQuad(corner(x0, y0, -1.0), corner(x1, y0, -1.0), corner(x1, y1, -1.0),
+                             corner(x0, y1, -1.0), -facing, girder);
+        };
+        constexpr double kBar = 0.7;
+        for (const double y : {-h, -h / 3, h / 3, h - kBar})
+            bar(-w, y, w, y + kBar);
+        for (const double x : {-w, -w / 2 - kBar / 2, -kBar / 2, w / 2 - kBar / 2, w - kBar})
+            bar(x, -h, x + kBar, h);
         plain.FacingQuad(corner(-w, h, 0.0), corner(w, h, 0.0), corner(w, h, -1.0), corner(-w, h, -1.0),
                          headUp, Rgba(steel * 0.8));
         plain.FacingQuad(corner(-w, -h, 0.0), corner(w, -h, 0.0), corner(w, -h, -1.0), corner(-w, -h, -1.0),
