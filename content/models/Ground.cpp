@@ -223,7 +223,7 @@ void AddSightScreens(StaticMesh& mesh) {
     constexpr int kPanels = 10;
     constexpr double kSeam = 0.07;
     const glm::dvec3 black(0.05, 0.055, 0.07);
-    const glm::dvec4 seam(0.16, 0.17, 0.20, 1.0);
+    const glm::dvec4 seam(0.20, 0.21, 0.25, 1.0);
     const glm::dvec4 white(0.85, 0.86, 0.84, 1.0);
     const glm::dvec4 back(0.14, 0.15, 0.18, 1.0);
     for (double end : {-1.0, 1.0}) {
@@ -241,7 +241,7 @@ void AddSightScreens(StaticMesh& mesh) {
             const double x1 = x0 + width;
             const double tone = k % 2 == 0 ? 1.0 : 1.12;
             const glm::dvec4 low = Rgba(black * tone * 0.8);
-            const glm::dvec4 high = Rgba(black * tone * 1.45);
+            const glm::dvec4 high = Rgba(black * tone * 1.9);
             mesh.QuadOf({StaticVertex{{x0, foot, z}, low, {}}, StaticVertex{{x1, foot, z}, low, {}},
                          StaticVertex{{x1, top, z}, high, {}}, StaticVertex{{x0, top, z}, high, {}}},
                         in);
