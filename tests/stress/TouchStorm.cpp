@@ -61,6 +61,8 @@ constexpr std::array<ScreenPoint, 10> kMatchControls{{{37, 264},
                                                       {392, 272},
                                                       {420, 264}}};
 constexpr std::int64_t kAimedOneIn = 3;
+/// The narrowest surface, in pixels, on which touches still reach separate controls.
+constexpr int kSmallestTouchable = 32;
 constexpr int kAimJitter = 8;
 /// The frames the game needs to reach its menus after a start.
 constexpr int kStartFrames = 120;
@@ -395,7 +397,10 @@ void TouchStorm::Watch() {
     } else {
         lastState_ = -1;
     }
-    framesUnchanged_ = shown_ == lastShown_ ? framesUnchanged_ + 1 : 0;
+    // On a surface a few pixels across every touch lands on the same spot, so a page that waits for
+    // its button cannot be answered there: such frames are not frames of touches.
+    const bool touchable = width_ >= kSmallestTouchable && height_ >= kSmallestTouchable;
+    framesUnchanged_ = shown_ == lastShown_ && touchable ? framesUnchanged_ + 1 : 0;
     std::swap(shown_, lastShown_);
     if (framesUnchanged_ >= options_.stuckFrames) {
         Fault("stuck: the game's page, state and score did not change for " +
