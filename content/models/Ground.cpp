@@ -13,6 +13,7 @@
 #include "content/art/PictureEntry.h"
 #include "content/models/GroundLayout.h"
 #include "content/models/GroundTextures.h"
+#include "content/models/SightScreens.h"
 #include "content/models/StaticMesh.h"
 #include "content/models/StumpsMesh.h"
 #include "game/shell/assets/SceneMarks.h"
@@ -210,57 +211,6 @@ void AddBoards(StaticMesh& faces, StaticMesh& plain) {
                       StaticVertex{OnCircle(gl::kStandsFront, a1, kApronHeight), Rgba(concourse * 0.7), {}},
                       StaticVertex{OnCircle(gl::kStandsFront, a0, kApronHeight), Rgba(concourse * 0.7), {}}},
                      kUp);
-    }
-}
-
-// A sight screen at each end: black for the white ball, framed in white, on the axis of the pitch.
-// It is built of upright panels, each a shade apart and catching the floodlights a little more
-// towards its top, with a fine seam between them, so that it reads as a screen and not a hole.
-void AddSightScreens(StaticMesh& mesh) {
-    constexpr double kHalfWidth = 13.0;
-    constexpr double kHeight = 8.0;
-    constexpr double kFrame = 0.45;
-    constexpr int kPanels = 10;
-    constexpr double kSeam = 0.07;
-    const glm::dvec3 black(0.05, 0.055, 0.07);
-    const glm::dvec4 seam(0.20, 0.21, 0.25, 1.0);
-    const glm::dvec4 white(0.85, 0.86, 0.84, 1.0);
-    const glm::dvec4 back(0.14, 0.15, 0.18, 1.0);
-    for (double end : {-1.0, 1.0}) {
-        const double z = end * gl::kSightScreenRadius;
-        const glm::dvec3 in(0.0, 0.0, -end);
-        const auto rect = [&](double x0, double y0, double x1, double y1, const glm::dvec4& c) {
-            mesh.FacingQuad({x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}, in, c);
-        };
-        const double left = -kHalfWidth + kFrame;
-        const double width = (kHalfWidth - kFrame - left) / kPanels;
-        const double foot = kApronHeight + kFrame;
-        const double top = kHeight - kFrame;
-        for (int k = 0; k < kPanels; ++k) {
-            const double x0 = left + k * width;
-            const double x1 = x0 + width;
-            const double tone = k % 2 == 0 ? 1.0 : 1.12;
-            const glm::dvec4 low = Rgba(black * tone * 0.8);
-            const glm::dvec4 high = Rgba(black * tone * 1.9);
-            mesh.QuadOf({StaticVertex{{x0, foot, z}, low, {}}, StaticVertex{{x1, foot, z}, low, {}},
-                         StaticVertex{{x1, top, z}, high, {}}, StaticVertex{{x0, top, z}, high, {}}},
-                        in);
-            if (k > 0) {
-                // The seam stands a finger's width proud of the panels, clear of them in depth.
-                const double zs = z - end * 0.06;
-                mesh.FacingQuad({x0 - kSeam, foot, zs}, {x0 + kSeam, foot, zs}, {x0 + kSeam, top, zs},
-                                {x0 - kSeam, top, zs}, in, seam);
-            }
-        }
-        rect(-kHalfWidth, kApronHeight, kHalfWidth, kApronHeight + kFrame, white);
-        rect(-kHalfWidth, kHeight - kFrame, kHalfWidth, kHeight, white);
-        rect(-kHalfWidth, kApronHeight + kFrame, -kHalfWidth + kFrame, kHeight - kFrame, white);
-        rect(kHalfWidth - kFrame, kApronHeight + kFrame, kHalfWidth, kHeight - kFrame, white);
-        const double zb = z + end * 0.3;
-        mesh.FacingQuad({-kHalfWidth, kApronHeight, zb}, {kHalfWidth, kApronHeight, zb},
-                        {kHalfWidth, kHeight, zb}, {-kHalfWidth, kHeight, zb}, -in, back);
-        mesh.FacingQuad({-kHalfWidth, kHeight, z}, {kHalfWidth, kHeight, z}, {kHalfWidth, kHeight, zb},
-                        {-kHalfWidth, kHeight, zb}, kUp, back);
     }
 }
 
@@ -630,7 +580,7 @@ bool AddGround(ContentSet& content, std::string& error) {
     AddRope(field);
     AddSquare(square);
     AddBoards(boards, structures);
-    AddSightScreens(structures);
+    sight_screens::Add(structures, kApronHeight);
     AddPlayersTunnel(structures);
     AddStands(crowd, boards, structures);
     AddLightTowers(lamps, glow, structures);
