@@ -58,6 +58,10 @@ constexpr GamePoint kMatchTouches[] = {{150, 222}, {430, 303}, {392, 272}, {240,
 constexpr int kLastFrame = 2400;
 constexpr auto kTapHold = std::chrono::milliseconds(100);
 constexpr auto kTapGap = std::chrono::milliseconds(300);
+// A main-menu button bounces for about 13 frames and blinks for 10 before it acts, and a press in
+// that time starts its bounce again: after a menu tap the page is given this long to answer.
+constexpr auto kMenuAnswerLimit = std::chrono::seconds(3);
+constexpr auto kScreenPoll = std::chrono::milliseconds(50);
 constexpr auto kMenuLimit = std::chrono::seconds(120);
 constexpr std::chrono::seconds kHostLimit{400};
 constexpr std::chrono::seconds kDisplayLimit{10};
@@ -211,24 +215,25 @@ TEST(DesktopHost, AQuickMatchStartedByMouseIsPlayedAndSavedWithNoJniWarnings) {
         {{"DISPLAY", display.Name()}, {"JAVA_TOOL_OPTIONS", "-Xcheck:jni"}, {"SDL_AUDIODRIVER", "dummy"}});
     ASSERT_TRUE(host.has_value());
 
-    // Quick Match until the team selection shows, then Select until it has gone.
-    bool teamSelectionShown = false;
+    // Quick Match until the team selection shows, then Select until it has gone; after each tap
+    // the page is watched a while before the next, which would start the button's bounce again.
     const auto menuDeadline = std::chrono::steady_clock::now() + kMenuLimit;
-    while (!HasEnded(*host) && std::chrono::steady_clock::now() < menuDeadline) {
-        if (display.GoldOver(kSelectDiscFrom, kSelectDiscTo)) {
-            teamSelectionShown = true;
-            break;
+    const auto tapUntil = [&](GamePoint at, bool goldWanted) {
+        while (!HasEnded(*host) && std::chrono::steady_clock::now() < menuDeadline) {
+            if (display.GoldOver(kSelectDiscFrom, kSelectDiscTo) == goldWanted) {
+                return true;
+            }
+            Tap(display.Name(), at);
+            const auto answerDeadline = std::chrono::steady_clock::now() + kMenuAnswerLimit;
+            while (!HasEnded(*host) && std::chrono::steady_clock::now() < answerDeadline &&
+                   display.GoldOver(kSelectDiscFrom, kSelectDiscTo) != goldWanted) {
+                std::this_thread::sleep_for(kScreenPoll);
+            }
         }
-        Tap(display.Name(), kQuickMatchButton);
-    }
-    bool teamSelectionLeft = false;
-    while (teamSelectionShown && !HasEnded(*host) && std::chrono::steady_clock::now() < menuDeadline) {
-        if (!display.GoldOver(kSelectDiscFrom, kSelectDiscTo)) {
-            teamSelectionLeft = true;
-            break;
-        }
-        Tap(display.Name(), kSelectButton);
-    }
+        return false;
+    };
+    const bool teamSelectionShown = tapUntil(kQuickMatchButton, true);
+    const bool teamSelectionLeft = teamSelectionShown && tapUntil(kSelectButton, false);
     for (std::size_t touch = 0; teamSelectionLeft && !HasEnded(*host); ++touch) {
         Tap(display.Name(), kMatchTouches[touch % std::size(kMatchTouches)]);
     }
