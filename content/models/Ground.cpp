@@ -230,13 +230,48 @@ struct ProfilePoint {
     double shade;
 };
 
+// A gangway's mouth, painted on the wall: a passage running back to the concourse's lights, its
+// floor, walls and ceiling darkening towards the field. `at(across, y)` is the point of the mouth
+// `across` (-1 to 1) from one side to the other at height `y` (metres).
+constexpr double kGangwayHeight = 2.1;
+
+template <typename At>
+void AddGangwayMouth(StaticMesh& mesh, const At& at, const glm::dvec3& facing) {
+    // The far end of the passage, as it shows through the mouth.
+    constexpr double kFarHalf = 0.5;
+    constexpr double kFarFoot = kApronHeight + 0.45;
+    constexpr double kFarTop = kApronHeight + 1.55;
+    const glm::dvec4 lit(0.46, 0.42, 0.32, 1.0);
+    const glm::dvec4 litLow(0.36, 0.33, 0.26, 1.0);
+    const glm::dvec4 farWall(0.17, 0.16, 0.15, 1.0);
+    const glm::dvec4 farFloor(0.22, 0.21, 0.19, 1.0);
+    const glm::dvec4 nearFloor(0.09, 0.10, 0.12, 1.0);
+    const glm::dvec4 nearWall(0.035, 0.038, 0.05, 1.0);
+    const glm::dvec4 nearCeiling(0.02, 0.022, 0.03, 1.0);
+    const glm::dvec3 nearFootL = at(-1.0, kApronHeight), nearFootR = at(1.0, kApronHeight);
+    const glm::dvec3 nearTopL = at(-1.0, kGangwayHeight), nearTopR = at(1.0, kGangwayHeight);
+    const glm::dvec3 farFootL = at(-kFarHalf, kFarFoot), farFootR = at(kFarHalf, kFarFoot);
+    const glm::dvec3 farTopL = at(-kFarHalf, kFarTop), farTopR = at(kFarHalf, kFarTop);
+    const auto quad = [&](const glm::dvec3& a, const glm::dvec4& ca, const glm::dvec3& b,
+                          const glm::dvec4& cb, const glm::dvec3& c, const glm::dvec4& cc,
+                          const glm::dvec3& d, const glm::dvec4& cd) {
+        mesh.QuadOf({StaticVertex{a, ca, {}}, StaticVertex{b, cb, {}}, StaticVertex{c, cc, {}},
+                     StaticVertex{d, cd, {}}},
+                    facing);
+    };
+    quad(nearFootL, nearFloor, nearFootR, nearFloor, farFootR, farFloor, farFootL, farFloor);
+    quad(nearFootL, nearWall, farFootL, farWall, farTopL, farWall, nearTopL, nearWall);
+    quad(farFootR, farWall, nearFootR, nearWall, nearTopR, nearWall, farTopR, farWall);
+    quad(farTopL, farWall, farTopR, farWall, nearTopR, nearCeiling, nearTopL, nearCeiling);
+    quad(farFootL, litLow, farFootR, litLow, farTopR, lit, farTopL, lit);
+}
+
 // The front wall of the stands between `a0` and `a1`: a pale rail along its top and, every few
-// segments away from the players' gate, a gangway's dark mouth under a lit lintel.
+// segments away from the players' gate, a gangway's mouth under a lit lintel.
 void AddWallFront(StaticMesh& mesh, double a0, double a1, int segment) {
     constexpr double kRailTop = 2.6;
     constexpr double kRailDepth = 0.22;
     constexpr double kGangwayHalfWidth = 1.6;
-    constexpr double kGangwayHeight = 2.1;
     constexpr int kGangwayEvery = 4;
     const double r = gl::kStandsFront - 0.08;
     const glm::dvec3 in = -OnCircle(1.0, (a0 + a1) / 2, 0.0);
@@ -249,14 +284,9 @@ void AddWallFront(StaticMesh& mesh, double a0, double a1, int segment) {
     if (segment % kGangwayEvery != 1 || IsPavilion(segment) || fromGate < 2) return;
     const double mid = (a0 + a1) / 2;
     const double half = kGangwayHalfWidth / r;
-    const glm::dvec4 dark(0.025, 0.028, 0.04, 1.0);
-    const glm::dvec4 floor(0.10, 0.11, 0.14, 1.0);
     const double rg = r - 0.05;
-    mesh.QuadOf({StaticVertex{OnCircle(rg, mid + half, kApronHeight), floor, {}},
-                 StaticVertex{OnCircle(rg, mid - half, kApronHeight), floor, {}},
-                 StaticVertex{OnCircle(rg, mid - half, kGangwayHeight), dark, {}},
-                 StaticVertex{OnCircle(rg, mid + half, kGangwayHeight), dark, {}}},
-                in);
+    AddGangwayMouth(
+        mesh, [&](double across, double y) { return OnCircle(rg, mid + half * across, y); }, in);
     mesh.FacingQuad(OnCircle(rg, mid + half * 1.15, kGangwayHeight),
                     OnCircle(rg, mid - half * 1.15, kGangwayHeight),
                     OnCircle(rg, mid - half * 1.15, kGangwayHeight + 0.2),
