@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -40,6 +41,20 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     }
     out.push_back(nullptr);
     return out;
+}
+
+// How long what is left in a process group is given to end of itself once asked.
+constexpr auto kGroupEndLimit = std::chrono::seconds(2);
+
+// Asks what is left in the group to end, so that an X server removes its lock file, then makes it.
+void EndGroup(pid_t group) {
+    if (kill(-group, SIGTERM) == 0) {
+        const auto deadline = std::chrono::steady_clock::now() + kGroupEndLimit;
+        while (kill(-group, 0) == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    kill(-group, SIGKILL);
 }
 
 }  // namespace
@@ -107,7 +122,7 @@ ProcessResult FinishProcess(const RunningProcess& running, std::chrono::seconds 
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         // Whatever the child left running in its group (an X server) goes with it.
-        kill(-running.pid, SIGKILL);
+        EndGroup(running.pid);
         if (!result.timedOut && WIFEXITED(status)) {
             result.exitStatus = WEXITSTATUS(status);
         }
