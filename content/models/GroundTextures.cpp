@@ -115,7 +115,7 @@ bool PaintPitch(Canvas& canvas, std::string& error) {
 
 bool PaintBoards(Canvas& canvas, std::string& error) {
     struct Board {
-        const char* text;
+        const char* text{};
         Colour ground;
         Colour ink;
         Colour band;

@@ -16,24 +16,24 @@ struct Box {
 // Where the screen's parts go in one layout.
 struct CupWonLayout {
     SpriteRect background;
-    int backgroundWidth;
-    int backgroundHeight;
+    int backgroundWidth{};
+    int backgroundHeight{};
     PixelPoint panel;
-    int panelWidth;
-    int panelHeight;
+    int panelWidth{};
+    int panelHeight{};
     PixelPoint greeting;
-    const char* greetingText;
+    const char* greetingText{};
     PixelPoint flag;
     PixelPoint name;  ///< The name is centred on x.
-    std::uint8_t nameFont;
+    std::uint8_t nameFont{};
     PixelPoint cupLine;
     PixelPoint continueRest;
-    int continueWidth;
-    int continueHeight;
+    int continueWidth{};
+    int continueHeight{};
     PixelPoint continueCentre;
-    const SpriteRect* continueFace;
+    const SpriteRect* continueFace{};
     PixelPoint continueLabel;
-    Box continueBox;
+    Box continueBox{};
 };
 
 constexpr SpriteRect kPanelCut{0, 0, 1024, 630};

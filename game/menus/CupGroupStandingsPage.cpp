@@ -36,7 +36,7 @@ constexpr std::int32_t kOpaque = 65536;
 
 struct Cut {
     SpriteRect source;
-    std::int32_t x, y, width, height;
+    std::int32_t x{}, y{}, width{}, height{};
 };
 
 /// Where one layout draws the standings; x values are shifted by the page's offset.
@@ -44,20 +44,20 @@ struct StandingsLayout {
     Cut background;
     Cut panel;
     Cut titlePlate;
-    std::int32_t titleX, titleY;
+    std::int32_t titleX{}, titleY{};
     Cut headerBar;
-    const char* header;
-    std::int32_t headerX, headerY;
+    const char* header{};
+    std::int32_t headerX{}, headerY{};
     SpriteRect rowBar;
-    std::int32_t rowX, rowY, rowWidth, rowHeight, rowPitch, rowTextDrop;
-    std::int32_t nameX;
-    std::array<std::int32_t, 6> columns;
-    const char* nextMatch;
-    std::int32_t nextMatchX, nextMatchY;
-    std::int32_t userFlagX, opponentFlagX, flagY, flagFullSize;
-    std::int32_t versusX, versusY;
-    std::int32_t userNameCentre, opponentNameCentre, nameShift, namesY;
-    const std::array<const char*, kTeamCount>* names;
+    std::int32_t rowX{}, rowY{}, rowWidth{}, rowHeight{}, rowPitch{}, rowTextDrop{};
+    std::int32_t nameX{};
+    std::array<std::int32_t, 6> columns{};
+    const char* nextMatch{};
+    std::int32_t nextMatchX{}, nextMatchY{};
+    std::int32_t userFlagX{}, opponentFlagX{}, flagY{}, flagFullSize{};
+    std::int32_t versusX{}, versusY{};
+    std::int32_t userNameCentre{}, opponentNameCentre{}, nameShift{}, namesY{};
+    const std::array<const char*, kTeamCount>* names{};
 };
 
 constexpr StandingsLayout kSmallStandings{

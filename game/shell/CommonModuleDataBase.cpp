@@ -38,12 +38,12 @@ constexpr NameOffsets kSmallNameOffsets{{24, 36, 19, 24, 13, 19, 16, 31, 37, 23,
 /// Where the loading screen draws its background, its caption and its ring, before the page-slide
 /// shift.
 struct LoadingLayout {
-    int width;
-    int height;
-    int drawnWidth;
-    int drawnHeight;
-    int captionX;
-    int captionY;
+    int width{};
+    int height{};
+    int drawnWidth{};
+    int drawnHeight{};
+    int captionX{};
+    int captionY{};
     RingPlacement ring;
 };
 constexpr LoadingLayout kLargeLoading{1024, 768, 1024, 769, 860, 722, {952, 718, 45, 45}};
