@@ -6,6 +6,7 @@
 // height of a short ball later in the stroke. The match draws the striker's bat half as long again,
 // so every blade here is held high enough for that longer bat to stay out of the ground.
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -168,8 +169,8 @@ double BladeRise(double through) {
 
 /// The time in the stroke `through` the contact.
 std::int32_t ContactMs(double through) {
-    return pc::kShotBladeReadyMs +
-           static_cast<std::int32_t>(through * (pc::kShotBladeThroughMs - pc::kShotBladeReadyMs) + 0.5);
+    return pc::kShotBladeReadyMs + static_cast<std::int32_t>(std::floor(
+                                       through * (pc::kShotBladeThroughMs - pc::kShotBladeReadyMs) + 0.5));
 }
 
 // How far the blade has moved out from the full ball's line to the stroke's own `through` the

@@ -341,8 +341,8 @@ FielderShape AtTea(const glm::dvec2& at, double heading, double sip, double talk
     return Moved(s, heading, Ground(at));
 }
 
-bool AddShapeLoop(ContentSet& content, const Skeleton& fielder, const char* name, std::vector<ShapeKey> keys,
-                  std::string& error) {
+bool AddShapeLoop(ContentSet& content, const Skeleton& fielder, const char* name,
+                  const std::vector<ShapeKey>& keys, std::string& error) {
     ClipBuilder clip(fielder, FielderLimbs(), name, 30);
     for (const ShapeKey& k : keys)
         clip.At(k.ms, FielderPose(k.shape), k.ease);
@@ -361,7 +361,9 @@ bool AddGroupWalks(ContentSet& content, const Skeleton& batsman, const Skeleton&
     constexpr int kEntryMs = 10000 * 6 / 5;
     const double entryWalk = 13.0 * 6 / 5;
     for (std::size_t i = 0; i < pc::kEntryFielders.size(); ++i) {
-        const double row = static_cast<double>(i / 2);
+        // Two abreast.
+        const std::size_t rank = i / 2;
+        const double row = static_cast<double>(rank);
         const double side = (i % 2 == 0 ? 1.0 : -1.0) * (0.8 + 0.3 * static_cast<double>(i));
         const glm::dvec2 start = gate - in * (2.0 + 1.6 * row) + across * side;
         ClipBuilder clip(fielder, FielderLimbs(), pc::kEntryFielders[i], 30);

@@ -204,8 +204,10 @@ void PaintGloves(cairo_t* cr) {
     const kl::PixelRect g = kl::kGlove;
     FillRect(cr, g, Rgb8(0xf0, 0xee, 0xe8));
     SetColour(cr, Rgb8(0xc8, 0xc4, 0xbc));
+    // Stripes down the upper half, in whole pixels.
+    const int stripeHeight = g.height / 2;
     for (int i = 0; i < 4; ++i)
-        cairo_rectangle(cr, g.x + 2 + i * 8, g.y, 2, g.height / 2);
+        cairo_rectangle(cr, g.x + 2 + i * 8, g.y, 2, stripeHeight);
     cairo_fill(cr);
     FillRect(cr, {g.x, g.y + g.height / 2, g.width, 4}, Rgb8(0x30, 0x36, 0x50));
     const kl::PixelRect k = kl::kKeeperGlove;

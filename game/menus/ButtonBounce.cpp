@@ -9,6 +9,7 @@ constexpr std::int32_t kRestTickStep = 70;
 constexpr std::int32_t kRestTickLimit = 2000;
 
 // The time-driven bounce: its peaks and, as fractions, percent points per millisecond of each stage.
+// The scale moves in whole percent points.
 // A stage ends within 100 ms; the clock is held below a bound far past that.
 constexpr std::int64_t kLongestStageMs = 1000000;
 constexpr std::int32_t kPromptGrowPeak = 120;
@@ -96,7 +97,8 @@ void StepPromptBounce(ButtonBounce& bounce, std::int64_t frameMs, std::int32_t& 
     }
     float& s = bounce.buttonScale;
     if (bounce.buttonAnimGrow != 0) {
-        s = static_cast<float>(Advance(elapsedMs, frameMs) * kPromptGrowPeak / 100);
+        const std::int64_t percent = Advance(elapsedMs, frameMs) * kPromptGrowPeak / 100;
+        s = static_cast<float>(percent);
         if (s > static_cast<float>(kPromptGrowPeak)) {
             s = static_cast<float>(kPromptGrowPeak);
             elapsedMs = 0;
@@ -104,7 +106,8 @@ void StepPromptBounce(ButtonBounce& bounce, std::int64_t frameMs, std::int32_t& 
             bounce.buttonAnimShrink = 1;
         }
     } else if (bounce.buttonAnimShrink != 0) {
-        s = static_cast<float>(kPromptGrowPeak - Advance(elapsedMs, frameMs) * kShrinkSpan / kShrinkMs);
+        const std::int64_t percent = kPromptGrowPeak - Advance(elapsedMs, frameMs) * kShrinkSpan / kShrinkMs;
+        s = static_cast<float>(percent);
         if (s < static_cast<float>(kPromptShrinkPeak)) {
             s = static_cast<float>(kPromptShrinkPeak);
             elapsedMs = 0;
@@ -112,7 +115,9 @@ void StepPromptBounce(ButtonBounce& bounce, std::int64_t frameMs, std::int32_t& 
             bounce.buttonAnimSettle = 1;
         }
     } else if (bounce.buttonAnimSettle != 0) {
-        s = static_cast<float>(kPromptShrinkPeak + Advance(elapsedMs, frameMs) * kSettleSpan / kSettleMs);
+        const std::int64_t percent =
+            kPromptShrinkPeak + Advance(elapsedMs, frameMs) * kSettleSpan / kSettleMs;
+        s = static_cast<float>(percent);
         if (s >= static_cast<float>(kPromptRest)) {
             s = static_cast<float>(kPromptRest);
             elapsedMs = 0;

@@ -46,7 +46,9 @@ double Planar(double x1, double z1, double x2, double z2) { return std::hypot(x1
 
 double AIFielding::HeightAt(std::int32_t time) const {
     if (ball == nullptr) return 0.0;
-    const double t = static_cast<double>(time / 70) * 0.1;
+    // The height is reckoned at whole 70 ms steps of the flight.
+    const std::int32_t steps = time / 70;
+    const double t = static_cast<double>(steps) * 0.1;
     return static_cast<double>(ball->flight.start.y) + static_cast<double>(ball->flight.verticalSpeed) * t -
            4.0 * t * t;
 }

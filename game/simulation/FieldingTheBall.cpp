@@ -277,7 +277,9 @@ void AIFielding::CheckEnableFielderAnim() {
         }
         pickupAnim = pickup.clip;
     }
-    pickupHoldMs = static_cast<std::int32_t>(static_cast<double>(pickup.hold / 2) + pickup.hold * 0.25);
+    // Half the hold in whole milliseconds, then a quarter of it exactly.
+    const std::int32_t halfHold = pickup.hold / 2;
+    pickupHoldMs = static_cast<std::int32_t>(static_cast<double>(halfHold) + pickup.hold * 0.25);
     pickupReleaseMs = pickup.release;
     Puppet* keeper = fielders[kKeeperNumber];
     const Fixed k = keeper != nullptr ? Distance3(keeper->translation, ball->Position()) : INT32_MAX;
