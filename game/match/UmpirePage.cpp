@@ -145,9 +145,8 @@ void CGamePlayModule::EndUmpireSignal() {
             SetNewState(STATE_THIRD_UMPIRE, 0);
             break;
         case kSignalOut:
-            if (outType == kOutRunOut && innings.runs + RunsThisBall() >= innings.target) {
-                SetNewState(STATE_NEXT_BALL, 0);
-            } else if (innings.wicketsDown == 9) {
+            if ((outType == kOutRunOut && innings.runs + RunsThisBall() >= innings.target) ||
+                innings.wicketsDown == 9) {
                 SetNewState(STATE_NEXT_BALL, 0);
             } else if (noBall) {
                 SetNewState(STATE_UMPIRE_SIGNAL, extraSignal);
@@ -174,12 +173,11 @@ void CGamePlayModule::EndUmpireSignal() {
                                    (noBall && innings.runs + boundary + 1 >= innings.target);
             // A no-ball is never the last ball of an over: its signal, and with it the free hit,
             // follows unless the chase is over.
-            if (chaseDone) {
+            const bool overDone = !noBall && innings.ballOfOver == kLastBallOfOver;
+            if (chaseDone || overDone) {
                 SetNewState(STATE_NEXT_BALL, 0);
             } else if (noBall) {
                 SetNewState(STATE_UMPIRE_SIGNAL, extraSignal);
-            } else if (innings.ballOfOver == kLastBallOfOver) {
-                SetNewState(STATE_NEXT_BALL, 0);
             } else {
                 StartReplay(commonData->passAndPlay == 0);
             }

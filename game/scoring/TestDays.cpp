@@ -72,7 +72,8 @@ void MatchStatistics::Check_For_Break_Day_Over() {
         }
     };
     const std::int32_t s = oversPerSession;
-    if (remainingOversToday == 0) {
+    // In the order of the day: out of overs, lunch, tea, then the close after the third session.
+    if (remainingOversToday == 0) {  // NOLINT(bugprone-branch-clone)
         endDay();
     } else if (s != 0 && oversBowled == s) {
         lunchBreak = 1;

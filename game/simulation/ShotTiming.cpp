@@ -77,7 +77,8 @@ ShotStrength SmallLayoutShot(Fixed needle, std::int32_t rating, bool easy) {
     const Fixed b = 29 * kFixedOne - q - h;
     const Fixed k = 40 * kFixedOne + q;
     const Fixed d = k + h;
-    if (needle < 0) {
+    // The bands run in needle order, and two of them, apart, are misses.
+    if (needle < 0) {  // NOLINT(bugprone-branch-clone)
         shot.timingClass = -1;
     } else if (needle < b) {
         shot.timingClass = 1;
