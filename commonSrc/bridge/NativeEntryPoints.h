@@ -6,8 +6,8 @@
 
 extern "C" {
 
-/// Stores the VM and asks it for a JNI 1.4 environment. Returns JNI 1.4, or -1 when the VM has none.
-JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
+// JNI_OnLoad, which jni.h declares, stores the VM and asks it for a JNI 1.4 environment. It returns
+// JNI 1.4, or -1 when the VM has none.
 
 /// Creates an instance for the host object `obj`; returns its handle, 0 when it cannot.
 JNIEXPORT jint JNICALL

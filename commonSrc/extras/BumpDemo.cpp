@@ -37,7 +37,9 @@ static_assert(sizeof(BufferVertex) == 32);
 constexpr auto kStride = static_cast<GLsizei>(sizeof(BufferVertex));
 
 /// A byte offset into the bound buffer, as GL's pointer arguments take it.
-const void* BufferOffset(std::size_t offset) { return reinterpret_cast<const void*>(offset); }
+const void* BufferOffset(std::size_t offset) {
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
 
 void ClearGlErrors() {
     while (glGetError() != GL_NO_ERROR) {

@@ -79,6 +79,11 @@ std::array<std::array<float, 2>, kOrder> QuarterCircle(int quadrant) {
              {c1, s1}}};
 }
 
+/// Where control point (row, column) sits in a patch.
+std::size_t PatchIndex(int row, int column) {
+    return static_cast<std::size_t>(row) * std::size_t{kOrder} + static_cast<std::size_t>(column);
+}
+
 Patch RevolutionPatch(const ProfileSegment& profile, int quadrant) {
     const auto circle = QuarterCircle(quadrant);
     Patch patch{};
@@ -86,7 +91,7 @@ Patch RevolutionPatch(const ProfileSegment& profile, int quadrant) {
         const ProfilePoint p = profile[static_cast<std::size_t>(row)];
         for (int column = 0; column < kOrder; ++column) {
             const auto& cs = circle[static_cast<std::size_t>(column)];
-            patch[static_cast<std::size_t>(row * kOrder + column)] = TVectorf{p.r * cs[0], p.r * cs[1], p.z};
+            patch[PatchIndex(row, column)] = TVectorf{p.r * cs[0], p.r * cs[1], p.z};
         }
     }
     return patch;
@@ -108,7 +113,7 @@ Patch TubePatch(const TubeSegment& tube, int quadrant) {
         const TubePoint& p = tube[static_cast<std::size_t>(row)];
         for (int column = 0; column < kOrder; ++column) {
             const auto& cs = circle[static_cast<std::size_t>(column)];
-            patch[static_cast<std::size_t>(row * kOrder + column)] =
+            patch[PatchIndex(row, column)] =
                 Add(at(row), Add(Scale(outward, p.inPlane * cs[0]), Scale(across, p.across * cs[1])));
         }
     }
@@ -138,8 +143,7 @@ TVectorf Blend(const Patch& patch, WeightU weightU, WeightV weightV) {
     TVectorf sum;
     for (int row = 0; row < kOrder; ++row) {
         for (int column = 0; column < kOrder; ++column) {
-            sum = Add(sum, Scale(patch[static_cast<std::size_t>(row * kOrder + column)],
-                                 weightU(column) * weightV(row)));
+            sum = Add(sum, Scale(patch[PatchIndex(row, column)], weightU(column) * weightV(row)));
         }
     }
     return sum;

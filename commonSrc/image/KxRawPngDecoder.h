@@ -24,7 +24,10 @@ public:
     void FreeData() override {}
     /// Exchanges row y with row height - 1 - y. False when there are no pixels.
     bool Flip() override;
-    const std::uint8_t* GetData() const override { return Image::GetData(); }
+    // The pixels are the image's own; the generic decoder keeps none and answers null.
+    const std::uint8_t* GetData() const override {
+        return Image::GetData();  // NOLINT(bugprone-parent-virtual-call)
+    }
 
     bool PrepareOutput() override;
     bool Output(std::span<const std::uint8_t> bytes) override;

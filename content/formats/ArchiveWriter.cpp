@@ -124,7 +124,7 @@ bool WriteArchives(const std::filesystem::path& directory, std::span<const Archi
     std::vector<std::vector<std::uint8_t>> built(archives.size());
     for (std::size_t i = 0; i < archives.size(); ++i) {
         if (!BuildArchive(archives[i].entries, built[i], error)) {
-            error = archives[i].fileName + ": " + error;
+            error.insert(0, archives[i].fileName + ": ");
             return false;
         }
     }

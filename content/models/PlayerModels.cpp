@@ -71,7 +71,7 @@ bool AddFigures(ContentSet& content, std::string& error) {
                 description.kitAnimation = WithoutExtension(files.kitAnimation);
             FigureFilesBytes bytes;
             if (!ExportFigure(mesh, skeleton, description, bytes, error)) {
-                error = std::string(files.model) + ": " + error;
+                error.insert(0, std::string(files.model) + ": ");
                 return false;
             }
             content.AddToArchive(archives::kFigures, files.model, std::move(bytes.model));

@@ -21,7 +21,6 @@
 namespace {
 
 using match_pictures::Draw;
-using tutorial_pages::Area;
 
 constexpr std::size_t kSteps = kBatFinal + 1;
 constexpr std::size_t kLines = 3;

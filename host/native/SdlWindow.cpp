@@ -34,7 +34,11 @@ struct Window {
     bool pointerHeld = false;
 };
 
-Window* FromHandle(jlong handle) { return reinterpret_cast<Window*>(static_cast<std::intptr_t>(handle)); }
+// Java holds the window as a number; this is the one way back to the pointer.
+Window* FromHandle(jlong handle) {
+    return reinterpret_cast<Window*>(
+        static_cast<std::intptr_t>(handle));  // NOLINT(performance-no-int-to-ptr)
+}
 
 void DrawableSize(const Window& w, int* width, int* height) {
     SDL_GL_GetDrawableSize(w.window, width, height);
