@@ -22,9 +22,10 @@ void ExpectSkinnedLikeReference(const SkinnedFigure& figure, const A3dClip& clip
         const Vec3 expected =
             pose_reference::Skin(pose, rest, in.firstBone, in.secondBone, in.weight, in.position);
         const Vec3 got = figure.Position(v);
-        for (std::size_t c = 0; c < 3; ++c)
+        for (std::size_t c = 0; c < 3; ++c) {
             EXPECT_NEAR(got[c], expected[c], tolerance)
                 << "vertex " << v << " axis " << c << " at " << ms << " ms";
+        }
     }
 }
 

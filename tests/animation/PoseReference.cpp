@@ -10,9 +10,9 @@ constexpr double kRadiansPerDegree = M_PI / 180.0;
 
 Mat4 Transposed3(const Mat4& m) {
     Mat4 t = m;
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c)
-            t[static_cast<std::size_t>(4 * c + r)] = m[static_cast<std::size_t>(4 * r + c)];
+    for (std::size_t r = 0; r < 3; ++r) {
+        for (std::size_t c = 0; c < 3; ++c)
+            t[4 * c + r] = m[4 * r + c];
     }
     return t;
 }
@@ -44,12 +44,12 @@ Mat4 Identity() { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
 
 Mat4 Multiply(const Mat4& a, const Mat4& b) {
     Mat4 m{};
-    for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r) {
+    for (std::size_t c = 0; c < 4; ++c) {
+        for (std::size_t r = 0; r < 4; ++r) {
             double sum = 0.0;
-            for (int k = 0; k < 4; ++k)
-                sum += a[static_cast<std::size_t>(4 * k + r)] * b[static_cast<std::size_t>(4 * c + k)];
-            m[static_cast<std::size_t>(4 * c + r)] = sum;
+            for (std::size_t k = 0; k < 4; ++k)
+                sum += a[4 * k + r] * b[4 * c + k];
+            m[4 * c + r] = sum;
         }
     }
     return m;

@@ -46,7 +46,7 @@ void A3dHeader(FieldWriter& w, std::uint8_t kind, std::uint8_t fps, std::uint16_
 }
 
 // One bone track with `count` Euler keys at the given frames, nothing else.
-void A3dEulerTrack(FieldWriter& w, std::uint16_t bone, std::vector<std::uint16_t> frames) {
+void A3dEulerTrack(FieldWriter& w, std::uint16_t bone, const std::vector<std::uint16_t>& frames) {
     w.U16(bone);
     w.U16(static_cast<std::uint16_t>(frames.size()));
     for (std::uint16_t f : frames) {

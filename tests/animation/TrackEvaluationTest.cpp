@@ -363,9 +363,9 @@ TEST(CameraTrack, ByTimeKeysOnOneFrameGiveTheLaterKeyAndTheFirstHoldsBeforeThem)
     track.rotationKeys = {{6, 0, half, 0, half}, {6, half, 0, 0, half}, {12, 0, 0, 0, kFixedOne}};
     track.translationKeys = {{6, Fx(2.0), 0, 0}, {6, Fx(7.0), 0, 0}, {12, Fx(9.0), 0, 0}};
     const struct {
-        std::int32_t ms;
+        std::int32_t ms{};
         Quaternion rotation;
-        Fixed translation;
+        Fixed translation{};
     } cases[] = {{100, aboutY, Fx(2.0)}, {200, aboutX, Fx(7.0)}};
     for (const auto& c : cases) {
         Matrix expected;

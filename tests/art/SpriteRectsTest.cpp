@@ -172,7 +172,7 @@ TEST(SpriteRects, ThePagesCornerPairsBecomeSizes) {
 
 TEST(FlagSprites, CellsAreWhereTheMatchTheMenusAndTheCarouselsCutThem) {
     struct Case {
-        int team;
+        int team{};
         SpriteRect cell;      ///< RenderFlags, small layout
         SpriteRect carousel;  ///< the team carousels
     };

@@ -57,7 +57,7 @@ constexpr int kMenuStuckChoices = 400;
 /// A list of the team selection page: a touch on the entry below the chosen one steps it on, a touch
 /// on the entry above steps it back.
 struct SettingList {
-    const char* name;
+    const char* name{};
     ScreenPoint next;
     ScreenPoint previous;
 };

@@ -10,7 +10,8 @@
 
 namespace {
 
-std::optional<AutoplayOptions> Parse(std::vector<std::string_view> arguments, std::string* error = nullptr) {
+std::optional<AutoplayOptions> Parse(const std::vector<std::string_view>& arguments,
+                                     std::string* error = nullptr) {
     std::string reason;
     std::optional<AutoplayOptions> options = ParseOptions(arguments, reason);
     if (error != nullptr) *error = reason;

@@ -121,7 +121,7 @@ TEST(TwentyMatches, EndWithTheResourcesTheFirstEnded) {
     ASSERT_EQ(player.Run(), 0) << "seed " << options.seed;
     std::cout << "after the first match:     " << first << "\nafter the twentieth match: " << last << "\n";
     EXPECT_GT(first.textures, 0) << "the counting of texture names is not in use";
-    constexpr std::int64_t kFirstPlayedClipsBytes = 128 * 1024;
+    constexpr std::int64_t kFirstPlayedClipsBytes = std::int64_t{128} * 1024;
     EXPECT_GE(last.heapBytes, first.heapBytes - kFirstPlayedClipsBytes);
     EXPECT_LE(last.heapBytes, first.heapBytes + kFirstPlayedClipsBytes);
     EXPECT_EQ(last.textures, first.textures);

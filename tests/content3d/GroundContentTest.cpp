@@ -248,10 +248,10 @@ TEST_F(GroundContent, TheGroundStandsInWorldSpaceAndLeavesTheCamerasRoom) {
 }
 
 struct PivotCase {
-    const char* clip;
-    int meshes;
-    int wholeThrough;  ///< The last frame that must show every mesh unmoved; -1 for none.
-    bool moves;        ///< Whether the last frame must differ from the first.
+    const char* clip{};
+    int meshes{};
+    int wholeThrough{};  ///< The last frame that must show every mesh unmoved; -1 for none.
+    bool moves{};        ///< Whether the last frame must differ from the first.
     /// The review steps its stumps for as long as the keeper's clip runs up to 1050 ms.
     int leastMs = 0;
 };

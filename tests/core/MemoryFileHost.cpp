@@ -67,7 +67,7 @@ int MemoryFileHost::fread(int handle, char* dest, int length) {
         return 0;
     }
     const std::size_t count = std::min(contents.size() - file.position, static_cast<std::size_t>(length));
-    std::memcpy(dest, contents.data() + file.position, count);
+    std::copy_n(contents.data() + file.position, count, dest);
     file.position += count;
     return static_cast<int>(count);
 }

@@ -23,8 +23,8 @@ int FuzzBvc(const std::uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < bones.size(); ++i)
         bones[i].id = static_cast<std::int16_t>(i);
     if (!mesh.BuildBoneHierarchy(bones)) std::abort();
-    if ((data[1] & 0x80) != 0) mesh.smoothingNormals.assign(data[0] * 3u, 0.5f);
-    if ((data[1] & 0x40) != 0) mesh.smoothingVectors.assign(data[0] * 6u, -0.25f);
+    if ((data[1] & 0x80) != 0) mesh.smoothingNormals.assign(std::size_t{data[0]} * 3, 0.5f);
+    if ((data[1] & 0x40) != 0) mesh.smoothingVectors.assign(std::size_t{data[0]} * 6, -0.25f);
 
     std::vector<CouplerVertex> table;
     std::string error;

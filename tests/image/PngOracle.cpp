@@ -196,6 +196,7 @@ std::vector<std::vector<std::uint8_t>> MakeRows(const PngRecipe& recipe) {
     std::vector<std::vector<std::uint8_t>> rows;
     for (const auto& gridRow : grid) {
         std::vector<const Pixel*> pixels;
+        pixels.reserve(gridRow.size());
         for (const Pixel& pixel : gridRow)
             pixels.push_back(&pixel);
         rows.push_back(PackRow(recipe, pixels));

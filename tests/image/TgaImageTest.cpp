@@ -95,7 +95,7 @@ TEST(TgaImage, ColourMappedKeepsIndicesAndAnRgbPalette) {
     EXPECT_EQ(image.GetPalette()[0], 2);  // entry 0 is now red, green, blue
     EXPECT_EQ(image.GetPalette()[1], 1);
     EXPECT_EQ(image.GetPalette()[2], 0);
-    EXPECT_EQ(image.GetPalette()[3 * 5], 7);
+    EXPECT_EQ(image.GetPalette()[std::size_t{3} * 5], 7);
     EXPECT_EQ(image.glFormat, kImageFormatNone);
     EXPECT_EQ(image.depth, 0);
 }

@@ -254,7 +254,9 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
         const std::string lineB =
             b.substr(start, endB == std::string::npos ? std::string::npos : endB - start);
         if (lineA != lineB) {
-            return "line " + std::to_string(line) + ": \"" + lineA + "\" against \"" + lineB + "\"";
+            std::string text = "line " + std::to_string(line);
+            text.append(": \"").append(lineA).append("\" against \"").append(lineB).append("\"");
+            return text;
         }
         if (endA == std::string::npos || endB == std::string::npos) {
             return "the same";

@@ -34,7 +34,8 @@ std::array<Fixed, 16> OracleProduct(const Matrix& a, const Matrix& b) {
             double sum = 0;
             for (int k = 0; k < 4; ++k)
                 sum += OracleMul(a[4 * k + r], b[4 * c + k]);
-            out[static_cast<std::size_t>(4 * c + r)] = static_cast<Fixed>(sum);
+            out[std::size_t{4} * static_cast<std::size_t>(c) + static_cast<std::size_t>(r)] =
+                static_cast<Fixed>(sum);
         }
     }
     return out;

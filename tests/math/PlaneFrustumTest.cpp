@@ -45,7 +45,7 @@ public:
 TEST(Plane, ThroughThreePointsHasTheirCrossProductAsNormal) {
     const struct {
         Vector3 p1, p2, p3;
-        Fixed a, b, c, d;
+        Fixed a{}, b{}, c{}, d{};
     } cases[] = {
         {{0, 0, F(5.0)}, {F(1.0), 0, F(5.0)}, {0, F(1.0), F(5.0)}, 0, 0, kFixedOne, F(-5.0)},
         {{0, 0, 0}, {F(1.0), 0, 0}, {0, F(1.0), 0}, 0, 0, kFixedOne, 0},
@@ -222,9 +222,9 @@ TEST(FrustumBox, ReportsOutsideInsideOrIntersecting) {
     Frustum frustum = Lens(45.0);
     frustum.ExtractPlane(frustum.GetMatrix(), false);
     const struct {
-        const char* what;
+        const char* what{};
         BoundingBox box;
-        int expected;
+        int expected{};
     } cases[] = {
         {"ahead", Cube({0, 0, F(-50.0)}, F(1.0)), BOX_INSIDE},
         {"behind the camera", Cube({0, 0, F(50.0)}, F(1.0)), BOX_OUTSIDE},
@@ -257,9 +257,9 @@ TEST(FrustumSphere, StopsAtTheFirstPlaneItStraddles) {
     Frustum frustum = Lens(45.0);
     frustum.ExtractPlane(frustum.GetMatrix(), true);
     const struct {
-        const char* what;
+        const char* what{};
         BoundingSphere sphere;
-        int expected;
+        int expected{};
     } cases[] = {
         {"ahead", {{0, 0, F(-50.0)}, F(1.0)}, SPHERE_INSIDE},
         {"behind the camera", {{0, 0, F(50.0)}, F(1.0)}, SPHERE_OUTSIDE},

@@ -32,7 +32,7 @@ double OracleLength(Fixed x, Fixed y, Fixed z) {
 TEST(Vector3Length, FollowsTheFixedRootRule) {
     const struct {
         Vector3 v;
-        Fixed length;
+        Fixed length{};
     } cases[] = {
         {{F(3.0), F(4.0), 0}, 327680},
         {{F(1.0), F(1.0), F(1.0)}, 113408},

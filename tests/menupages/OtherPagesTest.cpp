@@ -287,9 +287,13 @@ TEST_F(MenuPage, TheHintFileWriterStoresTheOneTickAsAllThreeHints) {
     for (const std::uint8_t tick : {1, 0}) {
         Menu().tutorialPage.hintsTick = tick;
         Menu().StartupScreensHandler();
-        const std::string v = tick != 0 ? "1" : "0";
-        EXPECT_EQ(Get("tickselection.txt"), std::optional<std::string>("noball " + v + "\r\ntakerun " + v +
-                                                                       "\r\nfacebook " + v + "\r\n@"));
+        const char* v = tick != 0 ? "1" : "0";
+        std::string expected;
+        for (const char* hint : {"noball ", "takerun ", "facebook "}) {
+            expected.append(hint).append(v).append("\r\n");
+        }
+        expected += "@";
+        EXPECT_EQ(Get("tickselection.txt"), std::optional<std::string>(expected));
     }
     EXPECT_EQ(Menu().savedGameHandle, 0);
 }

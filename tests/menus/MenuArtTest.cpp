@@ -59,7 +59,7 @@ TEST(MenuArt, CardsAreOpaqueWithAClearPixelAroundThem) {
     const ProducedPicture sheet = ProducePicture("art/menu sheet", pictures::kMenuSheet.name);
     const ProducedPicture cup = ProducePicture("art/menu cup button", pictures::kCupButton.name);
     const struct {
-        const ProducedPicture* picture;
+        const ProducedPicture* picture{};
         SpriteRect rect;
     } cards[] = {{&sheet, sprites::kQuickMatchButton},      {&sheet, sprites::kPowerPlayButton},
                  {&sheet, sprites::kPassAndPlayButton},     {&sheet, sprites::kBattingTutorialButton},

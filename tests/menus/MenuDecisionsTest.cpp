@@ -174,10 +174,10 @@ TEST(SavedGameProbe, OnlyAFirstWordOtherThanTheNullMarkerIsASavedMatch) {
 
 TEST(ReturnRoute, TheFirstRequestDecidesAndIsConsumed) {
     struct Case {
-        const char* request;
+        const char* request{};
         std::uint8_t ICommonModuleDataBase::*flag{};
-        ReturnRequest expected;
-        MenuPageId page;
+        ReturnRequest expected{};
+        MenuPageId page{};
     };
     const Case cases[] = {
         {"series", &ICommonModuleDataBase::seriesPageRequest, ReturnRequest::kSeriesStart,
@@ -333,7 +333,8 @@ TEST(ButtonBounce, ThePromptBounceFollowsTheClock) {
         StepPromptBounce(bounce, 10, clock);
         seen.push_back(bounce.buttonScale);
         t += 10;
-        double scale = 0;
+        // Whole percent points, as the bounce steps them.
+        int scale = 0;
         if (stage == 0) {
             scale = t * 120 / 100;
             if (scale > 120) {
@@ -377,7 +378,8 @@ TEST(MenuSlide, EachFrameGainsAPixelAndTheCounterStartsAgainPastItsEnd) {
     for (int frame = 1; frame <= 600; ++frame) {
         const std::int32_t step = AdvanceSlide(counter, 480, raw);
         const std::int32_t c = frame <= 481 ? 17 * frame : 17 * (frame - 482);
-        const auto expected = static_cast<std::int32_t>(std::floor(480.0 * 2 * (c / 2) / 8192.0));
+        const std::int32_t halfCount = c / 2;
+        const auto expected = static_cast<std::int32_t>(std::floor(480.0 * 2 * halfCount / 8192.0));
         ASSERT_EQ(counter, c) << "frame " << frame;
         ASSERT_EQ(step, expected) << "frame " << frame;
         if (frame <= 30) {

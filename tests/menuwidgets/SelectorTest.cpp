@@ -11,6 +11,7 @@ namespace {
 
 std::vector<std::string> Captions(const CNewMenu& selector) {
     std::vector<std::string> captions;
+    captions.reserve(static_cast<std::size_t>(selector.frames()->state().Count()));
     for (std::int32_t i = 0; i < selector.frames()->state().Count(); ++i) {
         captions.emplace_back(selector.frames()->GetText(i));
     }

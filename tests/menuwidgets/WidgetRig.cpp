@@ -15,7 +15,7 @@ std::vector<std::uint8_t> GreyPng(int width, int height) {
     RgbImage image;
     image.width = width;
     image.height = height;
-    image.pixels.assign(static_cast<std::size_t>(width * height * 3), 128);
+    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 128);
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() /
         ("menuwidgets-" + std::to_string(width) + "x" + std::to_string(height) + "-" +

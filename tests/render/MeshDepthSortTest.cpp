@@ -12,6 +12,7 @@ namespace {
 
 std::vector<Fixed> Depths(const std::vector<MeshExtra>& records) {
     std::vector<Fixed> z;
+    z.reserve(records.size());
     for (const MeshExtra& record : records) {
         z.push_back(record.z);
     }
@@ -38,6 +39,7 @@ TEST(MeshDepthSort, SortsAnyDepthsNearestFirstAndKeepsEachRecord) {
 
         ASSERT_EQ(Depths(records), Depths(expected)) << "seed " << seed << " round " << round;
         std::vector<Fixed> ids;
+        ids.reserve(records.size());
         for (const MeshExtra& record : records) {
             ids.push_back(record.x);
         }
@@ -83,6 +85,7 @@ TEST(MeshDepthSort, MaterialOrdersRunUpAndDown) {
     }
     auto materialIds = [&] {
         std::vector<std::int32_t> out;
+        out.reserve(records.size());
         for (const MeshExtra& record : records)
             out.push_back(record.mesh->materialId);
         return out;

@@ -38,13 +38,13 @@ TEST(TextureDimensions, RgbRowsLandAtRowStartsOnBlack) {
 }
 
 TEST(TextureDimensions, RgbaPaddingIsOpaqueWhite) {
-    const std::vector<std::uint8_t> source(100 * 60 * 4, 7);
+    const std::vector<std::uint8_t> source(std::size_t{100} * 60 * 4, 7);
     const SImage padded = EnsureTextureDimensions(source, 100, 60, GL_RGBA, GL_UNSIGNED_BYTE, kLargeGl);
     ASSERT_EQ(padded.width, 128);
     ASSERT_EQ(padded.height, 64);
-    ASSERT_EQ(padded.pixels.size(), std::size_t{128 * 64 * 4});
-    EXPECT_EQ(padded.pixels[(0 * 128 + 99) * 4], 7);
-    EXPECT_EQ(padded.pixels[(0 * 128 + 100) * 4], 0xFF);
+    ASSERT_EQ(padded.pixels.size(), std::size_t{128} * 64 * 4);
+    EXPECT_EQ(padded.pixels[std::size_t{0 * 128 + 99} * 4], 7);
+    EXPECT_EQ(padded.pixels[std::size_t{0 * 128 + 100} * 4], 0xFF);
     EXPECT_EQ(padded.pixels[(59 * 128 + 99) * 4 + 3], 7);
     EXPECT_EQ(padded.pixels[(60 * 128 + 0) * 4 + 3], 0xFF);
 }
@@ -60,17 +60,17 @@ TEST(TextureDimensions, SixteenBitPixelsKeepTwoBytes) {
 
 TEST(TextureDimensions, WideSidesPadPastTheOldLimit) {
     // 1100 wide used to be padded to 1024 and its rows copied past the buffer.
-    const std::vector<std::uint8_t> source(1100 * 3 * 2, 9);
+    const std::vector<std::uint8_t> source(std::size_t{1100} * 3 * 2, 9);
     const SImage padded = EnsureTextureDimensions(source, 1100, 2, GL_RGB, GL_UNSIGNED_BYTE, kLargeGl);
     ASSERT_EQ(padded.width, 2048);
-    ASSERT_EQ(padded.pixels.size(), std::size_t{2048 * 2 * 3});
-    EXPECT_EQ(padded.pixels[1099 * 3], 9);
-    EXPECT_EQ(padded.pixels[1100 * 3], 0);
+    ASSERT_EQ(padded.pixels.size(), std::size_t{2048} * 2 * 3);
+    EXPECT_EQ(padded.pixels[std::size_t{1099} * 3], 9);
+    EXPECT_EQ(padded.pixels[std::size_t{1100} * 3], 0);
     EXPECT_EQ(padded.pixels[(2048 + 1099) * 3 + 2], 9);
 }
 
 TEST(TextureDimensions, PicturesThatCannotBeUploadedGiveNoPixels) {
-    const std::vector<std::uint8_t> enough(64 * 64 * 4, 1);
+    const std::vector<std::uint8_t> enough(std::size_t{64} * 64 * 4, 1);
     struct Case {
         const char* what;
         std::size_t bytes;
@@ -81,10 +81,10 @@ TEST(TextureDimensions, PicturesThatCannotBeUploadedGiveNoPixels) {
         std::int32_t maxSide;
     };
     const Case cases[] = {
-        {"luminance", 64 * 64, 64, 64, GL_LUMINANCE, GL_UNSIGNED_BYTE, kLargeGl},
-        {"no format", 64 * 64 * 3, 64, 64, 0, GL_UNSIGNED_BYTE, kLargeGl},
-        {"short source", 64 * 64 * 3 - 1, 64, 64, GL_RGB, GL_UNSIGNED_BYTE, kLargeGl},
-        {"larger than the GL allows", 64 * 33 * 4, 64, 33, GL_RGBA, GL_UNSIGNED_BYTE, 32},
+        {"luminance", std::size_t{64} * 64, 64, 64, GL_LUMINANCE, GL_UNSIGNED_BYTE, kLargeGl},
+        {"no format", std::size_t{64} * 64 * 3, 64, 64, 0, GL_UNSIGNED_BYTE, kLargeGl},
+        {"short source", std::size_t{64} * 64 * 3 - 1, 64, 64, GL_RGB, GL_UNSIGNED_BYTE, kLargeGl},
+        {"larger than the GL allows", std::size_t{64} * 33 * 4, 64, 33, GL_RGBA, GL_UNSIGNED_BYTE, 32},
         {"empty picture", 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, kLargeGl},
     };
     for (const Case& c : cases) {

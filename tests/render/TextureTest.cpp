@@ -193,6 +193,7 @@ TEST_F(TextureTest, TexturesComeBackTheSameOnARecreatedContext) {
     std::vector<Texture*> loaded{textures->Load("red.tga", false), textures->Load("green.png", false),
                                  textures->Load("blue.tga", false)};
     std::vector<Rgba> before;
+    before.reserve(loaded.size());
     for (Texture* texture : loaded) {
         before.push_back(DrawAndRead(texture, 240, 160));
     }

@@ -30,6 +30,7 @@ std::vector<Input> Inputs() {
     // Long runs push counts to 255 and halve the tables again and again.
     inputs.push_back({"long run", std::vector<std::uint8_t>(20000, 0x41)});
     std::vector<std::uint8_t> alternating;
+    alternating.reserve(30000);
     for (int i = 0; i < 30000; ++i)
         alternating.push_back(i % 3 == 0 ? 7 : 200);
     inputs.push_back({"alternating", alternating});

@@ -264,6 +264,7 @@ TEST_F(FakeJniTest, EndOfCallReportsAndFreesWhatWasLeft) {
 
 TEST_F(FakeJniTest, TooManyLocalsAtOnceIsNotClean) {
     std::vector<jobject> locals;
+    locals.reserve(17);
     for (int i = 0; i < 17; ++i)
         locals.push_back(env->NewStringUTF("z"));
     for (jobject local : locals)

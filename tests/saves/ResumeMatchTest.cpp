@@ -112,8 +112,8 @@ void ExpectSameScorecard(const MatchStatistics& a, const MatchStatistics& b) {
 
 TEST(ResumeFileChoice, TheFirstModeFlagSetPicksTheFile) {
     struct Case {
-        const char* flags;
-        void (*set)(ICommonModuleDataBase&);
+        const char* flags{};
+        void (*set)(ICommonModuleDataBase&){};
         std::optional<std::string_view> file;
     };
     const Case cases[] = {
@@ -151,9 +151,9 @@ TEST(ResumeNames, EachInningsTakesItsSidesRoster) {
     constexpr std::uint8_t kBatting = 4;
     constexpr std::uint8_t kBowling = 9;
     struct Case {
-        bool test;
-        std::int32_t innings;
-        bool firstOver;
+        bool test{};
+        std::int32_t innings{};
+        bool firstOver{};
         Teams teams;
     };
     const Case cases[] = {

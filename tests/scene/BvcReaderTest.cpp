@@ -48,6 +48,7 @@ std::vector<std::unique_ptr<Mesh>> SkinnedMeshes(std::int32_t vertices, int bone
     meshes.push_back(std::make_unique<Mesh>());
     meshes[0]->vertexCount = vertices;
     std::vector<BoneRecord> records;
+    records.reserve(static_cast<std::size_t>(bones));
     for (int b = 0; b < bones; ++b)
         records.push_back({static_cast<std::int16_t>(b), 0, "b", {}});
     EXPECT_TRUE(meshes[0]->BuildBoneHierarchy(records));

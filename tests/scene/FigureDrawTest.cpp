@@ -147,7 +147,7 @@ protected:
         const RedArea after = Draw(camera);
         // A 1 m square at 6 m fills a few thousand pixels of the 480 x 320 view (sampled 1 in 4).
         EXPECT_GT(before.count, 200);
-        EXPECT_NEAR(after.count, before.count, before.count / 5);
+        EXPECT_NEAR(after.count, before.count, before.count / 5.0);
         // 1 m at 6 m through a 45 degree lens is about a fifth of the view's height.
         EXPECT_GT(std::abs(after.centreX - before.centreX), 30.0);
         EXPECT_EQ(glGetError(), GL_NO_ERROR);

@@ -400,7 +400,7 @@ TEST_F(SceneScreens, TheSmallScreenShowsItsWordsWhereTheyBelong) {
     {
         const std::optional<Box> words = Extent(rig->Capture(), {100, 120, 380, 200}, Bright);
         ASSERT_TRUE(words.has_value()) << "no LOADING... on the screen";
-        EXPECT_NEAR((words->x0 + words->x1) / 2, 240, 6);
+        EXPECT_NEAR((words->x0 + words->x1) / 2.0, 240, 6);
         EXPECT_NEAR(words->y0, 152, 6);
         EXPECT_GT(words->x1 - words->x0, 30);
     }
@@ -473,7 +473,9 @@ TEST_F(SceneScreens, ThePassAndPlayPopUpCentresEachNameByItsOwnWidth) {
         ASSERT_TRUE(rig->Screenshot(ShotPath(std::string("scene_pass_and_play_") + name + ".png")));
         const std::optional<Box> words = Extent(rig->Capture(), {180, 138, 300, 152}, grey);
         ASSERT_TRUE(words.has_value());
-        EXPECT_NEAR(words->x0, 237 - CFont::GetWidthInPixel(font, name) / 2, 4);
+        // The pop-up halves the width in whole pixels.
+        const std::int32_t halfWidth = CFont::GetWidthInPixel(font, name) / 2;
+        EXPECT_NEAR(words->x0, 237 - halfWidth, 4);
     }
     data.passAndPlay = 0;
 }

@@ -54,10 +54,10 @@ TEST_F(LargeLayout, SummaryFramesDrawTheLargeBannersContinueAndRowPitch) {
     data.bowlingTeam = 3;
     stats.currentInning = 2;
     struct Case {
-        const char* screen;
+        const char* screen{};
         ScreenDrawList list;
-        int banners;
-        int rowX;               // The best batsmen's names, at the small x carried across.
+        int banners{};
+        int rowX{};             // The best batsmen's names, at the small x carried across.
         std::vector<int> rows;  // 29 pixels apart from the first row carried across.
     };
     std::vector<Case> cases(4);

@@ -159,7 +159,7 @@ TEST_F(ScorecardScreens, TheEndOfAMatchWithTheLongestNamesAndThreeFigureScores) 
     for (int slot = 0; slot < 3; ++slot) {
         stats->innings1->batsmanStats[static_cast<std::size_t>(slot)].runs =
             static_cast<std::uint32_t>(112 - slot);
-        stats->innings2->batsmanStats[static_cast<std::size_t>(6 + slot)].runs =
+        stats->innings2->batsmanStats[6 + static_cast<std::size_t>(slot)].runs =
             static_cast<std::uint32_t>(108 - slot);
         stats->innings1->bowlerStats[static_cast<std::size_t>(slot)] = {};
         stats->innings1->bowlerStats[static_cast<std::size_t>(slot)].runsConceded = 104;

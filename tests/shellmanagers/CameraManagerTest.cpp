@@ -53,6 +53,7 @@ protected:
     /// Registers the camera paths of `names` with the animation manager.
     void RegisterPaths(const std::vector<std::string>& names) {
         std::vector<StoredEntry> entries;
+        entries.reserve(names.size());
         std::uint32_t id = 1;
         for (const std::string& name : names) {
             entries.push_back({id++, name, PathFile(name)});

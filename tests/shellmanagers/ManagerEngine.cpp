@@ -1,5 +1,6 @@
 #include "tests/shellmanagers/ManagerEngine.h"
 
+#include <cmath>
 #include <utility>
 
 #include "commonSrc/animation/AnimationManager.h"
@@ -15,7 +16,7 @@ std::string Whole(Fixed value) { return std::to_string(value / kFixedOne); }
 // A texture coordinate as a pixel of the picture, rounded.
 std::string PicturePixel(Fixed coordinate, std::int32_t pictureSize) {
     const double fraction = static_cast<double>(coordinate) / kFixedOne;
-    return std::to_string(static_cast<int>(fraction * pictureSize + 0.5));
+    return std::to_string(std::lround(fraction * pictureSize));
 }
 
 }  // namespace

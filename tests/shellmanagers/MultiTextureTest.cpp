@@ -24,12 +24,12 @@ RgbaPicture32 Picture(std::int32_t width, std::int32_t height, Rgba fill) {
 }
 
 Rgba At(const RgbaPicture32& picture, int x, int y) {
-    const auto i = static_cast<std::size_t>((y * picture.width + x) * 4);
+    const std::size_t i = (static_cast<std::size_t>(y) * picture.width + static_cast<std::size_t>(x)) * 4;
     return {picture.pixels[i], picture.pixels[i + 1], picture.pixels[i + 2], picture.pixels[i + 3]};
 }
 
 void Put(RgbaPicture32& picture, int x, int y, Rgba value) {
-    const auto i = static_cast<std::size_t>((y * picture.width + x) * 4);
+    const std::size_t i = (static_cast<std::size_t>(y) * picture.width + static_cast<std::size_t>(x)) * 4;
     std::copy(value.begin(), value.end(), picture.pixels.begin() + static_cast<std::ptrdiff_t>(i));
 }
 

@@ -72,6 +72,7 @@ TEST(StreamParserPow, IsTheIntegerPowerCutToThirtyTwoBits) {
 TEST_F(StreamParserTest, ReadsNumbersBetweenEverySeparator) {
     CStreamParser& p = Over("24 24\t1,7.95\n4\r\n-3");
     std::vector<std::int32_t> read;
+    read.reserve(7);
     for (int i = 0; i < 7; ++i) {
         read.push_back(p.readInt());
     }

@@ -72,7 +72,7 @@ TEST_F(SideStep, MovesTheStrikerAcrossByTheNormalisedGapOverATenthOfTheFrame) {
         << "one whole normalised step (the engine normalises to within 1 %)";
     match.Frame(50);
     batting.BatsmanAdjustXDist("leg_glance.a3d");
-    EXPECT_NEAR(striker->translation.x, 65536 + 65536 / 5, 656 + 131);
+    EXPECT_NEAR(striker->translation.x, 65536 * 1.2, 656 + 131);
 }
 
 TEST_F(SideStep, DoesNothingForTheDefenceOrLateInTheShot) {

@@ -38,7 +38,8 @@ Audio ShapedNoise(int rate, int channels, double seconds, double (*shape)(double
     std::uint32_t state = 12345;
     for (std::size_t i = 0; i < audio.samples.size(); ++i) {
         state = state * 1664525u + 1013904223u;
-        const double t = static_cast<double>(i / static_cast<std::size_t>(channels)) / rate;
+        const std::size_t frame = i / static_cast<std::size_t>(channels);
+        const double t = static_cast<double>(frame) / rate;
         audio.samples[i] = (static_cast<double>(state >> 8) / 8388608.0 - 1) * 0.3 * shape(t);
     }
     return audio;

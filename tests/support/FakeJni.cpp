@@ -559,7 +559,8 @@ jobject FakeJni::NewRef(std::uint64_t object, RefKind kind) {
         ++frame.live;
         frame.peak = std::max(frame.peak, frame.live);
     }
-    return reinterpret_cast<jobject>(handle);
+    // The fake's references are numbered handles, never dereferenced.
+    return reinterpret_cast<jobject>(handle);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void FakeJni::DropRef(std::uintptr_t handle) {

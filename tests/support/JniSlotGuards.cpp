@@ -71,7 +71,8 @@
 
 namespace {
 
-#define ORV_COUNT_SLOT(slot) +1
+// One term of a sum, so it takes no parentheses.
+#define ORV_COUNT_SLOT(slot) +1  // NOLINT(bugprone-macro-parentheses)
 // Four reserved words precede the functions of the environment table, three those of the invocation
 // table. A jni.h with other slots than the lists above fails here rather than leaving a slot empty.
 static_assert(sizeof(JNINativeInterface_) == (4 ORV_JNI_ENV_SLOTS(ORV_COUNT_SLOT)) * sizeof(void*));

@@ -268,7 +268,8 @@ TEST_F(CupFileTest, AStandingTooLargeToCountOnIsDamageAndTheNextGameScoresSafely
             Data().cupGroupStage = 0;
             Data().cupMatchCount = 0;
             Data().cupStandings = FreshCupTable();
-            Put("scoredata.txt", CupFile(1, 0, 0, 0, 2, line + "\r\n" + others));
+            line.append("\r\n").append(others);
+            Put("scoredata.txt", CupFile(1, 0, 0, 0, 2, line));
             Menu().LoadTournamentData();
             const bool counted = std::string(value) == "100000000";
             EXPECT_EQ(Data().cupGroupStage, counted ? 1 : 0) << "only a count a cup can reach is taken";
