@@ -108,9 +108,11 @@ bool ReadKeyLists(ByteReader& in, VertexAnimTrack<Value>& track, const char* whe
             track.frames[k] = field::I16(in);
             track.setNumbers[k] = field::I16(in);
             track.interpolate[k] = field::U8(in);
-            if (track.setNumbers[k] < 0 || static_cast<std::size_t>(track.setNumbers[k]) > track.sets.size())
+            if (track.setNumbers[k] < 0 ||
+                static_cast<std::size_t>(track.setNumbers[k]) > track.sets.size()) {
                 return Refuse(error, "%s: a key names set %d of %zu", where, track.setNumbers[k],
                               track.sets.size());
+            }
             if (k > 0 && track.frames[k] < track.frames[k - 1])
                 return Refuse(error, "%s: key frames go backwards", where);
             track.frameCount = std::max(track.frameCount, std::int32_t{track.frames[k]} + 1);

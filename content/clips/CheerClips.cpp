@@ -107,9 +107,10 @@ bool AddCheerClips(ContentSet& content, std::string& error) {
         const double heading = std::atan2(-at[0], -at[2]) * 180.0 / kPi;
         ClipBuilder clip(dancer, FielderLimbs(), clips[i], 30);
         const std::vector<FielderShape> beats = Routine(i == 0 ? 1.0 : -1.0);
-        for (std::size_t b = 0; b < beats.size(); ++b)
+        for (std::size_t b = 0; b < beats.size(); ++b) {
             clip.At(static_cast<int>(b) * kBeatMs,
                     FielderPose(Moved(beats[b], heading, {at[0], at[1], at[2]})));
+        }
         if (!AddClip(content, clip, clips[i], error)) return false;
     }
     return true;

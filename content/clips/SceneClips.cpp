@@ -479,9 +479,10 @@ bool AddWins(ContentSet& content, const Skeleton& batsman, const Skeleton& field
         FielderAlong(clip, Jog(), path, pace, 0, 2200);
         const GaitFrame last = GaitAt(Jog(), path, pace.At(2200));
         const int kind = static_cast<int>(i % 3);
-        for (int beat = 0; beat < 6; ++beat)
+        for (int beat = 0; beat < 6; ++beat) {
             clip.At(2800 + beat * 500,
                     FielderSettledOn(Cheering(at, heading, kind, beat % 2 == 0 ? 0.0 : 1.0), last));
+        }
         if (!AddClip(content, clip, pc::kBatsmanWinTeammates[i], error)) return false;
     }
     // The fielding side's win: six fielders cheer in a ring at the middle, the batsmen walk off.

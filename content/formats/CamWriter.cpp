@@ -102,9 +102,10 @@ bool WriteCam(const CamPath& path, std::vector<std::uint8_t>& out, std::string& 
             translations[i][c] = *f;
         }
         if (shot.fovDegrees) {
-            if (!(*shot.fovDegrees > 0.0 && *shot.fovDegrees < 180.0))
+            if (!(*shot.fovDegrees > 0.0 && *shot.fovDegrees < 180.0)) {
                 return Refuse(error, "shot at frame %d: field of view %g is outside (0, 180)", shot.frame,
                               *shot.fovDegrees);
+            }
             ++fovCount;
         }
     }

@@ -36,10 +36,11 @@ template <typename Key>
 bool Frames(const Key& keys, std::int64_t low, std::int64_t high, const char* what, std::string& error) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::int64_t frame = keys[i].frame;
-        if (frame < low || frame > high)
+        if (frame < low || frame > high) {
             return Refuse(error, "%s: key frame %lld is outside %lld..%lld", what,
                           static_cast<long long>(frame), static_cast<long long>(low),
                           static_cast<long long>(high));
+        }
         if (i > 0 && frame <= keys[i - 1].frame) return Refuse(error, "%s: key frames must rise", what);
     }
     return true;

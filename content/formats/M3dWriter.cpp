@@ -218,9 +218,10 @@ bool WriteSkin(FieldWriter& w, const M3dModel& model, std::string& error) {
     const int boneCount = static_cast<int>(model.skeleton.size());
     if (boneCount < 1 || boneCount > kMaxBones)
         return Fail(error, "a skeleton holds 1..256 bones, not %d", boneCount);
-    if (model.skin.size() != first.positions.size())
+    if (model.skin.size() != first.positions.size()) {
         return Fail(error, "%zu skin bindings for the %zu vertices of the first mesh", model.skin.size(),
                     first.positions.size());
+    }
     std::set<int> seen;
     for (std::size_t i = 0; i < model.skeleton.size(); ++i) {
         const M3dBone& bone = model.skeleton[i];
@@ -228,9 +229,10 @@ bool WriteSkin(FieldWriter& w, const M3dModel& model, std::string& error) {
         if (bone.id < 0 || bone.id > 255)
             return Fail(error, "bone \"%s\": id %d is outside 0..255", bone.name.c_str(), bone.id);
         if (!seen.insert(bone.id).second) return Fail(error, "bone id %d appears twice", bone.id);
-        if (i > 0 && seen.count(bone.parentId) == 0)
+        if (i > 0 && seen.count(bone.parentId) == 0) {
             return Fail(error, "bone \"%s\": its parent %d must come before it", bone.name.c_str(),
                         bone.parentId);
+        }
         if (bone.parentId < INT16_MIN || bone.parentId > INT16_MAX)
             return Fail(error, "bone \"%s\": parent id %d is not 16-bit", bone.name.c_str(), bone.parentId);
     }

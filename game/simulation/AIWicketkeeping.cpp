@@ -176,10 +176,11 @@ void AIWicketkeeping::TakeThrow(std::int32_t ms) {
         std::int32_t heading = 0;
         if (fielding != nullptr) {
             const Puppet* thrower = fielding->fielders[fielding->chosenFielder];
-            if (thrower != nullptr)
+            if (thrower != nullptr) {
                 heading = module->LookAtPosNew(kThrowerFromX, kThrowerFromZ, thrower->translation.x,
                                                thrower->translation.z) >>
                           16;
+            }
         }
         ICommonModuleDataBase* data = module->commonData();
         if (data != nullptr && data->cameraManager) data->cameraManager->keeperViewHeading = heading;

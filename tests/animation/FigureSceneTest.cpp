@@ -168,9 +168,10 @@ protected:
         const auto pose = pose_reference::Pose(clip, {-1, 0, 1}, ms);
         const auto rest = pose_reference::Rest(clip, {-1, 0, 1});
         std::array<Vec3, 3> centres{};
-        for (int b = 0; b < 3; ++b)
+        for (int b = 0; b < 3; ++b) {
             centres[static_cast<std::size_t>(b)] = pose_reference::Skin(
                 pose, rest, b, -1, 65535, {0.0, kMarkerHeight[static_cast<std::size_t>(b)], 0.0});
+        }
         return centres;
     }
 

@@ -303,12 +303,13 @@ void AutoPlayer::TouchBowling(CGamePlayModule& match) {
         const int direction = markerDrag_ > 0 ? 1 : -1;
         const ScreenPoint at{kMarkerGrip.x + direction * kMarkerDragPixels * std::min(dragFrame, steps),
                              kMarkerGrip.y};
-        if (dragFrame == 0)
+        if (dragFrame == 0) {
             rig_->Down(at);
-        else if (dragFrame <= steps)
+        } else if (dragFrame <= steps) {
             rig_->Move(at);
-        else
+        } else {
             rig_->Up(at);
+        }
         return;
     }
     if (!good) {

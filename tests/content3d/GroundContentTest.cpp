@@ -509,9 +509,10 @@ TEST_F(GroundContent, CameraPathsKeyEveryFrameWithAFieldOfViewAndFrameTheirSubje
         EXPECT_LT(eye.z, -mm::kStrikerStumps[2]);
         EXPECT_GT(eye.y, 2.0);
         EXPECT_LT(std::abs(eye.x), 3.0);
-        for (const Point& p : ballPath)
+        for (const Point& p : ballPath) {
             EXPECT_TRUE(InView(cam, cam.frameCount - 1, p))
                 << "at (" << p.x << ", " << p.y << ", " << p.z << ")";
+        }
     }
 }
 
@@ -577,9 +578,10 @@ TEST_F(GroundContent, TheCheerCameraShowsBothDancersThroughout) {
     ASSERT_GT(cam.frameCount, 1);
     for (int f = 0; f < cam.frameCount; ++f) {
         for (const auto& mark : scene_marks::kCheerDancers) {
-            for (const double height : {0.05, 2.2})
+            for (const double height : {0.05, 2.2}) {
                 EXPECT_LT(OffCentre(cam, f, Raised(mark, height)), 0.95)
                     << "frame " << f << " at " << height << " m";
+            }
         }
     }
 }

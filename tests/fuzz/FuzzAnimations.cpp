@@ -125,9 +125,10 @@ int FuzzCam(const std::uint8_t* data, std::size_t size) {
     if (file.fps == 0 || file.durationMs == 0 || file.frameCount < 1) std::abort();
     Matrix view;
     Fixed fov = 0;
-    for (const std::int32_t ms : Moments(file.durationMs))
+    for (const std::int32_t ms : Moments(file.durationMs)) {
         file.track.GetFrame(view, fov, ms, file.frameCount, static_cast<std::int32_t>(file.durationMs),
                             file.fps);
+    }
     for (const std::int32_t frame : Moments(file.frameCount))
         file.track.GetFrame(view, fov, frame, file.frameCount);
     return 0;

@@ -137,8 +137,8 @@ ScreenPoint TouchStorm::RandomPoint() {
     ScreenPoint point{static_cast<int>(Between(0, w - 1)), static_cast<int>(Between(0, h - 1))};
     // In a match most touches of the pause button's corner land above it instead, so that matches
     // are played on for a while rather than left at once from the pause menu.
-    const bool inPauseCorner = point.x * Rig::kVirtualWidth >= kPauseCorner.x * w &&
-                               point.y * Rig::kVirtualHeight >= kPauseCorner.y * h;
+    const bool inPauseCorner = std::int64_t{point.x} * Rig::kVirtualWidth >= kPauseCorner.x * w &&
+                               std::int64_t{point.y} * Rig::kVirtualHeight >= kPauseCorner.y * h;
     if (inMatch_ && inPauseCorner && !OneIn(kPauseKeptOneIn)) {
         point.y -= static_cast<int>(kPauseCorner.y * h / Rig::kVirtualHeight);
     }
