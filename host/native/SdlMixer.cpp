@@ -23,8 +23,8 @@ constexpr int kMixingChannels = 32;
 
 // Java holds the chunk as a number; this is the one way back to the pointer.
 Mix_Chunk* FromHandle(jlong handle) {
-    return reinterpret_cast<Mix_Chunk*>(
-        static_cast<std::intptr_t>(handle));  // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    return reinterpret_cast<Mix_Chunk*>(static_cast<std::intptr_t>(handle));
 }
 
 bool IsChannel(jint channel) { return channel >= 0 && channel < Mix_AllocateChannels(-1); }

@@ -36,8 +36,8 @@ struct Window {
 
 // Java holds the window as a number; this is the one way back to the pointer.
 Window* FromHandle(jlong handle) {
-    return reinterpret_cast<Window*>(
-        static_cast<std::intptr_t>(handle));  // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    return reinterpret_cast<Window*>(static_cast<std::intptr_t>(handle));
 }
 
 void DrawableSize(const Window& w, int* width, int* height) {

@@ -146,8 +146,8 @@ TEST_F(TwoDImageTest, AnUnreadablePictureHasSizeZeroAndDrawsNothing) {
 TEST_F(TwoDImageTest, FreeingIgnoresNullAndTheDebugFill) {
     images->Free2DImage(nullptr);
     // The fill a debug heap leaves in freed memory, taken as a pointer on purpose.
-    images->Free2DImage(
-        reinterpret_cast<C2DImage*>(std::uintptr_t{0xCDCDCDCDU}));  // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    images->Free2DImage(reinterpret_cast<C2DImage*>(std::uintptr_t{0xCDCDCDCDU}));
     EXPECT_EQ(textures->countAt(0), 1);
 }
 
