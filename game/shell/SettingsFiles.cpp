@@ -45,6 +45,7 @@ void Write(FileManager& files, const SettingsForm& form, std::span<std::uint8_t*
 void WriteDefaults(FileManager& files, const SettingsForm& form) {
     std::vector<std::uint8_t> defaults(form.keywords.size(), kSettingDefault);
     std::vector<std::uint8_t*> settings;
+    settings.reserve(defaults.size());
     for (std::uint8_t& value : defaults) {
         settings.push_back(&value);
     }
