@@ -15,6 +15,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -184,8 +185,8 @@ struct Affine {
     }
     [[nodiscard]] Affine Then(const Affine& b) const {  // this x b
         Affine c;
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            for (std::size_t j = 0; j < 3; ++j) {
                 c.r[3 * i + j] = r[3 * i] * b.r[j] + r[3 * i + 1] * b.r[3 + j] + r[3 * i + 2] * b.r[6 + j];
             }
         }
@@ -388,7 +389,9 @@ std::vector<std::uint8_t> PropModel() {
     mesh.name = "board";
     mesh.id = 0;
     for (int v = 0; v < 64; ++v) {
-        mesh.positions.push_back({0.1 * (v % 8), 0.1 * (v / 8), 0.0});
+        const int column = v % 8;
+        const int row = v / 8;
+        mesh.positions.push_back({0.1 * column, 0.1 * row, 0.0});
         mesh.colours.push_back({1.0, 1.0, 1.0, 1.0});
     }
     for (int v = 0; v + 2 < 64; v += 3)

@@ -4,6 +4,7 @@
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -17,7 +18,7 @@ std::vector<MeshExtra> RandomDepths(std::size_t count) {
     std::mt19937 random(7);
     std::vector<MeshExtra> records(count);
     for (MeshExtra& record : records) {
-        record.z = static_cast<Fixed>(random() % (200 * kFixedOne));
+        record.z = static_cast<Fixed>(static_cast<std::uint32_t>(random()) % (200 * kFixedOne));
     }
     return records;
 }
@@ -45,7 +46,7 @@ void BM_SortMeshesShuffled(benchmark::State& state) {
 BENCHMARK(BM_SortMeshesShuffled)->Arg(64)->Arg(256);
 
 void BM_PadScreenPicture(benchmark::State& state) {
-    const std::vector<std::uint8_t> picture(480 * 320 * 4, 0x80);
+    const std::vector<std::uint8_t> picture(std::size_t{480} * 320 * 4, 0x80);
     for (auto _ : state) {
         SImage padded = EnsureTextureDimensions(picture, 480, 320, GL_RGBA, GL_UNSIGNED_BYTE, 2048);
         benchmark::DoNotOptimize(padded.pixels.data());

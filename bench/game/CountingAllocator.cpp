@@ -6,11 +6,13 @@
 #include <new>
 
 // The C library's allocator under its own names, which stay reachable when malloc is replaced.
+// NOLINTBEGIN(bugprone-reserved-identifier): the names are the C library's, not ours.
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* block, std::size_t size);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 

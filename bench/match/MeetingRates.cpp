@@ -127,7 +127,8 @@ struct Key {
     bool spin = false;
     bool shortLength = false;
     int difficulty = 0;
-    auto operator<=>(const Key&) const = default;
+    // The defaulted ordering compares with a literal 0, which is no pointer.
+    auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// Where a ball's path is written: the meeting zone in front of and beside the striker (m along the
@@ -144,7 +145,8 @@ struct PathFrame {
 struct ShotKey {
     std::string shot;
     Key key;
-    auto operator<=>(const ShotKey&) const = default;
+    // The defaulted ordering compares with a literal 0, which is no pointer.
+    auto operator<=>(const ShotKey&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// Whether the shot is meant for a ball of this length.
@@ -335,9 +337,10 @@ public:
                 }
                 return true;
             }
-            if (framesInState > kStuckFrames)
+            if (framesInState > kStuckFrames) {
                 return Fail("stuck in match state " + std::to_string(state) + " at frame " +
                             std::to_string(frame));
+            }
             if (trace_ && framesInState == 0)
                 std::fprintf(stderr, "frame %d state %d\n", frame, static_cast<int>(state));
             Watch(*match);
@@ -413,27 +416,31 @@ public:
         PrintFittingGrid();
         for (const auto& [d, t] : fitByDifficulty)
             std::printf("  difficulty %d: %d of %d (%.1f%%)\n", d, t.met, t.balls, Percent(t));
-        for (const auto& [hk, t] : fitByHandKind)
+        for (const auto& [hk, t] : fitByHandKind) {
             std::printf("  %s-handed against %s: %d of %d (%.1f%%)\n", hk.first ? "left" : "right",
                         hk.second ? "spin" : "pace", t.met, t.balls, Percent(t));
-        for (const auto& [len, t] : fitByLength)
+        }
+        for (const auto& [len, t] : fitByLength) {
             std::printf("  %s balls: %d of %d (%.1f%%)\n", len ? "short" : "full", t.met, t.balls,
                         Percent(t));
+        }
         std::printf("fitting shots overall: %d of %d (%.1f%%)\n", fitAll.met, fitAll.balls, Percent(fitAll));
         for (const auto& [len, range] : heights_) {
-            if (range.second >= 0)
+            if (range.second >= 0) {
                 std::printf("%s balls crossed the crease line %.2f to %.2f m high\n", len ? "short" : "full",
                             range.first, range.second);
+            }
         }
         std::printf("striker's shot clip time at the ball's nearest approach (ms, missed | met):\n");
         for (const auto& [shot, t] : shotTimes_) {
             std::printf("  %-42s %-5s", shot.first.c_str(), shot.second ? "short" : "full");
             for (int i = 0; i < 2; ++i) {
-                if (t.count[i] > 0)
+                if (t.count[i] > 0) {
                     std::printf("  %3d balls %4d..%-4d mean %4.0f", t.count[i], t.low[i], t.high[i],
                                 t.sum[i] / t.count[i]);
-                else
+                } else {
                     std::printf("  %31s", "-");
+                }
             }
             std::printf("\n");
         }
@@ -544,7 +551,7 @@ private:
                 // The runs of a wide are extras.
                 if (!match.lastDelivery.wide) noSwipeRuns_ += match.lastDelivery.runs;
             }
-            if (records_ != nullptr)
+            if (records_ != nullptr) {
                 std::fprintf(
                     records_, "person %s %s %s %d %s %s %d %d %d %.3f %.3f %.3f %d %d %d %d %.3f %.3f %d\n",
                     delivery_.key.leftHanded ? "left" : "right", delivery_.key.spin ? "spin" : "pace",
@@ -555,6 +562,7 @@ private:
                     delivery_.nearest >= 0 ? std::sqrt(delivery_.nearest) : -1.0, delivery_.aboveBat,
                     delivery_.shotMs, delivery_.bowlingTeam, delivery_.bowler, deliveries_,
                     delivery_.fromStumps, delivery_.offStumps, delivery_.lineKnown ? 1 : 0);
+            }
             if (delivery_.wide) return;
             if (delivery_.swipe != kNoSwipe) {
                 ++swipes_;
@@ -595,11 +603,12 @@ private:
             if (delivery_.met) ++fit.met;
             return;
         }
-        if (records_ != nullptr)
+        if (records_ != nullptr) {
             std::fprintf(records_, "computer %s %s %s %d %d %d %d\n",
                          delivery_.key.leftHanded ? "left" : "right", delivery_.key.spin ? "spin" : "pace",
                          delivery_.key.shortLength ? "short" : "full", delivery_.key.difficulty,
                          delivery_.playedAt ? 1 : 0, delivery_.met ? 1 : 0, delivery_.wide ? 1 : 0);
+        }
         if (delivery_.wide) return;
         WritePath(delivery_.playedAt);
         ComputerRow& row = computer_[delivery_.key];
@@ -618,9 +627,10 @@ private:
             // Legal balls: wides and no-balls are bowled again, and runs off a wide count as extras.
             const int balls = static_cast<int>(record->oversPlayed * 6 + record->ballsThisOver);
             figures.second += balls;
-            if (records_ != nullptr)
+            if (records_ != nullptr) {
                 std::fprintf(records_, "innings %d %d %d\n", difficulty_, static_cast<int>(record->totalRuns),
                              balls);
+            }
         }
         computerInnings_.clear();
     }
@@ -751,9 +761,10 @@ private:
             return;
         }
         if (!playing) {
-            if (framesInState > 0 && framesInState % kSceneTouchFrames == 0)
+            if (framesInState > 0 && framesInState % kSceneTouchFrames == 0) {
                 rig_->Tap(kSceneTouches[static_cast<std::size_t>(framesInState / kSceneTouchFrames) %
                                         kSceneTouches.size()]);
+            }
             return;
         }
         if (match.userSideBowling != 0) {
