@@ -230,17 +230,19 @@ struct ProfilePoint {
     double shade;
 };
 
-// A gangway's mouth, painted on the wall: a passage running back to the concourse's lights, its
-// floor, walls and ceiling darkening towards the field. `at(across, y)` is the point of the mouth
-// `across` (-1 to 1) from one side to the other at height `y` (metres).
-constexpr double kGangwayHeight = 2.1;
-
+// The mouth of a passage through the stands' front wall, painted on it: the passage runs back to
+// the concourse's lights, its floor, walls and ceiling darkening towards the field. `at(across, y)`
+// is the point of the mouth `across` (-1 to 1) from one side to the other at height `y` (metres);
+// the mouth runs from `foot` to `top`.
 template <typename At>
-void AddGangwayMouth(StaticMesh& mesh, const At& at, const glm::dvec3& facing) {
-    // The far end of the passage, as it shows through the mouth.
+void AddPassageMouth(StaticMesh& mesh, const At& at, double foot, double top, const glm::dvec3& facing) {
+    // The far end of the passage, as it shows through the mouth: shares of the mouth's width and
+    // height above its foot.
     constexpr double kFarHalf = 0.5;
-    constexpr double kFarFoot = kApronHeight + 0.45;
-    constexpr double kFarTop = kApronHeight + 1.55;
+    constexpr double kFarFoot = 0.19;
+    constexpr double kFarTop = 0.65;
+    const double farFoot = foot + (top - foot) * kFarFoot;
+    const double farTop = foot + (top - foot) * kFarTop;
     const glm::dvec4 lit(0.46, 0.42, 0.32, 1.0);
     const glm::dvec4 litLow(0.36, 0.33, 0.26, 1.0);
     const glm::dvec4 farWall(0.17, 0.16, 0.15, 1.0);
@@ -248,10 +250,10 @@ void AddGangwayMouth(StaticMesh& mesh, const At& at, const glm::dvec3& facing) {
     const glm::dvec4 nearFloor(0.09, 0.10, 0.12, 1.0);
     const glm::dvec4 nearWall(0.035, 0.038, 0.05, 1.0);
     const glm::dvec4 nearCeiling(0.02, 0.022, 0.03, 1.0);
-    const glm::dvec3 nearFootL = at(-1.0, kApronHeight), nearFootR = at(1.0, kApronHeight);
-    const glm::dvec3 nearTopL = at(-1.0, kGangwayHeight), nearTopR = at(1.0, kGangwayHeight);
-    const glm::dvec3 farFootL = at(-kFarHalf, kFarFoot), farFootR = at(kFarHalf, kFarFoot);
-    const glm::dvec3 farTopL = at(-kFarHalf, kFarTop), farTopR = at(kFarHalf, kFarTop);
+    const glm::dvec3 nearFootL = at(-1.0, foot), nearFootR = at(1.0, foot);
+    const glm::dvec3 nearTopL = at(-1.0, top), nearTopR = at(1.0, top);
+    const glm::dvec3 farFootL = at(-kFarHalf, farFoot), farFootR = at(kFarHalf, farFoot);
+    const glm::dvec3 farTopL = at(-kFarHalf, farTop), farTopR = at(kFarHalf, farTop);
     const auto quad = [&](const glm::dvec3& a, const glm::dvec4& ca, const glm::dvec3& b,
                           const glm::dvec4& cb, const glm::dvec3& c, const glm::dvec4& cc,
                           const glm::dvec3& d, const glm::dvec4& cd) {
@@ -272,6 +274,7 @@ void AddWallFront(StaticMesh& mesh, double a0, double a1, int segment) {
     constexpr double kRailTop = 2.6;
     constexpr double kRailDepth = 0.22;
     constexpr double kGangwayHalfWidth = 1.6;
+    constexpr double kGangwayHeight = 2.1;
     constexpr int kGangwayEvery = 4;
     const double r = gl::kStandsFront - 0.08;
     const glm::dvec3 in = -OnCircle(1.0, (a0 + a1) / 2, 0.0);
@@ -285,8 +288,9 @@ void AddWallFront(StaticMesh& mesh, double a0, double a1, int segment) {
     const double mid = (a0 + a1) / 2;
     const double half = kGangwayHalfWidth / r;
     const double rg = r - 0.05;
-    AddGangwayMouth(
-        mesh, [&](double across, double y) { return OnCircle(rg, mid + half * across, y); }, in);
+    AddPassageMouth(
+        mesh, [&](double across, double y) { return OnCircle(rg, mid + half * across, y); }, kApronHeight,
+        kGangwayHeight, in);
     mesh.FacingQuad(OnCircle(rg, mid + half * 1.15, kGangwayHeight),
                     OnCircle(rg, mid - half * 1.15, kGangwayHeight),
                     OnCircle(rg, mid - half * 1.15, kGangwayHeight + 0.2),
@@ -434,18 +438,17 @@ void AddPlayersTunnel(StaticMesh& mesh) {
         const glm::dvec3 a1 = to + side * (3.0 * s) + kUp * 0.01;
         mesh.FacingQuad(a0, a0 - side * (0.18 * s), a1 - side * (0.18 * s), a1, kUp, line);
     }
-    // The mouth: dark inside, its floor catching a little light, between two pale pillars under a
+    // The mouth: a passage back to the lit concourse, between two pale pillars under a
     // canopy that reaches out over the path.
     constexpr double kHeight = 2.6;
     constexpr double kHalfWidth = 3.0;
     const glm::dvec3 mouth = OnCircle(gl::kStandsFront - 0.6, a, kApronHeight);
-    const glm::dvec4 deep(0.02, 0.02, 0.03, 1.0);
-    const glm::dvec4 floor(0.16, 0.16, 0.18, 1.0);
-    mesh.QuadOf({StaticVertex{mouth - side * kHalfWidth, floor, {}},
-                 StaticVertex{mouth + side * kHalfWidth, floor, {}},
-                 StaticVertex{mouth + side * kHalfWidth + kUp * kHeight, deep, {}},
-                 StaticVertex{mouth - side * kHalfWidth + kUp * kHeight, deep, {}}},
-                -out);
+    AddPassageMouth(
+        mesh,
+        [&](double across, double y) {
+            return mouth + side * (kHalfWidth * across) + kUp * (y - kApronHeight);
+        },
+        kApronHeight, kApronHeight + kHeight, -out);
     const glm::dvec4 pillar(0.70, 0.71, 0.70, 1.0);
     const glm::dvec4 pillarSide(0.46, 0.47, 0.48, 1.0);
     for (const double s : {-1.0, 1.0}) {
