@@ -5,6 +5,7 @@
 #include "commonSrc/animation/AnimationType.h"
 #include "commonSrc/core/Engine.h"
 #include "commonSrc/render/TextureManager.h"
+#include "commonSrc/resource/ResourceManager.h"
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
 #include "game/match/MatchClipSets.h"
@@ -79,6 +80,23 @@ void Dress(Puppet& figure, Texture* kit, TextureManager* textures) {
     if (first != nullptr && kit != nullptr && textures->AddReference(kit)) {
         first->texture = kit;
     }
+}
+
+// Lets go of the coupler files that loading the figures left cached. Each figure copies its table
+// out of the file, and the figures of one role and skin tone share a file, so the bytes stay while
+// the sides load; left cached, they would outlast the match, and each later match that met a skin
+// tone for the first time would add its files.
+void ReleaseCouplerFiles(ResourceManager* resources) {
+    if (resources == nullptr) {
+        return;
+    }
+    for (const auto* role :
+         {&player_figures::kBatsman, &player_figures::kBowler, &player_figures::kWicketKeeper}) {
+        for (const player_figures::FigureFiles& files : *role) {
+            resources->FreeResData(files.coupler);
+        }
+    }
+    resources->FreeResData(character_files::kUmpireCoupler);
 }
 
 }  // namespace
@@ -200,6 +218,7 @@ int CGamePlayModule::LoadCharacters() {
         umpire->EnableAnimation(kUmpireAlertClip, true);
         umpire->Update(0, true);
     }
+    ReleaseCouplerFiles(engine->resourceManager);
     SelectArchive(kMainArchive);
     return 1;
 }

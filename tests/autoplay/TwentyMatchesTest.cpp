@@ -3,19 +3,21 @@
 // the fake VM's references and objects, the host's open save handles and the process's open file
 // descriptors are each taken back at the main menu after the first and after the twentieth match.
 //
-// Everything but the heap must be equal. The heap may have grown by the skinning buffers of clips
-// first played in a later match: a clip sizes its rest and pair caches for the figure it moves the
-// first time it plays, once, so that growth stops once every clip has played (about 75 KB over
-// twenty one-over matches, 0.6 % of the heap). A match that kept more than about 7 KB of its own
-// would take the nineteen after the first past the bound.
+// The heap is read with malloc's per-thread cache of freed blocks turned off (ctest sets
+// GLIBC_TUNABLES for this test): malloc's figures count the blocks in that cache as in use, and
+// which blocks it holds depends on the last few frees, so with it on the same live blocks read
+// tens of kilobytes apart. With it off, the blocks the game holds are the same after both matches,
+// and the heap may differ only by malloc's rounding (see kMallocRoundingBytes).
 
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 #include <vector>
 
 #include "tests/autoplay/AutoPlayer.h"
@@ -35,8 +37,16 @@ std::vector<bool>& LiveNames() {
 GLuint nextName = 1;
 std::int64_t liveTextures = 0;
 
-/// The bytes of the C library's heap in blocks handed out and not yet freed.
+/// The bytes of the C library's heap in blocks handed out and not yet freed, and those held in its
+/// per-thread cache unless that is off.
 std::int64_t HeapInUse() { return static_cast<std::int64_t>(mallinfo2().uordblks); }
+
+/// Whether malloc was started with its per-thread cache off: it reads the setting at start only.
+bool MallocCacheOff() {
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    return tunables != nullptr &&
+           std::string_view(tunables).find("glibc.malloc.tcache_count=0") != std::string_view::npos;
+}
 
 std::int64_t OpenDescriptors() {
     std::int64_t count = 0;
@@ -100,6 +110,7 @@ extern "C" GL_API void GL_APIENTRY glDeleteTextures(GLsizei n, const GLuint* tex
 }
 
 TEST(TwentyMatches, EndWithTheResourcesTheFirstEnded) {
+    ASSERT_TRUE(MallocCacheOff()) << "run with GLIBC_TUNABLES=glibc.malloc.tcache_count=0, as ctest does";
     constexpr std::int32_t kMatches = 20;
     const std::filesystem::path saves = std::filesystem::path(::testing::TempDir()) / "twenty_matches_saves";
     std::filesystem::remove_all(saves);
@@ -121,9 +132,13 @@ TEST(TwentyMatches, EndWithTheResourcesTheFirstEnded) {
     ASSERT_EQ(player.Run(), 0) << "seed " << options.seed;
     std::cout << "after the first match:     " << first << "\nafter the twentieth match: " << last << "\n";
     EXPECT_GT(first.textures, 0) << "the counting of texture names is not in use";
-    constexpr std::int64_t kFirstPlayedClipsBytes = std::int64_t{128} * 1024;
-    EXPECT_GE(last.heapBytes, first.heapBytes - kFirstPlayedClipsBytes);
-    EXPECT_LE(last.heapBytes, first.heapBytes + kFirstPlayedClipsBytes);
+    // A block cut from a larger free one keeps the rest when that would be too small to stand alone,
+    // so the same blocks weigh a few times 16 bytes more or less as they land elsewhere; and a
+    // string keeps the room of the longest text it has held. A match that kept more than 54 bytes
+    // of its own would take the nineteen after the first past the bound.
+    constexpr std::int64_t kMallocRoundingBytes = 1024;
+    EXPECT_GE(last.heapBytes, first.heapBytes - kMallocRoundingBytes);
+    EXPECT_LE(last.heapBytes, first.heapBytes + kMallocRoundingBytes);
     EXPECT_EQ(last.textures, first.textures);
     EXPECT_EQ(last.localReferences, first.localReferences);
     EXPECT_EQ(last.globalReferences, first.globalReferences);
