@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "commonSrc/core/FileHandle.h"
 
@@ -31,8 +32,8 @@ public:
 
     /// Opens the file of that name; any directory in the name is dropped ("res\\text\\sound.txt"
     /// opens "sound.txt"). `mode` is a `FileOpenMode`. Returns `kNoFile` when the host cannot open it
-    /// or the mode is unknown.
-    virtual FileHandle Open(std::string name, std::int16_t mode) = 0;
+    /// or the mode is unknown. The name is read during the call only.
+    virtual FileHandle Open(std::string_view name, std::int16_t mode) = 0;
     /// Closes a handle that this manager opened; any other handle is ignored.
     virtual void Close(FileHandle handle) = 0;
     /// Does nothing: the host keeps its files.

@@ -84,6 +84,23 @@ int WriteBytes(FileHandle handle, const char* data, std::size_t size) {
     return host->fwrite(handle, data, static_cast<int>(size));
 }
 
+/// Opens the bare name on the host, which takes it as a C string. The game opens its files in the
+/// frame that ends a match, among others, so a name that fits is ended on the stack rather than in a
+/// string of its own.
+FileHandle OpenOnHost(std::string_view bare, int hostMode) {
+    HostInterface* host = CurrentHost();
+    if (host == nullptr) {
+        return kNoFile;
+    }
+    if (bare.size() > PCFileManager::kShortNameLength) {
+        return host->fopen(std::string(bare).c_str(), hostMode);
+    }
+    std::array<char, PCFileManager::kShortNameLength + 1> ended{};
+    std::copy(bare.begin(), bare.end(), ended.begin());
+    ended[bare.size()] = '\0';
+    return host->fopen(ended.data(), hostMode);
+}
+
 void ReadBytes(FileHandle handle, char* dest, std::size_t size) {
     HostInterface* host = CurrentHost();
     if (handle == kNoFile || host == nullptr) {
@@ -95,9 +112,9 @@ void ReadBytes(FileHandle handle, char* dest, std::size_t size) {
 
 }  // namespace
 
-std::string BareFileName(const std::string& name) {
+std::string_view BareFileName(std::string_view name) {
     const std::size_t separator = name.find_last_of("/\\");
-    return separator == std::string::npos ? name : name.substr(separator + 1);
+    return separator == std::string_view::npos ? name : name.substr(separator + 1);
 }
 
 int LeadingDecimal(const std::string& token) {
@@ -141,23 +158,22 @@ PCFileManager::~PCFileManager() {
     }
 }
 
-FileHandle PCFileManager::Open(std::string name, std::int16_t mode) {
+FileHandle PCFileManager::Open(std::string_view name, std::int16_t mode) {
     if (mode < 0 || static_cast<std::size_t>(mode) >= kModes.size()) {
         return kNoFile;
     }
     const ModeInfo& info = kModes[static_cast<std::size_t>(mode)];
-    const std::string bare = BareFileName(name);
-    HostInterface* host = CurrentHost();
-    const FileHandle handle = host != nullptr ? host->fopen(bare.c_str(), info.hostMode) : kNoFile;
+    const std::string_view bare = BareFileName(name);
+    const FileHandle handle = OpenOnHost(bare, info.hostMode);
     if (handle == kNoFile) {
-        LOGD("Could not open %s %s", bare.c_str(), info.name);
+        LOGD("Could not open %.*s %s", static_cast<int>(bare.size()), bare.data(), info.name);
         return kNoFile;
     }
     openHandles_.push_back(handle);
     return handle;
 }
 
-FileHandle PCFileManager::OpenEx(std::string name, std::int16_t mode) { return Open(std::move(name), mode); }
+FileHandle PCFileManager::OpenEx(std::string_view name, std::int16_t mode) { return Open(name, mode); }
 
 void PCFileManager::Close(FileHandle handle) {
     const auto found = std::find(openHandles_.begin(), openHandles_.end(), handle);

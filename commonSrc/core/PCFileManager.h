@@ -2,6 +2,7 @@
 // This platform's file service: every file lives on the host and every operation is a host file
 // upcall (`CurrentHost()`).
 
+#include <string_view>
 #include <vector>
 
 #include "commonSrc/core/FileManager.h"
@@ -25,7 +26,8 @@ public:
     using FileManager::Read;
     using FileManager::Write;
 
-    FileHandle Open(std::string name, std::int16_t mode) override;
+    /// Allocates nothing for a bare name of up to `kShortNameLength` bytes.
+    FileHandle Open(std::string_view name, std::int16_t mode) override;
     void Close(FileHandle handle) override;
     void Delete(std::string name) override;
     int Write(FileHandle handle, std::span<const char> data) override;
@@ -38,7 +40,11 @@ public:
     std::string ReadLine(FileHandle handle) override;
     char ReadChar(FileHandle handle) override;
     /// `Open` of the same name.
-    virtual FileHandle OpenEx(std::string name, std::int16_t mode);
+    virtual FileHandle OpenEx(std::string_view name, std::int16_t mode);
+
+    /// The longest bare name that `Open` hands to the host from a buffer of its own on the stack; a
+    /// longer one is copied into a string first.
+    static constexpr std::size_t kShortNameLength = 255;
 
     /// The 4 raw bytes of a float; 0 when they cannot all be read. Nothing in the game calls these.
     float ReadFloat(FileHandle handle);
@@ -53,8 +59,9 @@ private:
     std::vector<FileHandle> openHandles_;
 };
 
-/// The part of a file name after its last '/' or '\\'; the whole name when it has neither.
-[[nodiscard]] std::string BareFileName(const std::string& name);
+/// The part of a file name after its last '/' or '\\'; the whole name when it has neither. A view
+/// into `name`.
+[[nodiscard]] std::string_view BareFileName(std::string_view name);
 
 /// The decimal value of the leading characters of `token` after leading white space: an optional
 /// sign and digits, 0 when there are none, clamped to the range of int.

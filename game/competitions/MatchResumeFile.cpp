@@ -384,12 +384,12 @@ bool IndexesInRange(const MatchResumeState& s) {
 }
 
 FileHandle OpenForReading(FileManager& files, std::string_view name) {
-    FileHandle handle = files.Open(std::string(name), kOpenRead);
+    FileHandle handle = files.Open(name, kOpenRead);
     if (handle != kNoFile) {
         return handle;
     }
     WriteWholeFile(files, name, keyword_file::kNullFile);
-    return files.Open(std::string(name), kOpenRead);
+    return files.Open(name, kOpenRead);
 }
 
 }  // namespace

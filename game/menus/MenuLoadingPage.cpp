@@ -109,7 +109,7 @@ unsigned CMenu::CheckSavedGame() {
     if (files == nullptr || !name) {
         return 0;
     }
-    savedGameHandle = files->Open(std::string(*name), kOpenRead);
+    savedGameHandle = files->Open(*name, kOpenRead);
     if (savedGameHandle == kNoFile) {
         return 0;
     }

@@ -133,10 +133,10 @@ std::size_t KeywordReader::Read(std::span<const KeywordLine> lines) {
 }
 
 FileHandle OpenForWriting(FileManager& files, std::string_view name) {
-    FileHandle handle = files.Open(std::string(name), kOpenWrite);
+    FileHandle handle = files.Open(name, kOpenWrite);
     if (handle == kNoFile) {
-        files.Close(files.Open(std::string(name), kOpenCreate));
-        handle = files.Open(std::string(name), kOpenWrite);
+        files.Close(files.Open(name, kOpenCreate));
+        handle = files.Open(name, kOpenWrite);
     }
     return handle;
 }

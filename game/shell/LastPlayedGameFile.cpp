@@ -43,7 +43,7 @@ bool ForgetLastPlayedGame(FileManager& files, LastPlayedMode mode) {
 
 LastPlayedGame ReadLastPlayedGameFile(FileManager& files, LastPlayedMode mode) {
     LastPlayedGame result;
-    const FileHandle handle = files.Open(std::string(LastPlayedFile(mode)), kOpenRead);
+    const FileHandle handle = files.Open(LastPlayedFile(mode), kOpenRead);
     if (handle == kNoFile) {
         return result;
     }

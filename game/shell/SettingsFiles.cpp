@@ -53,10 +53,10 @@ void WriteDefaults(FileManager& files, const SettingsForm& form) {
 }
 
 FileHandle OpenForReading(FileManager& files, const SettingsForm& form) {
-    FileHandle handle = files.Open(std::string(form.name), kOpenRead);
+    FileHandle handle = files.Open(form.name, kOpenRead);
     if (handle == kNoFile) {
         WriteDefaults(files, form);
-        handle = files.Open(std::string(form.name), kOpenRead);
+        handle = files.Open(form.name, kOpenRead);
     }
     return handle;
 }

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commonSrc/core/PCFileManager.h"
@@ -33,6 +34,22 @@ TEST(FileManager, OpensTheBareNameWithTheHostModeOfEachMode) {
         ASSERT_EQ(host.calls.size(), 1U) << c.name;
         EXPECT_EQ(host.calls[0], c.hostCall) << c.name;
     }
+}
+
+TEST(FileManager, HandsTheHostExactlyTheNameViewed) {
+    MemoryFileHost host;
+    PCFileManager files;
+    // A view into a longer text: the host must see the name end where the view does.
+    const std::string text = "res\\text\\sound.txtsoundon";
+    EXPECT_NE(files.Open(std::string_view(text).substr(0, 18), kOpenCreate), kNoFile);
+    // Past the stack buffer's length the name still reaches the host whole.
+    const std::string longName = std::string(PCFileManager::kShortNameLength + 1, 'x') + ".txt";
+    EXPECT_NE(files.Open("res\\" + longName, kOpenCreate), kNoFile);
+    const std::string longestOnStack = std::string(PCFileManager::kShortNameLength, 'y');
+    EXPECT_NE(files.Open(longestOnStack, kOpenCreate), kNoFile);
+    const std::vector<std::string> expected{"fopen sound.txt 2", "fopen " + longName + " 2",
+                                            "fopen " + longestOnStack + " 2"};
+    EXPECT_EQ(host.calls, expected);
 }
 
 TEST(FileManager, UnknownModesAndAbsentFilesGiveNoFile) {
