@@ -5,6 +5,7 @@
 #include "commonSrc/scene/Model.h"
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
+#include "game/match/SkippedScene.h"
 #include "game/match/Stadium.h"
 #include "game/scoring/MatchStatistics.h"
 #include "game/shell/CameraManager.h"
@@ -21,6 +22,9 @@
 #include "game/simulation/UserBatting.h"
 
 namespace {
+
+// The batting matrix region whose deliveries the bat reaches more easily.
+constexpr std::int32_t kGenerousBatRegion = 2;
 
 // Where the striker takes guard, by hand (16.16 m), and where the non-striker waits.
 constexpr Vector3 kRightHandedGuard{-21384, 0, 741384};

@@ -10,6 +10,7 @@
 #include "commonSrc/scene/Puppet.h"
 #include "game/competitions/MatchHelpSettings.h"
 #include "game/match/GamePlayModule.h"
+#include "game/match/SkippedScene.h"
 #include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"

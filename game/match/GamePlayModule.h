@@ -8,14 +8,17 @@
 #include <span>
 #include <string>
 
-#include "game/match/BallModels.h"
 #include "game/match/ControllerBinding.h"
 #include "game/match/DeliveryOutcome.h"
 #include "game/match/DeliveryState.h"
 #include "game/match/FieldingPageState.h"
 #include "game/match/InfoBars.h"
+#include "game/match/MatchContent.h"
 #include "game/match/MatchEndState.h"
+#include "game/match/MatchHudQuads.h"
+#include "game/match/MatchPageMachine.h"
 #include "game/match/MatchSceneScorecard.h"
+#include "game/match/MatchSides.h"
 #include "game/match/MatchSimulationLink.h"
 #include "game/match/MatchState.h"
 #include "game/match/OverlayState.h"
@@ -36,30 +39,14 @@
 #include "game/simulation/FielderNameBar.h"
 #include "game/simulation/PlayerController.h"
 
-class AIBatting;
-struct ContinueArea;
-class AIBowling;
-class AIFielding;
-class AIWicketkeeping;
-class BallPhysics;
-class Batting;
-class Bowling;
-class CharacterTextureManager;
-class Controller;
-class CricketAISimulation;
-class HawkEye;
-class MatchStatistics;
 class Achievements;
+class CharacterTextureManager;
+struct ContinueArea;
+class MatchStatistics;
 class Model;
 class Puppet;
 class Quad;
 class Renderer;
-class Stadium;
-class Texture;
-class Trail;
-class UserQuad;
-class VFX;
-class VFX_IPHONE;  // NOLINT(readability-identifier-naming)
 namespace match_resume {
 struct MatchModuleValues;
 }  // namespace match_resume
@@ -68,41 +55,29 @@ struct ButtonAreas;
 struct WelcomeTexts;
 }  // namespace tutorial_pages
 
-/// The scenes that `CutSceneOff` stands in for.
-enum SkippedScene : std::int32_t {
-    kSkipFour = 0,
-    kSkipSix = 1,
-    kSkipEndOfOver = 3,
-    kSkipStartOfPlay = 4,
-    kSkipWalkBack = 5,
-    kSkipWalkBackAfterExtra = 6,
-};
-
-/// The batting matrix region whose deliveries the bat reaches more easily.
-inline constexpr std::int32_t kGenerousBatRegion = 2;
-
-/// Players a side puts on the field.
-inline constexpr std::size_t kSidePlayers = 11;
-/// The fielding slot of the wicket-keeper.
-inline constexpr std::size_t kKeeperSlot = 10;
-
 /// The program module of a match (module id 1). The module handler makes it once and initialises it
 /// at every entry into a match; each entry starts on the loading page, which loads the match content
 /// a step a frame through the loading manager and then starts a tutorial, a new match or a resumed
 /// one.
 ///
 /// The module is a machine of 44 states (`MatchState`), each shown by a page: an update, a 3D render
-/// and a 2D render, found through `StatePageTable` and `PageTable`. A state asked for with
-/// `SetNewState` (or written into `requestedState` with `statePending` by the bowling controllers)
-/// becomes current at the start of the next update, with its `stateFirstEntry` byte set for its
-/// page's one-shot set-up. While `replayActive` is set the replay page runs in all three passes
-/// instead. Page slots with no page do nothing.
+/// and a 2D render, found through `StatePageTable` and `PageTable`; where the machine stands is its
+/// `MatchPageMachine`. A state asked for with `SetNewState` (or written into `requestedState` with
+/// `statePending` by the bowling controllers) becomes current at the start of the next update, with
+/// its `stateFirstEntry` byte set for its page's one-shot set-up. While `replayActive` is set the
+/// replay page runs in all three passes instead. Page slots with no page do nothing.
 ///
-/// The module is also the match's blackboard: it owns the stadium, the players, the props and the
-/// HUD quads, and the pages and the simulation, scoring and cut-scene code read and write its
-/// members directly. The engine, the common data and the game object are borrowed through the base
-/// class; every operation copes with a missing engine service by leaving out what needs it.
-class CGamePlayModule : public IMatchModule {
+/// The module is also the match's blackboard: it owns the stadium, the ball and the props
+/// (`MatchContent`), the sides and their controllers (`MatchSides`) and the HUD quads
+/// (`MatchHudQuads`), and the pages and the simulation, scoring and cut-scene code read and write
+/// these and its own members directly. The engine, the common data and the game object are borrowed
+/// through the base class; every operation copes with a missing engine service by leaving out what
+/// needs it.
+class CGamePlayModule : public IMatchModule,
+                        public MatchPageMachine,
+                        public MatchContent,
+                        public MatchSides,
+                        public MatchHudQuads {
 public:
     using PageFunction = void (CGamePlayModule::*)();
     /// A page: its update, 3D render and 2D render; null for a part the page does not have.
@@ -513,66 +488,19 @@ public:
     /// updates are suspended; it always ends once the cards have moved a screen width.
     void SlidePage(float unused);
 
-    // ---- Shared state (Part order) ----
-    std::int32_t currentState = STATE_INTRO;
-    std::int32_t returnState = STATE_INTRO;
-    std::int32_t requestedState = STATE_INTRO;
-    std::uint8_t statePending = 0;
-    std::array<std::uint8_t, kMatchStateCount> stateFirstEntry{};
-    std::uint8_t initialState = 0;
-    std::unique_ptr<Model> pitchMarker;
-    std::unique_ptr<Model> collisionBall;  ///< Moved by the collision checks, never drawn.
-    std::unique_ptr<Stadium> stadiumObject;
-    std::unique_ptr<BallPhysics> ballPhysics;
-    BallModels balls;  ///< The ball's models, borrowed by `ballPhysics`.
-    std::int16_t backgroundImageId = 0;
-    std::int16_t matchDataImageId = 0;
-    std::int16_t buttonSheetImageId = 0;
-    std::int16_t flagAtlasImageId = 0;
-    /// The sides' figures, by batting and fielding slot; fielding slot 10 is the wicket-keeper.
-    std::array<std::unique_ptr<Puppet>, kSidePlayers> battingPuppets;
-    std::array<std::unique_ptr<Puppet>, kSidePlayers> fieldingPuppets;
-    /// The holders of both sides; each borrows its player from the side's figures.
-    std::array<PlayerController, kSidePlayers> battingPlayers{};
-    std::array<PlayerController, kSidePlayers> fieldingPlayers{};
-    std::unique_ptr<AIBatting> aiBatting;
-    std::unique_ptr<AIBowling> aiBowling;
-    std::unique_ptr<AIFielding> aiFielding;
-    /// The human batsman's, bowler's and fielders' controllers.
-    std::unique_ptr<Batting> userBatting;
-    std::unique_ptr<Bowling> userBowling;
-    std::unique_ptr<Controller> userFielding;
-    std::unique_ptr<AIWicketkeeping> wicketKeeping;
-    Batting* batting = nullptr;  ///< Borrowed: the controller batting now.
-    Bowling* bowling = nullptr;  ///< Borrowed: the controller bowling now.
+    // ---- The pages' shared state ----
     std::array<std::array<char, kPauseLabelBytes>, kPauseOptions> pauseOptions{};
     std::int32_t pauseSelection = -1;
     std::int32_t pauseOptionCount = static_cast<std::int32_t>(kPauseOptions);
-    std::unique_ptr<Model> stumps;
-    std::unique_ptr<Model> stumpsStumping;
-    std::unique_ptr<Model> stumpsRunOut;
-    std::unique_ptr<Model> stumpsReverseRunOut;
-    std::uint8_t replayActive = 0;
-    std::unique_ptr<Quad> boxQuad;  ///< White; `Drawbox`.
-    std::unique_ptr<CricketAISimulation> aiSimulation;
-    std::unique_ptr<HawkEye> hawkEye;  ///< The record of the over's deliveries.
-    std::unique_ptr<Model> characterShadow;
     std::int32_t outType = -1;  ///< How the striker was out on this ball; -1 not out.
-    std::uint8_t userSideBowling = 0;
     // Requests for the overlay effects; the per-delivery reset clears them.
     std::uint8_t fourEffect = 0;
     std::uint8_t sixEffect = 0;
     std::uint8_t wicketEffect = 0;
     std::uint8_t thirdUmpireEffect = 0;
-    std::unique_ptr<Puppet> umpire;
     std::uint8_t umpireSignal = 0;
-    std::uint8_t pageParam = 0;  ///< Which pause or scoreboard screen.
-    std::unique_ptr<CharacterTextureManager> characterTextures;
     std::uint8_t skipReleased = 0;
-    std::unique_ptr<Model> drinksBox;
     std::uint8_t scorecardNamesPending = 1;
-    /// One counted reference of the texture cache; every ball model holds its own.
-    Texture* ballTexture = nullptr;
     ButtonPressBlock button;
     std::uint8_t tossDecided = 0;  ///< The toss has settled who bats.
     TossState toss;
@@ -581,11 +509,6 @@ public:
     PausePageState pause;
     HintPopupState hint;
     AchievementPopUpState achievementPopUp;
-    /// The screen effects of the large or the small layout; only one is made.
-    std::unique_ptr<VFX> vfx;
-    std::unique_ptr<VFX_IPHONE> vfxSmall;
-    /// A ribbon made and reset with the content; nothing draws it.
-    std::unique_ptr<Trail> trail;
     /// Pass-and-play: non-zero while the hand-over pop-up shows.
     std::int32_t handOverMessage = 0;
     PassNPlayPopUpState passNPlay;
@@ -649,14 +572,6 @@ public:
     /// What a saved match keeps of the match itself: filled just before a save, read back after a
     /// restore. Made with the module, never null.
     std::unique_ptr<match_resume::MatchModuleValues> resumeValues;
-
-    // ---- Quads of the HUD and the content ----
-    std::unique_ptr<Quad> passAndPlayQuad;
-    std::array<std::unique_ptr<Quad>, 2> markerQuads;
-    std::unique_ptr<Quad> cutSceneQuad;  ///< Plain white, for the cut-scene screens.
-    std::array<std::unique_ptr<Quad>, 2> timingBarQuads;
-    std::unique_ptr<Quad> plainQuad;
-    std::unique_ptr<UserQuad> userQuad;
 
 private:
     [[nodiscard]] bool LargeLayout() const;
@@ -814,7 +729,3 @@ private:
     void DrawPassNPlayWords(bool large);
     void DrawFieldRadar(bool large);
 };
-
-/// Frees storage obtained from `operator new` and says so with 1; a null pointer frees nothing and
-/// gives 0. A `void*` names no type, so no destructor runs.
-int DeleteAndInitialize(void* object);

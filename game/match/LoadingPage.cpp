@@ -2,6 +2,7 @@
 // resumed one.
 
 #include "game/match/GamePlayModule.h"
+#include "game/match/SkippedScene.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/GameSound.h"
 #include "game/shell/LoadingManager.h"

@@ -82,11 +82,3 @@ void CGamePlayModule::SaveResumeSeriesMatch() {
         series::WriteSeriesSummary(*files, series::SummaryOf(*matchStats, *commonData));
     }
 }
-
-int DeleteAndInitialize(void* object) {
-    if (object == nullptr) {
-        return 0;
-    }
-    ::operator delete(object);
-    return 1;
-}

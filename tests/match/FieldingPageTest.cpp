@@ -9,6 +9,7 @@
 
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
+#include "game/match/SkippedScene.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/assets/SpriteRects.h"

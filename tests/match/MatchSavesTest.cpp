@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/competitions/MatchResumeBinding.h"
+#include "game/match/DeleteAndInitialize.h"
 #include "game/match/GamePlayModule.h"
 #include "game/scoring/Achievements.h"
 #include "game/scoring/MatchStatistics.h"
