@@ -90,78 +90,85 @@ bool PartnershipMilestonePassed(std::int32_t runs, std::int32_t milestoneIndex) 
     return runs >= kPartnershipMilestones[static_cast<std::size_t>(milestoneIndex)];
 }
 
-}  // namespace
-
-void CGamePlayModule::DrawInfoBar() {
-    infoBarShown = 0;
-    const bool playState = currentState == STATE_NEXT_BALL || currentState == STATE_RUN_UP;
-    if (!playState || commonData->achievementsOn != 0 || infoBar.restMs >= kInfoBarShownMs ||
-        matchStats == nullptr) {
+/// The bowler-to-batsman bar, or the partnership bar once a partnership passes its next milestone;
+/// `infoBarShown` says whether either showed.
+void DrawInfoBar(CGamePlayModule& match) {
+    match.infoBarShown = 0;
+    const bool playState = match.currentState == STATE_NEXT_BALL || match.currentState == STATE_RUN_UP;
+    MatchStatistics* stats = match.matchStats.get();
+    if (!playState || match.commonData->achievementsOn != 0 || match.infoBar.restMs >= kInfoBarShownMs ||
+        stats == nullptr) {
         return;
     }
-    const std::int32_t partnershipRuns = CurrentBarFigures().value_or(BarFigures{}).partnershipRuns;
-    if (PartnershipMilestonePassed(partnershipRuns, matchStats->partnershipDisplayCounter)) {
-        LargeLayout() ? ShowCurrentPartnership() : ShowCurrentPartnershipIphone();
-        matchStats->partnershipShown = 1;
-        infoBarShown = 1;
+    const std::int32_t partnershipRuns = match.CurrentBarFigures().value_or(BarFigures{}).partnershipRuns;
+    if (PartnershipMilestonePassed(partnershipRuns, stats->partnershipDisplayCounter)) {
+        match.LargeLayout() ? match.ShowCurrentPartnership() : match.ShowCurrentPartnershipIphone();
+        stats->partnershipShown = 1;
+        match.infoBarShown = 1;
         return;
     }
-    const std::int32_t ballsOfOver = matchStats->ballsBowled;
+    const std::int32_t ballsOfOver = stats->ballsBowled;
     if (ballsOfOver < 1 || ballsOfOver > kBallsPerOver - 1) {
         return;
     }
-    infoBar.showsBatsmen = ballsOfOver % 2 != 0 ? 1 : 0;
-    LargeLayout() ? ShowBowlerToBatsmanBar() : ShowBowlerToBatsmanBarIphone();
-    infoBarShown = 1;
+    match.infoBar.showsBatsmen = ballsOfOver % 2 != 0 ? 1 : 0;
+    match.LargeLayout() ? match.ShowBowlerToBatsmanBar() : match.ShowBowlerToBatsmanBarIphone();
+    match.infoBarShown = 1;
 }
 
-bool CGamePlayModule::PauseButtonOffered() const {
-    if (matchStats != nullptr && matchStats->IsTest() && matchStats->inningsOver == 1 &&
-        requestedState == STATE_INNINGS_OVER) {
+/// In state 2, or while the run-up is asked for; never as a Test innings ends.
+bool PauseButtonOffered(const CGamePlayModule& match) {
+    const MatchStatistics* stats = match.matchStats.get();
+    if (stats != nullptr && stats->IsTest() && stats->inningsOver == 1 &&
+        match.requestedState == STATE_INNINGS_OVER) {
         return false;
     }
-    return currentState == STATE_NEXT_BALL ||
-           (requestedState == STATE_RUN_UP && currentState != STATE_REPLAY);
+    return match.currentState == STATE_NEXT_BALL ||
+           (match.requestedState == STATE_RUN_UP && match.currentState != STATE_REPLAY);
 }
 
-void CGamePlayModule::DrawPauseButton() {
-    Game* game = commonData->game;
-    if (game == nullptr || !PauseButtonOffered()) {
+void DrawPauseButton(CGamePlayModule& match) {
+    ICommonModuleDataBase& common = *match.commonData;
+    Game* game = common.game;
+    if (game == nullptr || !PauseButtonOffered(match)) {
         return;
     }
-    const bool large = LargeLayout();
+    const bool large = match.LargeLayout();
     const PauseButtonBox& box = large ? kPauseLarge : kPauseSmall;
-    const bool touched = replayActive == 0 && Inside(box, game->touchX, game->touchY);
+    const bool touched = match.replayActive == 0 && Inside(box, game->touchX, game->touchY);
     bool pressed = false;
     if (touched && game->touchPhase == kTouchPhaseUp && game->tapped != 0) {
         game->touchReleased = 0;
-        commonData->pauseTapFlag = 1;
-        if (commonData->soundOn != 0 && commonData->gameSound != nullptr) {
-            commonData->gameSound->PlayButtonClickSound();
+        common.pauseTapFlag = 1;
+        if (common.soundOn != 0 && common.gameSound != nullptr) {
+            common.gameSound->PlayButtonClickSound();
         }
-        pause.returnState = currentState;
-        pause.quitConfirmShown = 0;
-        replayActive = 0;
-        pause.menuShown = 1;
-        SetNewState(STATE_PAUSE, 0);
-        pauseSelection = -1;
+        match.pause.returnState = match.currentState;
+        match.pause.quitConfirmShown = 0;
+        match.replayActive = 0;
+        match.pause.menuShown = 1;
+        match.SetNewState(STATE_PAUSE, 0);
+        match.pauseSelection = -1;
     } else if (touched && (game->touchPhase == kTouchPhaseDown || game->touchPhase == kTouchPhaseMoved)) {
         pressed = true;
     }
-    C2DImage* sheet = match_pictures::ImageAt(commonData, buttonSheetImageId);
+    C2DImage* sheet = match_pictures::ImageAt(&common, match.buttonSheetImageId);
     const SpriteRect& cut = pressed ? hud_sprites::kPauseButtonPressed : hud_sprites::kPauseButton;
     match_pictures::Draw(sheet, cut, box.x, box.y, box.width, box.height);
 }
 
-void CGamePlayModule::DrawMoveButtons() {
-    Game* game = commonData->game;
-    const bool batsmanIsHuman = userSideBowling == 0 || commonData->passAndPlay != 0;
-    if (game == nullptr || currentState != STATE_RUN_UP || !batsmanIsHuman) {
+/// The batsman's two move buttons during the run-up, pulsing while touched.
+void DrawMoveButtons(CGamePlayModule& match) {
+    ICommonModuleDataBase& common = *match.commonData;
+    Game* game = common.game;
+    const bool batsmanIsHuman = match.userSideBowling == 0 || common.passAndPlay != 0;
+    if (game == nullptr || match.currentState != STATE_RUN_UP || !batsmanIsHuman) {
         return;
     }
+    ButtonPressBlock& button = match.button;
     const bool touching = game->touchPhase == kTouchPhaseDown || game->touchPhase == kTouchPhaseMoved;
-    const std::array<MoveButton, 2> buttons{MoveButtonAt(*commonData, kMoveLeft),
-                                            MoveButtonAt(*commonData, kMoveRight)};
+    const std::array<MoveButton, 2> buttons{MoveButtonAt(common, kMoveLeft),
+                                            MoveButtonAt(common, kMoveRight)};
     for (const MoveButton& move : buttons) {
         if (touching && move.touchArea.Holds(game->touchX, game->touchY)) {
             button.settle = 0;
@@ -175,11 +182,11 @@ void CGamePlayModule::DrawMoveButtons() {
             button.scale = ButtonPressBlock::kRestScale;
         }
     }
-    C2DImage* sheet = match_pictures::ImageAt(commonData, buttonSheetImageId);
+    C2DImage* sheet = match_pictures::ImageAt(&common, match.buttonSheetImageId);
     for (const MoveButton& move : buttons) {
         const bool pulsing = button.pressed != 0 && button.selected == move.id;
         if (pulsing) {
-            RenderButtonAnimation();
+            match.RenderButtonAnimation();
         }
         const float percent = pulsing ? button.scale : kMoveButtonRestPercent;
         match_pictures::DrawScaled(sheet, move.cut, move.centreX, move.centreY, kMoveButtonWidth,
@@ -189,6 +196,8 @@ void CGamePlayModule::DrawMoveButtons() {
         button.Rest(button.width, button.height);
     }
 }
+
+}  // namespace
 
 void CGamePlayModule::CommonPlayPageRender2d() {
     if (engine == nullptr || commonData == nullptr) {
@@ -231,7 +240,7 @@ void CGamePlayModule::CommonPlayPageRender2d() {
                                commonData->difficulty != kDifficultyHard)) {
         bowling->RenderBowlingHud();
     }
-    DrawInfoBar();
+    DrawInfoBar(*this);
     if (infoBarShown == 0) {
         RenderFieldSettings();
     }
@@ -248,14 +257,14 @@ void CGamePlayModule::CommonPlayPageRender2d() {
     if (bowling != nullptr) {
         bowling->DrawBowlingData();
     }
-    DrawMoveButtons();
+    DrawMoveButtons(*this);
     if (matchStats != nullptr) {
         matchStats->RenderScoreBoard();
     }
     if (passAndPlay) {
         LargeLayout() ? RenderPassNPlayModeDataIpad() : RenderPassNPlayModeDataIphone();
     }
-    DrawPauseButton();
+    DrawPauseButton(*this);
     if (bowling != nullptr && bowling->puppet != nullptr) {
         bowling->puppet->SetAnimationMode(1);
     }

@@ -81,6 +81,97 @@ constexpr std::array<const char*, 3> kTipLines{
     "Touch the cancel button while it is blinking to cancel the run.",
     "Taking singles always helps you to get a better score!"};
 
+/// Steps the shared blink clock for a blinking button; whether the button shows this frame.
+bool BlinkShows(const CGamePlayModule& match, bool blinking) {
+    if (!blinking) {
+        return true;
+    }
+    std::int32_t& clock = match.commonData->sharedValues[SharedValue::kCommonBlinkCounter];
+    clock += kBlinkStep;
+    if (clock > kBlinkCycle) {
+        clock = 0;
+    }
+    return clock <= kBlinkShownUpTo;
+}
+
+bool RunButtonBlinks(const CGamePlayModule& match) {
+    const Puppet* striker = match.Striker();
+    const Batting* batting = match.batting;
+    if (batting == nullptr || striker == nullptr || !batting->runRequested) {
+        return false;
+    }
+    const Fixed z = striker->translation.z;
+    // The flag is set while the striker's run ends at the striker's end.
+    if (batting->runToBowlerEnd) {
+        return z > kStrikersEndBlinkFrom && z <= kStrikersEndBlinkTo;
+    }
+    return z >= kBowlersEndBlinkFrom && z < kBowlersEndBlinkTo;
+}
+
+bool CancelButtonBlinks(const CGamePlayModule& match) {
+    const Puppet* striker = match.Striker();
+    if (striker == nullptr) {
+        return false;
+    }
+    const std::string_view clip = striker->GetCurrentAnimName(kAnimationBone, 0);
+    bool onTheRun = false;
+    for (std::string_view name : kRunningClips) {
+        onTheRun = onTheRun || clip == name;
+    }
+    if (!onTheRun) {
+        return true;
+    }
+    const Puppet* nonStriker = match.NonStriker();
+    const bool runUnderWay = match.batting != nullptr && match.batting->runRequested;
+    return clip == kSlideClip && runUnderWay && nonStriker != nullptr &&
+           nonStriker->translation.z >= kSlideCancelFrom && nonStriker->translation.z <= kSlideCancelTo;
+}
+
+void DrawRunButtons(const CGamePlayModule& match) {
+    C2DImage* sheet = match_pictures::ImageAt(match.commonData, match.buttonSheetImageId);
+    const bool runBlinks = RunButtonBlinks(match);
+    if (BlinkShows(match, runBlinks)) {
+        Draw(sheet, runBlinks ? hud_sprites::kRunButtonLit : hud_sprites::kRunButton, kRunButtonX,
+             kRunButtonsY);
+    }
+    const bool cancelBlinks = CancelButtonBlinks(match);
+    if (BlinkShows(match, cancelBlinks)) {
+        Draw(sheet, cancelBlinks ? hud_sprites::kCancelButtonLit : hud_sprites::kCancelButton, kCancelButtonX,
+             kRunButtonsY);
+    }
+}
+
+void DrawTakeRunTip(CGamePlayModule& match) {
+    ICommonModuleDataBase* common = match.commonData;
+    // The scene stops under the tip: the ground's backdrop stands in for it.
+    Draw(match_pictures::ImageAt(common, match.backgroundImageId), {0, 0, 480, 320}, 0, 0);
+    match.RenderTickSelection();
+    C2DImage* sheet = match_pictures::ImageAt(common, match.buttonSheetImageId);
+    constexpr int kPanelX = 16;
+    constexpr int kPanelY = 112;
+    constexpr int kPanelWidth = 448;
+    constexpr int kPanelHeight = 120;
+    Draw(sheet, hud_sprites::kTipPanel, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
+    CFont::DrawText(common->GetFont(kTitleFont), "Taking Run", 240, kPanelY + 6, true);
+    CFont* detail = common->GetFont(kDetailFont);
+    for (std::size_t i = 0; i < kTipLines.size(); ++i) {
+        CFont::DrawText(detail, kTipLines[i], 240, kPanelY + 36 + 22 * static_cast<int>(i), true);
+    }
+    FieldingPageState& fielding = match.fielding;
+    fielding.hudClockMs += match.engine->frameDeltaMs;
+    if (fielding.hudClockMs < kTipLitMs) {
+        const bool cancel = fielding.takeRunTipButton != 0;
+        Draw(sheet, cancel ? hud_sprites::kCancelButtonLit : hud_sprites::kRunButtonLit,
+             cancel ? kCancelButtonX : kRunButtonX, kRunButtonsY);
+    } else if (fielding.hudClockMs > kTipCycleMs) {
+        fielding.hudClockMs = 0;
+        if (++fielding.takeRunTipRepeats >= kTipRepeats) {
+            fielding.takeRunTipRepeats = 0;
+            fielding.takeRunTipButton = fielding.takeRunTipButton == 0 ? 1 : 0;
+        }
+    }
+}
+
 }  // namespace
 
 void CGamePlayModule::DrawShadow(Renderer& renderer, const Puppet* figure, std::int32_t first,
@@ -203,93 +294,6 @@ void CGamePlayModule::DrawReplayBannerAndSkip() {
     CFont::DrawText(commonData->GetFont(kDetailFont), "Skip", kSkipX, kSkipY, false);
 }
 
-bool CGamePlayModule::BlinkShows(bool blinking) {
-    if (!blinking) {
-        return true;
-    }
-    std::int32_t& clock = commonData->sharedValues[SharedValue::kCommonBlinkCounter];
-    clock += kBlinkStep;
-    if (clock > kBlinkCycle) {
-        clock = 0;
-    }
-    return clock <= kBlinkShownUpTo;
-}
-
-bool CGamePlayModule::RunButtonBlinks() const {
-    const Puppet* striker = Striker();
-    if (batting == nullptr || striker == nullptr || !batting->runRequested) {
-        return false;
-    }
-    const Fixed z = striker->translation.z;
-    // The flag is set while the striker's run ends at the striker's end.
-    if (batting->runToBowlerEnd) {
-        return z > kStrikersEndBlinkFrom && z <= kStrikersEndBlinkTo;
-    }
-    return z >= kBowlersEndBlinkFrom && z < kBowlersEndBlinkTo;
-}
-
-bool CGamePlayModule::CancelButtonBlinks() const {
-    const Puppet* striker = Striker();
-    if (striker == nullptr) {
-        return false;
-    }
-    const std::string_view clip = striker->GetCurrentAnimName(kAnimationBone, 0);
-    bool onTheRun = false;
-    for (std::string_view name : kRunningClips) {
-        onTheRun = onTheRun || clip == name;
-    }
-    if (!onTheRun) {
-        return true;
-    }
-    const Puppet* nonStriker = NonStriker();
-    const bool runUnderWay = batting != nullptr && batting->runRequested;
-    return clip == kSlideClip && runUnderWay && nonStriker != nullptr &&
-           nonStriker->translation.z >= kSlideCancelFrom && nonStriker->translation.z <= kSlideCancelTo;
-}
-
-void CGamePlayModule::DrawRunButtons() {
-    C2DImage* sheet = match_pictures::ImageAt(commonData, buttonSheetImageId);
-    const bool runBlinks = RunButtonBlinks();
-    if (BlinkShows(runBlinks)) {
-        Draw(sheet, runBlinks ? hud_sprites::kRunButtonLit : hud_sprites::kRunButton, kRunButtonX,
-             kRunButtonsY);
-    }
-    const bool cancelBlinks = CancelButtonBlinks();
-    if (BlinkShows(cancelBlinks)) {
-        Draw(sheet, cancelBlinks ? hud_sprites::kCancelButtonLit : hud_sprites::kCancelButton, kCancelButtonX,
-             kRunButtonsY);
-    }
-}
-
-void CGamePlayModule::DrawTakeRunTip() {
-    // The scene stops under the tip: the ground's backdrop stands in for it.
-    Draw(match_pictures::ImageAt(commonData, backgroundImageId), {0, 0, 480, 320}, 0, 0);
-    RenderTickSelection();
-    C2DImage* sheet = match_pictures::ImageAt(commonData, buttonSheetImageId);
-    constexpr int kPanelX = 16;
-    constexpr int kPanelY = 112;
-    constexpr int kPanelWidth = 448;
-    constexpr int kPanelHeight = 120;
-    Draw(sheet, hud_sprites::kTipPanel, kPanelX, kPanelY, kPanelWidth, kPanelHeight);
-    CFont::DrawText(commonData->GetFont(kTitleFont), "Taking Run", 240, kPanelY + 6, true);
-    CFont* detail = commonData->GetFont(kDetailFont);
-    for (std::size_t i = 0; i < kTipLines.size(); ++i) {
-        CFont::DrawText(detail, kTipLines[i], 240, kPanelY + 36 + 22 * static_cast<int>(i), true);
-    }
-    fielding.hudClockMs += engine->frameDeltaMs;
-    if (fielding.hudClockMs < kTipLitMs) {
-        const bool cancel = fielding.takeRunTipButton != 0;
-        Draw(sheet, cancel ? hud_sprites::kCancelButtonLit : hud_sprites::kRunButtonLit,
-             cancel ? kCancelButtonX : kRunButtonX, kRunButtonsY);
-    } else if (fielding.hudClockMs > kTipCycleMs) {
-        fielding.hudClockMs = 0;
-        if (++fielding.takeRunTipRepeats >= kTipRepeats) {
-            fielding.takeRunTipRepeats = 0;
-            fielding.takeRunTipButton = fielding.takeRunTipButton == 0 ? 1 : 0;
-        }
-    }
-}
-
 void CGamePlayModule::FieldingPageRender2d() {
     if (engine == nullptr || commonData == nullptr) {
         return;
@@ -300,7 +304,7 @@ void CGamePlayModule::FieldingPageRender2d() {
         return;
     }
     if (commonData->takeRunTipShowing != 0 && replayActive == 0) {
-        DrawTakeRunTip();
+        DrawTakeRunTip(*this);
         return;
     }
     if (replayActive != 0) {
@@ -315,7 +319,7 @@ void CGamePlayModule::FieldingPageRender2d() {
     ShowFielderNameBarIphone();
     RenderBatsmanRunningHud();
     if (userSideBowling == 0 || commonData->passAndPlay != 0) {
-        DrawRunButtons();
+        DrawRunButtons(*this);
     }
     RenderEffects();
 }

@@ -442,7 +442,18 @@ public:
     /// won it empties that file and the cup's match save instead.
     virtual void SaveTournamentData();
 
-    // Small helpers (MatchHelpers.cpp).
+    // Small helpers (MatchHelpers.cpp, and where named).
+    /// Whether the engine shows the large layout (GamePlayModule.cpp).
+    [[nodiscard]] bool LargeLayout() const;
+    /// The engine timer's milliseconds; 0 without one (TossPage.cpp).
+    [[nodiscard]] std::int64_t TimerMs() const;
+    /// The figures at the striker's and the non-striker's end; null outside the side (CommonPlayPage.cpp).
+    [[nodiscard]] Puppet* Striker() const;
+    [[nodiscard]] Puppet* NonStriker() const;
+    /// Sets `userSideBowling` and the toss's and the scorecard's copies of it (TossPage.cpp).
+    void SetUserSideBowling(bool bowls);
+    /// Whether the pause page serves a Test, which can be declared (PausePage.cpp).
+    [[nodiscard]] bool IsTestMatchPause() const;
     /// The game's last touch point.
     [[nodiscard]] int X() const;
     [[nodiscard]] int Y() const;
@@ -574,7 +585,6 @@ public:
     std::unique_ptr<match_resume::MatchModuleValues> resumeValues;
 
 private:
-    [[nodiscard]] bool LargeLayout() const;
     /// The summary screens' Continue touch in the given boxes (MatchSummaryScreens.cpp).
     void TakeContinueTouch(const ContinueArea& smallArea, const ContinueArea& largeArea);
     // The scorecard's rules (MatchScorecard.cpp).
@@ -597,8 +607,6 @@ private:
     /// A quad of the engine showing `picture` (may be null for a plain one), white or black.
     [[nodiscard]] std::unique_ptr<Quad> MakeQuad(const char* picture, bool black) const;
     void LoadStumps();
-    [[nodiscard]] Puppet* Striker() const;
-    [[nodiscard]] Puppet* NonStriker() const;
     /// The first frame of state 2: ball, stumps, batsmen and umpire back in place.
     void SetUpDelivery();
     /// Ends a delivery the keeper has taken; whether it did.
@@ -629,18 +637,6 @@ private:
     void LoadSide(bool battingSide);
     void DressSides();
     // The toss's steps.
-    [[nodiscard]] bool ContinueKeyDown() const;
-    void PressContinueKey() const;
-    [[nodiscard]] std::int64_t TimerMs() const;
-    void SetUserSideBowling(bool bowls);
-    void SetUserBattedFirst(bool battedFirst);
-    /// Until the umpire's toss ends or Skip is pressed; whether the result is still to come.
-    bool TossAwaitsResult();
-    void DrawTossForComputerOpponent();
-    /// The bat and bowl buttons, for a release made after the result was drawn.
-    void TestTossButtons();
-    void ApplyUserTossChoice();
-    void TossDecision(bool testMatch);
     void RenderTossScreen(bool large);
     void DrawTossResult(bool large);
     void RenderPreMatchCard(bool large);
@@ -665,31 +661,13 @@ private:
     void DrawBallInPlay(Renderer& renderer);
     void DrawReplayBannerAndSkip();
     void RunTimingBar(const TimingBarScale& scale);
-    // The play HUD's steps (CommonPlayHud.cpp).
-    /// The bowler-to-batsman bar, the partnership bar once a partnership passes its next milestone,
-    /// or the field-settings radar.
-    void DrawInfoBar();
-    /// The batsman's two move buttons during the run-up, pulsing while touched.
-    void DrawMoveButtons();
+    // The play HUD's steps (NoBallTip.cpp).
     /// The first-run no-ball tip in place of the run-up's HUD; whether it is up.
     bool DrawNoBallTip();
-    /// In state 2, or while the run-up is asked for; never as a Test innings ends.
-    [[nodiscard]] bool PauseButtonOffered() const;
-    void DrawPauseButton();
-    /// Steps the shared blink clock for a blinking button; whether the button shows this frame.
-    bool BlinkShows(bool blinking);
-    [[nodiscard]] bool RunButtonBlinks() const;
-    [[nodiscard]] bool CancelButtonBlinks() const;
-    void DrawRunButtons();
-    void DrawTakeRunTip();
     // The bars' steps.
-    bool SlideInfoBar(bool large, bool advancesRest);
-    void DrawInfoBarPanel(bool large, int y);
-    void DrawInfoBarLines(bool large, int y, const char* first, const char* second, unsigned char firstFont);
     void ShowBowlerToBatsmanBar(bool large);
     void ShowCurrentPartnership(bool large);
     void ShowBatsmanMilestoneBar(bool large);
-    void DrawNameStrip(std::string_view name, const char* title);
     // The tutorials' steps.
     void StartTutorial(bool battingTutorial);
     void MakeTutorialBatsman();
@@ -716,11 +694,6 @@ private:
     void RunBowlingDemonstrations(bool large);
     void DrawBowlingPanels(bool large);
     // The pause page's steps.
-    [[nodiscard]] bool IsTestMatchPause() const;
-    void RestartPulseOn(std::int32_t option);
-    void QuitToMainMenu();
-    void HandleQuitPrompt();
-    void ActOnPauseOption();
     void DrawPauseScreen(bool large, bool test);
     // The overlays' steps.
     void RenderPassNPlayPopUp(bool large);

@@ -41,6 +41,41 @@ constexpr int kStripTopPercent = 79;
 
 std::string Text(std::string_view view) { return std::string(view); }
 
+bool SlideInfoBar(CGamePlayModule& match, bool large, bool advancesRest) {
+    if (SlideBar(match.infoBar.slide, large ? kLargeSlideStep : kSmallSlideStep)) {
+        if (advancesRest && match.engine != nullptr) {
+            match.infoBar.restMs += match.engine->frameDeltaMs;
+        }
+        return true;
+    }
+    return false;
+}
+
+void DrawInfoBarPanel(const CGamePlayModule& match, bool large, int y) {
+    ICommonModuleDataBase* common = match.commonData;
+    C2DImage* sheet = match_pictures::ImageAt(common, match.buttonSheetImageId);
+    if (large) {
+        Draw(sheet, hud_sprites::large::kBowlerBar, common->GetX(30) + 4, y + 15);
+    } else {
+        Draw(sheet, hud_sprites::kBowlerBar, common->GetX(25) + 4, y + 2, 356, 52);
+    }
+}
+
+void DrawInfoBarLines(const CGamePlayModule& match, bool large, int y, const char* first, const char* second,
+                      unsigned char firstFont) {
+    ICommonModuleDataBase* common = match.commonData;
+    CFont::DrawText(common->GetFont(firstFont), first, large ? 321 : 165, y + (large ? 26 : 13), false);
+    CFont::DrawText(common->GetFont(kDetailFont), second, large ? 330 : 165, y + (large ? 74 : 35), false);
+}
+
+void DrawNameStrip(const CGamePlayModule& match, std::string_view name, const char* title) {
+    ICommonModuleDataBase* common = match.commonData;
+    Draw(match_pictures::ImageAt(common, match.buttonSheetImageId), hud_sprites::kNameStrip, common->GetX(0),
+         common->GetY(kStripTopPercent) + 2);
+    CFont::DrawText(common->GetFont(kTitleFont), Text(name).c_str(), kNameX, kNameY, false);
+    CFont::DrawText(common->GetFont(kDetailFont), title, kTitleX, kTitleY, false);
+}
+
 }  // namespace
 
 std::int32_t RunningStripOffset(std::int32_t strikerZ, std::int32_t span) {
@@ -51,38 +86,12 @@ std::int32_t RunningStripOffset(std::int32_t strikerZ, std::int32_t span) {
     return static_cast<std::int32_t>((p * span) >> 16);
 }
 
-bool CGamePlayModule::SlideInfoBar(bool large, bool advancesRest) {
-    if (SlideBar(infoBar.slide, large ? kLargeSlideStep : kSmallSlideStep)) {
-        if (advancesRest && engine != nullptr) {
-            infoBar.restMs += engine->frameDeltaMs;
-        }
-        return true;
-    }
-    return false;
-}
-
-void CGamePlayModule::DrawInfoBarPanel(bool large, int y) {
-    C2DImage* sheet = match_pictures::ImageAt(commonData, buttonSheetImageId);
-    if (large) {
-        Draw(sheet, hud_sprites::large::kBowlerBar, commonData->GetX(30) + 4, y + 15);
-    } else {
-        Draw(sheet, hud_sprites::kBowlerBar, commonData->GetX(25) + 4, y + 2, 356, 52);
-    }
-}
-
-void CGamePlayModule::DrawInfoBarLines(bool large, int y, const char* first, const char* second,
-                                       unsigned char firstFont) {
-    CFont::DrawText(commonData->GetFont(firstFont), first, large ? 321 : 165, y + (large ? 26 : 13), false);
-    CFont::DrawText(commonData->GetFont(kDetailFont), second, large ? 330 : 165, y + (large ? 74 : 35),
-                    false);
-}
-
 void CGamePlayModule::ShowBowlerToBatsmanBar(bool large) {
     if (commonData == nullptr) {
         return;
     }
     const int y = commonData->GetY(infoBar.slide);
-    DrawInfoBarPanel(large, y);
+    DrawInfoBarPanel(*this, large, y);
     const BarFigures figures = CurrentBarFigures().value_or(BarFigures{});
     std::array<char, 128> first{};
     std::array<char, 128> second{};
@@ -96,13 +105,13 @@ void CGamePlayModule::ShowBowlerToBatsmanBar(bool large) {
         std::snprintf(second.data(), second.size(), "%s* %d  %s %d", Text(figures.striker.name).c_str(),
                       figures.striker.runs, Text(figures.nonStriker.name).c_str(), figures.nonStriker.runs);
     }
-    DrawInfoBarLines(large, y, first.data(), second.data(), kTitleFont);
+    DrawInfoBarLines(*this, large, y, first.data(), second.data(), kTitleFont);
     if (large && infoBar.showsBatsmen != 0 && commonData->testMatch != 0) {
         std::array<char, 32> session{};
         std::snprintf(session.data(), session.size(), "Session %d", figures.session);
         CFont::DrawText(commonData->GetFont(kDetailFont), session.data(), 810, y + 74, false);
     }
-    SlideInfoBar(large, true);
+    SlideInfoBar(*this, large, true);
 }
 
 void CGamePlayModule::ShowBowlerToBatsmanBarIphone() { ShowBowlerToBatsmanBar(false); }
@@ -113,13 +122,13 @@ void CGamePlayModule::ShowCurrentPartnership(bool large) {
         return;
     }
     const int y = commonData->GetY(infoBar.slide);
-    DrawInfoBarPanel(large, y);
+    DrawInfoBarPanel(*this, large, y);
     const BarFigures figures = CurrentBarFigures().value_or(BarFigures{});
     std::array<char, 64> second{};
     std::snprintf(second.data(), second.size(), "%d Runs of %d Balls", figures.partnershipRuns,
                   figures.partnershipBalls);
-    DrawInfoBarLines(large, y, "Current Partnership", second.data(), kTitleFont);
-    SlideInfoBar(large, true);
+    DrawInfoBarLines(*this, large, y, "Current Partnership", second.data(), kTitleFont);
+    SlideInfoBar(*this, large, true);
 }
 
 void CGamePlayModule::ShowCurrentPartnershipIphone() { ShowCurrentPartnership(false); }
@@ -130,7 +139,7 @@ void CGamePlayModule::ShowBatsmanMilestoneBar(bool large) {
         return;
     }
     const int y = commonData->GetY(infoBar.slide);
-    DrawInfoBarPanel(large, y);
+    DrawInfoBarPanel(*this, large, y);
     const BarFigures figures = CurrentBarFigures().value_or(BarFigures{});
     // The bar names the batsman who reached the milestone, whoever is on strike.
     const BarBatsman* named = infoBar.milestoneBatsman >= 0 ? &figures.milestone : nullptr;
@@ -146,7 +155,7 @@ void CGamePlayModule::ShowBatsmanMilestoneBar(bool large) {
     }
     RenderSkipButton(large ? 868 : 417, large ? 705 : 300);
     CFont::DrawText(commonData->GetFont(kDetailFont), "Skip", large ? 917 : 417, large ? 720 : 300, false);
-    SlideInfoBar(large, false);
+    SlideInfoBar(*this, large, false);
 }
 
 void CGamePlayModule::ShowBatsmanMilestoneBarIphone() { ShowBatsmanMilestoneBar(false); }
@@ -188,13 +197,6 @@ void CGamePlayModule::RenderBatsmanRunningHud() {
     }
 }
 
-void CGamePlayModule::DrawNameStrip(std::string_view name, const char* title) {
-    Draw(match_pictures::ImageAt(commonData, buttonSheetImageId), hud_sprites::kNameStrip,
-         commonData->GetX(0), commonData->GetY(kStripTopPercent) + 2);
-    CFont::DrawText(commonData->GetFont(kTitleFont), Text(name).c_str(), kNameX, kNameY, false);
-    CFont::DrawText(commonData->GetFont(kDetailFont), title, kTitleX, kTitleY, false);
-}
-
 void CGamePlayModule::ShowFielderNameBarIphone() {
     if (commonData == nullptr || aiFielding == nullptr) {
         return;
@@ -204,12 +206,12 @@ void CGamePlayModule::ShowFielderNameBarIphone() {
     const std::string_view name =
         FielderNameFor(names, aiFielding->chosenFielder, aiFielding->catchMode, aiFielding->catcher,
                        bowler.has_value() ? static_cast<std::int32_t>(*bowler) : -1);
-    DrawNameStrip(name, "Fielder");
+    DrawNameStrip(*this, name, "Fielder");
 }
 
 void CGamePlayModule::ShowWicketKeeperNameBarIphone() {
     if (commonData == nullptr) {
         return;
     }
-    DrawNameStrip(FieldingSideNames().keeper, "Wicket-keeper");
+    DrawNameStrip(*this, FieldingSideNames().keeper, "Wicket-keeper");
 }

@@ -49,15 +49,116 @@ constexpr std::int32_t kYesButton = 0;
 constexpr std::int32_t kNoButton = 1;
 constexpr std::int32_t kMenuReturnParam = 1;
 
+void RestartPulseOn(CGamePlayModule& match, std::int32_t option) {
+    match.commonData->sharedValues[SharedValue::kButtonAnimTime] = 0;
+    match.button.StartPress(option, match.button.width, match.button.height);
+}
+
+void QuitToMainMenu(CGamePlayModule& match) {
+    ICommonModuleDataBase& common = *match.commonData;
+    PausePageState& pause = match.pause;
+    pause.quitPending = 0;
+    if (common.cupMode != 0) {
+        match.SaveTournamentData();
+    }
+    common.oneDayScreens = 0;
+    common.cupGroupStage = 0;
+    common.cupSemiFinal = 0;
+    common.cupFinal = 0;
+    // A tutorial's requests stay until the content is released, which then knows it saves no match.
+    pause.tutorialRequestsPending =
+        common.battingTutorialRequest != 0 || common.bowlingTutorialRequest != 0 ? 1 : 0;
+    match.requestedModule = kModuleMenu;
+    match.requestedParam = kMenuReturnParam;
+    match.switchPending = 1;
+    if (common.cameraManager != nullptr) {
+        common.cameraManager->SetCameraView(kViewBowlersEnd);
+    }
+    pause.menuShown = 0;
+    pause.quitConfirmShown = 0;
+}
+
+void HandleQuitPrompt(CGamePlayModule& match) {
+    ICommonModuleDataBase& common = *match.commonData;
+    Game* game = common.game;
+    if (game == nullptr) {
+        return;
+    }
+    const bool large = match.LargeLayout();
+    const Box& yes = large ? kYesLarge : kYesSmall;
+    const Box& no = large ? kNoLarge : kNoSmall;
+    const int px = game->touchStartX;
+    const int py = game->touchStartY;
+    const bool touching = game->touchPhase == kTouchPhaseDown || game->touchPhase == kTouchPhaseMoved;
+    if (touching && game->touchPressed != 0) {
+        if (yes.Holds(px, py)) {
+            RestartPulseOn(match, kYesButton);
+        } else if (no.Holds(px, py)) {
+            RestartPulseOn(match, kNoButton);
+        }
+        return;
+    }
+    if (game->touchPhase != kTouchPhaseUp || game->touchReleased == 0) {
+        return;
+    }
+    const bool sound = common.soundOn != 0 && common.gameSound != nullptr;
+    if (yes.Holds(px, py)) {
+        if (sound) {
+            common.gameSound->PlayButtonClickSound();
+        }
+        match.pause.quitPending = 1;
+        match.pause.savingFramePending = 1;
+        match.button.held = 1;
+        common.pauseTapFlag = 0;
+    } else if (no.Holds(px, py)) {
+        if (sound) {
+            common.gameSound->PlayButtonClickSound();
+        }
+        match.pause.quitConfirmShown = 0;
+        match.pause.menuShown = 0;
+        match.SetNewState(match.pause.returnState, 0);
+        common.pauseTapFlag = 1;
+        match.button.held = 1;
+    }
+}
+
+void ActOnPauseOption(CGamePlayModule& match) {
+    ICommonModuleDataBase& common = *match.commonData;
+    switch (match.pauseSelection) {
+        case kResume:
+            common.pauseTapFlag = 1;
+            if (match.replayActive != 0) {
+                match.EndReplay(STATE_NEXT_BALL);
+            } else {
+                match.SetNewState(match.pause.returnState, 0);
+            }
+            break;
+        case kScoreboard:
+            match.SetNewState(STATE_SCOREBOARD, 0);
+            common.pauseTapFlag = 1;
+            break;
+        case kMainMenu:
+            match.pause.menuShown = 0;
+            match.pause.quitConfirmShown = 1;
+            common.pauseTapFlag = 1;
+            break;
+        case kDeclare:
+            if (match.IsTestMatchPause()) {
+                if (common.passAndPlay != 0 || match.userSideBowling == 0) {
+                    match.CheckForDeclareingInnings();
+                }
+                common.pauseTapFlag = 0;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 bool CGamePlayModule::IsTestMatchPause() const {
     return commonData != nullptr && (commonData->seriesTestMatch != 0 || commonData->testMatch != 0);
-}
-
-void CGamePlayModule::RestartPulseOn(std::int32_t option) {
-    commonData->sharedValues[SharedValue::kButtonAnimTime] = 0;
-    button.StartPress(option, button.width, button.height);
 }
 
 void CGamePlayModule::ProcessPauseTouchEvents(const char* const* /*texts*/, int x, int y, int step,
@@ -81,7 +182,7 @@ void CGamePlayModule::ProcessPauseTouchEvents(const char* const* /*texts*/, int 
             if (within(game->touchMoveX, game->touchMoveY, kDragDepth)) {
                 *selected = i;
                 if (i != button.selected) {
-                    RestartPulseOn(i);
+                    RestartPulseOn(*this, i);
                 }
             }
         } else if (game->touchPhase == kTouchPhaseDown && game->touchPressed != 0) {
@@ -91,7 +192,7 @@ void CGamePlayModule::ProcessPauseTouchEvents(const char* const* /*texts*/, int 
             clicked = true;
             if (within(game->touchStartX, game->touchStartY, kTapDepth)) {
                 *selected = i;
-                RestartPulseOn(i);
+                RestartPulseOn(*this, i);
             }
         } else if (game->touchPhase == kTouchPhaseUp && game->tapped != 0) {
             if (within(game->touchStartX, game->touchStartY, kTapDepth)) {
@@ -102,28 +203,6 @@ void CGamePlayModule::ProcessPauseTouchEvents(const char* const* /*texts*/, int 
     }
 }
 
-void CGamePlayModule::QuitToMainMenu() {
-    pause.quitPending = 0;
-    if (commonData->cupMode != 0) {
-        SaveTournamentData();
-    }
-    commonData->oneDayScreens = 0;
-    commonData->cupGroupStage = 0;
-    commonData->cupSemiFinal = 0;
-    commonData->cupFinal = 0;
-    // A tutorial's requests stay until the content is released, which then knows it saves no match.
-    pause.tutorialRequestsPending =
-        commonData->battingTutorialRequest != 0 || commonData->bowlingTutorialRequest != 0 ? 1 : 0;
-    requestedModule = kModuleMenu;
-    requestedParam = kMenuReturnParam;
-    switchPending = 1;
-    if (commonData->cameraManager != nullptr) {
-        commonData->cameraManager->SetCameraView(kViewBowlersEnd);
-    }
-    pause.menuShown = 0;
-    pause.quitConfirmShown = 0;
-}
-
 void CGamePlayModule::ClearTutorialRequestsAfterRelease() {
     if (pause.tutorialRequestsPending == 0 || commonData == nullptr) {
         return;
@@ -131,81 +210,6 @@ void CGamePlayModule::ClearTutorialRequestsAfterRelease() {
     pause.tutorialRequestsPending = 0;
     commonData->battingTutorialRequest = 0;
     commonData->bowlingTutorialRequest = 0;
-}
-
-void CGamePlayModule::HandleQuitPrompt() {
-    Game* game = commonData->game;
-    if (game == nullptr) {
-        return;
-    }
-    const bool large = LargeLayout();
-    const Box& yes = large ? kYesLarge : kYesSmall;
-    const Box& no = large ? kNoLarge : kNoSmall;
-    const int px = game->touchStartX;
-    const int py = game->touchStartY;
-    const bool touching = game->touchPhase == kTouchPhaseDown || game->touchPhase == kTouchPhaseMoved;
-    if (touching && game->touchPressed != 0) {
-        if (yes.Holds(px, py)) {
-            RestartPulseOn(kYesButton);
-        } else if (no.Holds(px, py)) {
-            RestartPulseOn(kNoButton);
-        }
-        return;
-    }
-    if (game->touchPhase != kTouchPhaseUp || game->touchReleased == 0) {
-        return;
-    }
-    const bool sound = commonData->soundOn != 0 && commonData->gameSound != nullptr;
-    if (yes.Holds(px, py)) {
-        if (sound) {
-            commonData->gameSound->PlayButtonClickSound();
-        }
-        pause.quitPending = 1;
-        pause.savingFramePending = 1;
-        button.held = 1;
-        commonData->pauseTapFlag = 0;
-    } else if (no.Holds(px, py)) {
-        if (sound) {
-            commonData->gameSound->PlayButtonClickSound();
-        }
-        pause.quitConfirmShown = 0;
-        pause.menuShown = 0;
-        SetNewState(pause.returnState, 0);
-        commonData->pauseTapFlag = 1;
-        button.held = 1;
-    }
-}
-
-void CGamePlayModule::ActOnPauseOption() {
-    switch (pauseSelection) {
-        case kResume:
-            commonData->pauseTapFlag = 1;
-            if (replayActive != 0) {
-                EndReplay(STATE_NEXT_BALL);
-            } else {
-                SetNewState(pause.returnState, 0);
-            }
-            break;
-        case kScoreboard:
-            SetNewState(STATE_SCOREBOARD, 0);
-            commonData->pauseTapFlag = 1;
-            break;
-        case kMainMenu:
-            pause.menuShown = 0;
-            pause.quitConfirmShown = 1;
-            commonData->pauseTapFlag = 1;
-            break;
-        case kDeclare:
-            if (IsTestMatchPause()) {
-                if (commonData->passAndPlay != 0 || userSideBowling == 0) {
-                    CheckForDeclareingInnings();
-                }
-                commonData->pauseTapFlag = 0;
-            }
-            break;
-        default:
-            break;
-    }
 }
 
 void CGamePlayModule::PausePageUpdate() {
@@ -224,9 +228,9 @@ void CGamePlayModule::PausePageUpdate() {
         ProcessPauseTouchEvents(texts.data(), list.x, list.y, list.step, &pauseSelection, list.count);
     }
     if (pause.quitPending != 0) {
-        QuitToMainMenu();
+        QuitToMainMenu(*this);
     } else if (pause.quitConfirmShown != 0) {
-        HandleQuitPrompt();
+        HandleQuitPrompt(*this);
     }
     InputManager* input = engine->inputManager;
     std::uint8_t& latch = commonData->stateBytes[StateByte::kContinueLatch];
@@ -245,7 +249,7 @@ void CGamePlayModule::PausePageUpdate() {
             latch = 1;
         } else if (latch != 0) {
             latch = 0;
-            ActOnPauseOption();
+            ActOnPauseOption(*this);
         }
     }
     if (engine->currentCamera != nullptr) {

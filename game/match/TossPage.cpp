@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr std::uint32_t kContinueKey = 27;
 constexpr std::uint64_t kTossFaces = 10;
 constexpr std::uint64_t kChoiceFaces = 6;
 // The computer's announcement stays this long before the match goes on.
@@ -43,18 +42,164 @@ constexpr int kListBoxSmallHeight = 30;
 constexpr int kListBoxLargeWidth = 337;
 constexpr int kListBoxLargeHeight = 75;
 
-}  // namespace
-
-bool CGamePlayModule::ContinueKeyDown() const {
-    return engine != nullptr && engine->inputManager != nullptr &&
-           engine->inputManager->GetKeyState(kContinueKey) != 0;
+bool ContinueKeyDown(const CGamePlayModule& match) {
+    return match.engine != nullptr && match.engine->inputManager != nullptr &&
+           match.engine->inputManager->GetKeyState(CGamePlayModule::kContinueKeyId) != 0;
 }
 
-void CGamePlayModule::PressContinueKey() const {
-    if (engine != nullptr && engine->inputManager != nullptr) {
-        engine->inputManager->KeyDown(kContinueKey, 0);
+void PressContinueKey(const CGamePlayModule& match) {
+    if (match.engine != nullptr && match.engine->inputManager != nullptr) {
+        match.engine->inputManager->KeyDown(CGamePlayModule::kContinueKeyId, 0);
     }
 }
+
+void SetUserBattedFirst(CGamePlayModule& match, bool battedFirst) {
+    if (match.commonData->game != nullptr) {
+        match.commonData->game->userBattedFirst = battedFirst ? 1 : 0;
+    }
+}
+
+/// Until the umpire's toss ends or Skip is pressed; whether the result is still to come.
+bool TossAwaitsResult(CGamePlayModule& match) {
+    if (match.tossDecided != 0) {
+        return false;
+    }
+    const Puppet* umpireFigure = match.tossPlayers[kTossUmpire].get();
+    // Without the umpire's figure there is no toss to watch: the result is drawn at once.
+    const bool tossOver = umpireFigure == nullptr || umpireFigure->IsAnimOver(kAnimationBone, 0);
+    if (!tossOver && !IsSkipPressed(match.services, match.skipReleased)) {
+        return true;
+    }
+    match.tossDecided = 1;
+    return false;
+}
+
+void DrawTossForComputerOpponent(CGamePlayModule& match) {
+    TossState& toss = match.toss;
+    toss.drawPending = 0;
+    toss.freshTouch = 0;
+    toss.roll = TossDraw(match.TimerMs(), kTossFaces);
+    if (!ComputerWinsToss(toss.roll)) {
+        toss.cpuWonToss = 0;
+        return;
+    }
+    toss.cpuWonToss = 1;
+    toss.choiceRoll = TossDraw(match.TimerMs(), kChoiceFaces);
+    if (ComputerBatsFirst(toss.choiceRoll)) {
+        toss.cpuBatsFirst = 1;
+        toss.cpuBowlsFirst = 0;
+        toss.innings.StartWith(kOpponentFirstInnings);
+        std::swap(toss.leftFlagTeam, toss.rightFlagTeam);
+        SetUserBattedFirst(match, false);
+    } else {
+        toss.cpuBowlsFirst = 1;
+        toss.cpuBatsFirst = 0;
+        toss.innings.StartWith(kUserFirstInnings);
+        SetUserBattedFirst(match, true);
+    }
+}
+
+/// The bat and bowl buttons, for a release made after the result was drawn.
+void TestTossButtons(CGamePlayModule& match) {
+    ICommonModuleDataBase& common = *match.commonData;
+    Game* game = common.game;
+    if (game == nullptr) {
+        return;
+    }
+    const bool touching = game->touchPhase == kTouchPhaseDown || game->touchPhase == kTouchPhaseMoved;
+    if (touching) {
+        match.toss.freshTouch = 1;
+    }
+    if (game->touchPhase != kTouchPhaseUp || match.toss.freshTouch == 0) {
+        return;
+    }
+    if (common.soundOn != 0 && common.gameSound != nullptr) {
+        common.gameSound->PlayButtonClickSound();
+    }
+    const bool large = match.LargeLayout();
+    if ((large ? kBatLarge : kBatSmall).Holds(game->touchX, game->touchY)) {
+        match.toss.choice = kTossBat;
+        PressContinueKey(match);
+    } else if ((large ? kBowlLarge : kBowlSmall).Holds(game->touchX, game->touchY)) {
+        match.toss.choice = kTossBowl;
+        PressContinueKey(match);
+    }
+}
+
+void ApplyUserTossChoice(CGamePlayModule& match) {
+    ICommonModuleDataBase& common = *match.commonData;
+    TossState& toss = match.toss;
+    std::uint8_t& latch = common.stateBytes[StateByte::kContinueLatch];
+    if (!ContinueKeyDown(match)) {
+        latch = 1;
+        return;
+    }
+    if (latch == 0) {
+        return;
+    }
+    latch = 0;
+    if (toss.choice == kTossBat) {
+        match.SetUserSideBowling(false);
+        toss.innings.StartWith(kUserFirstInnings);
+        SetUserBattedFirst(match, true);
+        toss.finished = 1;
+    } else if (toss.choice == kTossBowl) {
+        std::swap(common.battingTeam, common.bowlingTeam);
+        match.SetUserSideBowling(true);
+        toss.innings.StartWith(kOpponentFirstInnings);
+        SetUserBattedFirst(match, false);
+        toss.finished = 1;
+    }
+}
+
+/// One step of the toss of a match against the computer.
+void TossDecision(CGamePlayModule& match, bool testMatch) {
+    if (match.engine == nullptr || match.commonData == nullptr) {
+        return;
+    }
+    ICommonModuleDataBase& common = *match.commonData;
+    TossState& toss = match.toss;
+    if (toss.finished != 0) {
+        match.SetNewState(STATE_ENTRY_SCENE, 0);
+        toss.finished = 0;
+        return;
+    }
+    if (TossAwaitsResult(match)) {
+        return;
+    }
+    if (toss.drawPending != 0) {
+        DrawTossForComputerOpponent(match);
+    }
+    if (toss.cpuWonToss == 0) {
+        TestTossButtons(match);
+    }
+    toss.clockMs += match.engine->frameDeltaMs;
+    if (toss.cpuWonToss == 0) {
+        ApplyUserTossChoice(match);
+        return;
+    }
+    if (toss.cpuBatsFirst != 0 && toss.sidesPending != 0) {
+        toss.sidesPending = 0;
+        if (testMatch) {
+            std::swap(common.battingTeam, common.bowlingTeam);
+        } else {
+            common.battingTeam = common.bowlingTeam;
+            // A user team outside the byte's range cannot be a team; the bowling side stays.
+            if (common.userTeam >= 0 && common.userTeam <= 0xFF) {
+                common.bowlingTeam = static_cast<std::uint8_t>(common.userTeam);
+            }
+        }
+        match.SetUserSideBowling(true);
+    } else if (toss.cpuBowlsFirst != 0) {
+        match.SetUserSideBowling(false);
+    }
+    if (toss.clockMs > kAnnouncementMs) {
+        toss.finished = 1;
+    }
+    common.stateBytes[StateByte::kContinueLatch] = 1;
+}
+
+}  // namespace
 
 std::int64_t CGamePlayModule::TimerMs() const {
     return engine != nullptr && engine->timer != nullptr ? engine->timer->GetTicksMS() : 0;
@@ -68,146 +213,9 @@ void CGamePlayModule::SetUserSideBowling(bool bowls) {
     }
 }
 
-void CGamePlayModule::SetUserBattedFirst(bool battedFirst) {
-    if (commonData->game != nullptr) {
-        commonData->game->userBattedFirst = battedFirst ? 1 : 0;
-    }
-}
+void CGamePlayModule::TossDecisionOneDay() { TossDecision(*this, false); }
 
-bool CGamePlayModule::TossAwaitsResult() {
-    if (tossDecided != 0) {
-        return false;
-    }
-    const Puppet* umpireFigure = tossPlayers[kTossUmpire].get();
-    // Without the umpire's figure there is no toss to watch: the result is drawn at once.
-    const bool tossOver = umpireFigure == nullptr || umpireFigure->IsAnimOver(kAnimationBone, 0);
-    if (!tossOver && !IsSkipPressed(services, skipReleased)) {
-        return true;
-    }
-    tossDecided = 1;
-    return false;
-}
-
-void CGamePlayModule::DrawTossForComputerOpponent() {
-    toss.drawPending = 0;
-    toss.freshTouch = 0;
-    toss.roll = TossDraw(TimerMs(), kTossFaces);
-    if (!ComputerWinsToss(toss.roll)) {
-        toss.cpuWonToss = 0;
-        return;
-    }
-    toss.cpuWonToss = 1;
-    toss.choiceRoll = TossDraw(TimerMs(), kChoiceFaces);
-    if (ComputerBatsFirst(toss.choiceRoll)) {
-        toss.cpuBatsFirst = 1;
-        toss.cpuBowlsFirst = 0;
-        toss.innings.StartWith(kOpponentFirstInnings);
-        std::swap(toss.leftFlagTeam, toss.rightFlagTeam);
-        SetUserBattedFirst(false);
-    } else {
-        toss.cpuBowlsFirst = 1;
-        toss.cpuBatsFirst = 0;
-        toss.innings.StartWith(kUserFirstInnings);
-        SetUserBattedFirst(true);
-    }
-}
-
-void CGamePlayModule::TestTossButtons() {
-    Game* game = commonData->game;
-    if (game == nullptr) {
-        return;
-    }
-    const bool touching = game->touchPhase == kTouchPhaseDown || game->touchPhase == kTouchPhaseMoved;
-    if (touching) {
-        toss.freshTouch = 1;
-    }
-    if (game->touchPhase != kTouchPhaseUp || toss.freshTouch == 0) {
-        return;
-    }
-    if (commonData->soundOn != 0 && commonData->gameSound != nullptr) {
-        commonData->gameSound->PlayButtonClickSound();
-    }
-    const bool large = LargeLayout();
-    if ((large ? kBatLarge : kBatSmall).Holds(game->touchX, game->touchY)) {
-        toss.choice = kTossBat;
-        PressContinueKey();
-    } else if ((large ? kBowlLarge : kBowlSmall).Holds(game->touchX, game->touchY)) {
-        toss.choice = kTossBowl;
-        PressContinueKey();
-    }
-}
-
-void CGamePlayModule::ApplyUserTossChoice() {
-    std::uint8_t& latch = commonData->stateBytes[StateByte::kContinueLatch];
-    if (!ContinueKeyDown()) {
-        latch = 1;
-        return;
-    }
-    if (latch == 0) {
-        return;
-    }
-    latch = 0;
-    if (toss.choice == kTossBat) {
-        SetUserSideBowling(false);
-        toss.innings.StartWith(kUserFirstInnings);
-        SetUserBattedFirst(true);
-        toss.finished = 1;
-    } else if (toss.choice == kTossBowl) {
-        std::swap(commonData->battingTeam, commonData->bowlingTeam);
-        SetUserSideBowling(true);
-        toss.innings.StartWith(kOpponentFirstInnings);
-        SetUserBattedFirst(false);
-        toss.finished = 1;
-    }
-}
-
-void CGamePlayModule::TossDecision(bool testMatch) {
-    if (engine == nullptr || commonData == nullptr) {
-        return;
-    }
-    if (toss.finished != 0) {
-        SetNewState(STATE_ENTRY_SCENE, 0);
-        toss.finished = 0;
-        return;
-    }
-    if (TossAwaitsResult()) {
-        return;
-    }
-    if (toss.drawPending != 0) {
-        DrawTossForComputerOpponent();
-    }
-    if (toss.cpuWonToss == 0) {
-        TestTossButtons();
-    }
-    toss.clockMs += engine->frameDeltaMs;
-    if (toss.cpuWonToss == 0) {
-        ApplyUserTossChoice();
-        return;
-    }
-    if (toss.cpuBatsFirst != 0 && toss.sidesPending != 0) {
-        toss.sidesPending = 0;
-        if (testMatch) {
-            std::swap(commonData->battingTeam, commonData->bowlingTeam);
-        } else {
-            commonData->battingTeam = commonData->bowlingTeam;
-            // A user team outside the byte's range cannot be a team; the bowling side stays.
-            if (commonData->userTeam >= 0 && commonData->userTeam <= 0xFF) {
-                commonData->bowlingTeam = static_cast<std::uint8_t>(commonData->userTeam);
-            }
-        }
-        SetUserSideBowling(true);
-    } else if (toss.cpuBowlsFirst != 0) {
-        SetUserSideBowling(false);
-    }
-    if (toss.clockMs > kAnnouncementMs) {
-        toss.finished = 1;
-    }
-    commonData->stateBytes[StateByte::kContinueLatch] = 1;
-}
-
-void CGamePlayModule::TossDecisionOneDay() { TossDecision(false); }
-
-void CGamePlayModule::TossDecisionTestMatch() { TossDecision(true); }
+void CGamePlayModule::TossDecisionTestMatch() { TossDecision(*this, true); }
 
 void CGamePlayModule::TossDecisionPassNPay() {
     if (engine == nullptr || commonData == nullptr) {
@@ -218,7 +226,7 @@ void CGamePlayModule::TossDecisionPassNPay() {
         toss.finished = 0;
         return;
     }
-    if (TossAwaitsResult()) {
+    if (TossAwaitsResult(*this)) {
         return;
     }
     PassAndPlayState& turns = commonData->passAndPlayState;
@@ -232,16 +240,16 @@ void CGamePlayModule::TossDecisionPassNPay() {
             turns.passPlayTurnTwo = secondBatsFirst ? 1 : 0;
             turns.passPlayTurnOne = secondBatsFirst ? 0 : 1;
             toss.innings.StartWith(secondBatsFirst ? kOpponentFirstInnings : kUserFirstInnings);
-            SetUserBattedFirst(!secondBatsFirst);
+            SetUserBattedFirst(*this, !secondBatsFirst);
             turns.passPlayStepFlags.Clear();
             turns.passPlayPhase = 2;
         }
     }
     toss.clockMs += engine->frameDeltaMs;
-    TestTossButtons();
+    TestTossButtons(*this);
     const bool preset = turns.passPlayTossFlag != 0;
     std::uint8_t& latch = commonData->stateBytes[StateByte::kContinueLatch];
-    const bool keyDown = ContinueKeyDown();
+    const bool keyDown = ContinueKeyDown(*this);
     bool apply = toss.choicePending != 0 && keyDown && (preset || latch != 0);
     if (apply && !preset) {
         latch = 0;
@@ -258,7 +266,7 @@ void CGamePlayModule::TossDecisionPassNPay() {
         turns.passPlayTurnOne = bowl ? 1 : 0;
         turns.passPlayStepFlags.Clear();
         toss.innings.StartWith(bowl ? kOpponentFirstInnings : kUserFirstInnings);
-        SetUserBattedFirst(!bowl);
+        SetUserBattedFirst(*this, !bowl);
         toss.finished = 1;
         if (preset) {
             toss.clockMs = 0;
@@ -288,7 +296,7 @@ void CGamePlayModule::ProcessTossTouchEvents(const char* const* /*texts*/, int x
         if (game->touchPhase == kTouchPhaseDown && game->touchPressed != 0 &&
             within(game->touchStartX, game->touchStartY)) {
             *selected = i;
-            PressContinueKey();
+            PressContinueKey(*this);
         } else if (game->touchPhase == kTouchPhaseMoved && game->touchMoved != 0 &&
                    within(game->touchMoveX, game->touchMoveY)) {
             *selected = i;
