@@ -34,5 +34,8 @@ function(orv_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock orv_warnings)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ORV_CONTENT_DIR=${CMAKE_BINARY_DIR}/content")
+  # A test that skips itself (no X server, no content, allocations not counted) is reported as
+  # skipped, not as passed.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ORV_CONTENT_DIR=${CMAKE_BINARY_DIR}/content"
+                                          SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
