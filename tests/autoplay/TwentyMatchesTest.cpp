@@ -12,11 +12,13 @@
 #include <GLES/gl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -112,7 +114,9 @@ extern "C" GL_API void GL_APIENTRY glDeleteTextures(GLsizei n, const GLuint* tex
 TEST(TwentyMatches, EndWithTheResourcesTheFirstEnded) {
     ASSERT_TRUE(MallocCacheOff()) << "run with GLIBC_TUNABLES=glibc.malloc.tcache_count=0, as ctest does";
     constexpr std::int32_t kMatches = 20;
-    const std::filesystem::path saves = std::filesystem::path(::testing::TempDir()) / "twenty_matches_saves";
+    // A folder of this process's own: two builds' suites run at once must not share one.
+    const std::filesystem::path saves =
+        std::filesystem::path(::testing::TempDir()) / ("twenty_matches_saves-" + std::to_string(::getpid()));
     std::filesystem::remove_all(saves);
     AutoplayOptions options;
     options.mode = PlayMode::kQuick;
