@@ -248,9 +248,12 @@ void CGamePlayModule::AdvanceCamera() {
             camera.Update(0);
             break;
         case STATE_ENTRY_SCENE:
-            // The entry's path waits for its first drawn frame.
+            // The entry's path waits for its first drawn frame, which shows the path's start: a camera
+            // just given its path still holds the view it had before.
             if (cutScenes.opening.entryFinished == 1 || cutScenes.opening.entryDrawn != 0) {
                 camera.Update(engine->frameDeltaMs);
+            } else {
+                camera.Update(0);
             }
             break;
         default:

@@ -149,7 +149,7 @@ public:
     std::vector<std::int32_t> steps;
 };
 
-TEST_F(PageMachine, TheCameraWaitsForTheEntrysFirstFrameAndStandsAfterTheWalkOut) {
+TEST_F(PageMachine, TheEntrysFirstFrameShowsItsPathsStartAndTheCameraStandsAfterTheWalkOut) {
     Start();
     LoadMatch();
     StepLogCamera camera;
@@ -164,13 +164,14 @@ TEST_F(PageMachine, TheCameraWaitsForTheEntrysFirstFrameAndStandsAfterTheWalkOut
     flags.entryFinished = 0;
     flags.entryDrawn = 0;
     render(STATE_ENTRY_SCENE);
-    EXPECT_TRUE(camera.steps.empty()) << "the entry's path waits for its first drawn frame";
+    EXPECT_EQ(camera.steps, std::vector<std::int32_t>{0})
+        << "the entry's first frame is drawn from its path's start, which waits for it";
     flags.entryDrawn = 1;
     render(STATE_ENTRY_SCENE);
     flags.entryDrawn = 0;
     flags.entryFinished = 1;
     render(STATE_ENTRY_SCENE);
-    EXPECT_EQ(camera.steps, (std::vector<std::int32_t>{16, 16}));
+    EXPECT_EQ(camera.steps, (std::vector<std::int32_t>{0, 16, 16}));
 
     camera.steps.clear();
     flags.walkOutFinished = 0;
