@@ -2,16 +2,13 @@
 
 #include "game/scoring/ScreenParts.h"
 #include "game/shell/TeamId.h"
+#include "game/shell/TouchBox.h"
 #include "game/shell/assets/SpriteRects.h"
 #include "game/simulation/ButtonPressBlock.h"
 
 namespace cup {
 
 namespace {
-
-struct Box {
-    std::int32_t x1, y1, x2, y2;
-};
 
 // Where the screen's parts go in one layout.
 struct CupWonLayout {
@@ -33,7 +30,7 @@ struct CupWonLayout {
     PixelPoint continueCentre;
     const SpriteRect* continueFace{};
     PixelPoint continueLabel;
-    Box continueBox{};
+    TouchBox continueBox;
 };
 
 constexpr SpriteRect kPanelCut{0, 0, 1024, 630};
@@ -108,8 +105,7 @@ void ComposeCupWonScreen(std::int32_t userTeam, const ButtonPressBlock& button, 
 }
 
 bool InCupWonContinue(std::int32_t x, std::int32_t y, bool large) {
-    const Box& b = large ? kLargeCupWon.continueBox : kSmallCupWon.continueBox;
-    return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2;
+    return (large ? kLargeCupWon.continueBox : kSmallCupWon.continueBox).Holds(x, y);
 }
 
 }  // namespace cup

@@ -12,23 +12,15 @@
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
+#include "game/shell/TouchBox.h"
 
 namespace {
 
 constexpr unsigned char kPopUpFont = 2;
 constexpr unsigned char kTextFont = match_pictures::kDetailFont;
 
-struct Box {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    [[nodiscard]] bool Holds(int x, int y) const {
-        return x >= left && x <= right && y >= top && y <= bottom;
-    }
-};
-constexpr Box kSkipBox{81, 456, 509, 659};
-constexpr Box kPublishBox{637, 1661, 492, 1147};
+constexpr TouchBox kSkipBox{81, 509, 456, 659};
+constexpr TouchBox kPublishBox{637, 492, 1661, 1147};
 
 /// The green panel behind the Facebook hint's words.
 constexpr int kPanelLeft = 51;

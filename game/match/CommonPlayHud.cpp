@@ -11,6 +11,7 @@
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
+#include "game/shell/TouchBox.h"
 #include "game/shell/assets/SpriteRects.h"
 #include "game/simulation/AIBatting.h"
 #include "game/simulation/AIFielding.h"
@@ -46,22 +47,12 @@ constexpr int kMoveButtonHeight = 2 * hud_sprites::kArrowLeft.height;
 constexpr float kMoveButtonRestPercent = 100.0F;
 constexpr int kMoveTouchMargin = 40;
 
-struct TouchArea {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    [[nodiscard]] bool Holds(int x, int y) const {
-        return x >= left && x <= right && y >= top && y <= bottom;
-    }
-};
-
 struct MoveButton {
     std::int32_t id = kMoveLeft;
     SpriteRect cut;
     int centreX = 0;
     int centreY = 0;
-    TouchArea touchArea;
+    TouchBox touchArea;
 };
 
 // The arrows stand in the middle of their areas: from 19 to 25 % of the width on the left, 75 to

@@ -5,25 +5,17 @@
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
+#include "game/shell/TouchBox.h"
 #include "game/shell/assets/SpriteRects.h"
 
 namespace {
 
 using match_pictures::Draw;
 
-struct Box {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    [[nodiscard]] bool Holds(int x, int y) const {
-        return x >= left && x <= right && y >= top && y <= bottom;
-    }
-};
-constexpr Box kContinueSmall{341, 451, 259, 289};
-constexpr Box kContinueLarge{791, 967, 637, 687};
-constexpr Box kTickSmall{32, 80, 228, 308};
-constexpr Box kTickLarge{73, 183, 608, 708};
+constexpr TouchBox kContinueSmall{341, 259, 451, 289};
+constexpr TouchBox kContinueLarge{791, 637, 967, 687};
+constexpr TouchBox kTickSmall{32, 228, 80, 308};
+constexpr TouchBox kTickLarge{73, 608, 183, 708};
 constexpr std::int32_t kContinueButton = 1;
 
 }  // namespace
@@ -34,7 +26,7 @@ int CGamePlayModule::updateTickSelection() {
         return 0;
     }
     const bool large = LargeLayout();
-    const Box& continueBox = large ? kContinueLarge : kContinueSmall;
+    const TouchBox& continueBox = large ? kContinueLarge : kContinueSmall;
     const bool touching = game->touchPhase == kTouchPhaseDown || game->touchPhase == kTouchPhaseMoved;
     if (touching && game->touchPressed != 0 && continueBox.Holds(game->touchX, game->touchY)) {
         commonData->sharedValues[SharedValue::kButtonAnimTime] = 0;

@@ -12,6 +12,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
 #include "game/shell/ModuleId.h"
+#include "game/shell/TouchBox.h"
 
 namespace {
 
@@ -32,19 +33,10 @@ constexpr int kOptionWidth = 487;
 constexpr int kTapDepth = 60;
 constexpr int kDragDepth = 132;
 
-struct Box {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    [[nodiscard]] bool Holds(int x, int y) const {
-        return x >= left && x <= right && y >= top && y <= bottom;
-    }
-};
-constexpr Box kYesSmall{149, 227, 213, 243};
-constexpr Box kNoSmall{238, 316, 213, 243};
-constexpr Box kYesLarge{321, 510, 368, 504};
-constexpr Box kNoLarge{512, 710, 359, 499};
+constexpr TouchBox kYesSmall{149, 213, 227, 243};
+constexpr TouchBox kNoSmall{238, 213, 316, 243};
+constexpr TouchBox kYesLarge{321, 368, 510, 504};
+constexpr TouchBox kNoLarge{512, 359, 710, 499};
 constexpr std::int32_t kYesButton = 0;
 constexpr std::int32_t kNoButton = 1;
 constexpr std::int32_t kMenuReturnParam = 1;
@@ -85,8 +77,8 @@ void HandleQuitPrompt(CGamePlayModule& match) {
         return;
     }
     const bool large = match.LargeLayout();
-    const Box& yes = large ? kYesLarge : kYesSmall;
-    const Box& no = large ? kNoLarge : kNoSmall;
+    const TouchBox& yes = large ? kYesLarge : kYesSmall;
+    const TouchBox& no = large ? kNoLarge : kNoSmall;
     const int px = game->touchStartX;
     const int py = game->touchStartY;
     const bool touching = game->touchPhase == kTouchPhaseDown || game->touchPhase == kTouchPhaseMoved;

@@ -8,23 +8,15 @@
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
+#include "game/shell/TouchBox.h"
 #include "game/shell/assets/SpriteRects.h"
 
 namespace {
 
 using match_pictures::Draw;
 
-struct Box {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    [[nodiscard]] bool Holds(int x, int y) const {
-        return x >= left && x <= right && y >= top && y <= bottom;
-    }
-};
-constexpr Box kContinueSmall{363, 480, 245, 320};
-constexpr Box kContinueLarge{599, 1024, 625, 768};
+constexpr TouchBox kContinueSmall{363, 245, 480, 320};
+constexpr TouchBox kContinueLarge{599, 625, 1024, 768};
 
 /// A line of the rules: its text and its height as a percent of the screen plus pixels.
 struct RuleLine {
@@ -79,7 +71,7 @@ int CGamePlayModule::ShowScoreLoopPointsTips() {
         return 0;
     }
     const Game* game = commonData->game;
-    const Box& box = LargeLayout() ? kContinueLarge : kContinueSmall;
+    const TouchBox& box = LargeLayout() ? kContinueLarge : kContinueSmall;
     if (game != nullptr && game->touchPhase == kTouchPhaseUp && game->tapped != 0 &&
         box.Holds(game->touchStartX, game->touchStartY)) {
         if (commonData->soundOn != 0 && commonData->gameSound != nullptr) {

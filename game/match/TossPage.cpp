@@ -12,6 +12,7 @@
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
+#include "game/shell/TouchBox.h"
 #include "game/simulation/SkipButton.h"
 
 namespace {
@@ -22,19 +23,10 @@ constexpr std::uint64_t kChoiceFaces = 6;
 constexpr std::int32_t kAnnouncementMs = 4000;
 
 // The bat and bowl buttons' touch boxes, inclusive.
-struct ChoiceBox {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    [[nodiscard]] bool Holds(int x, int y) const {
-        return x >= left && x <= right && y >= top && y <= bottom;
-    }
-};
-constexpr ChoiceBox kBatSmall{100, 200, 174, 274};
-constexpr ChoiceBox kBowlSmall{266, 366, 173, 273};
-constexpr ChoiceBox kBatLarge{196, 367, 438, 625};
-constexpr ChoiceBox kBowlLarge{620, 791, 438, 625};
+constexpr TouchBox kBatSmall{100, 174, 200, 274};
+constexpr TouchBox kBowlSmall{266, 173, 366, 273};
+constexpr TouchBox kBatLarge{196, 438, 367, 625};
+constexpr TouchBox kBowlLarge{620, 438, 791, 625};
 
 // The list hit tester's boxes: pixels on the small layout, percent positions on the large one.
 constexpr int kListBoxSmallWidth = 110;

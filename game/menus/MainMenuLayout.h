@@ -7,25 +7,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/shell/TouchBox.h"
 #include "game/shell/assets/SpriteRect.h"
 #include "game/shell/assets/SpriteRects.h"
-
-/// A touch box; both ends of each range count as inside.
-struct TouchBox {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
-
-    [[nodiscard]] constexpr bool Holds(std::int32_t x, std::int32_t y) const {
-        return left <= x && x <= right && top <= y && y <= bottom;
-    }
-    /// The box with its top-left corner at (x, y), `width` x `height` (inclusive of the far edges).
-    [[nodiscard]] static constexpr TouchBox At(std::int32_t x, std::int32_t y, std::int32_t width,
-                                               std::int32_t height) {
-        return TouchBox{x, y, x + width, y + height};
-    }
-};
 
 /// A picture cut from a sheet and where it goes on the screen.
 struct Placement {

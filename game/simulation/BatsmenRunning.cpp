@@ -8,6 +8,7 @@
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
+#include "game/shell/TouchBox.h"
 #include "game/simulation/BallPhysics.h"
 #include "game/simulation/Batting.h"
 #include "game/simulation/Bowling.h"
@@ -37,16 +38,10 @@ constexpr Fixed kCancelFromBattingRun = -657388;
 constexpr Fixed kCancelToBattingRun = -77442;
 constexpr std::int32_t kIdleBeforeReleaseMs = 1999;
 
-struct Box {
-    std::int32_t x1, y1, x2, y2;
-    [[nodiscard]] bool Holds(std::int32_t x, std::int32_t y) const {
-        return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-    }
-};
-constexpr Box kTakeRunSmall{330, 50, 430, 130};
-constexpr Box kTakeRunLarge{658, 198, 828, 368};
-constexpr Box kCancelSmall{63, 48, 163, 128};
-constexpr Box kCancelLarge{180, 218, 280, 318};
+constexpr TouchBox kTakeRunSmall{330, 50, 430, 130};
+constexpr TouchBox kTakeRunLarge{658, 198, 828, 368};
+constexpr TouchBox kCancelSmall{63, 48, 163, 128};
+constexpr TouchBox kCancelLarge{180, 218, 280, 318};
 
 bool IsRunningClip(std::string_view clip) {
     return clip == clips::kBatsmanRun || clip == clips::kSlideIn || clip == clips::kTurnForNextRun ||

@@ -6,6 +6,7 @@
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
+#include "game/shell/TouchBox.h"
 #include "game/simulation/AIFielding.h"
 #include "game/simulation/BallPhysics.h"
 #include "game/simulation/BowlerStyleTable.h"
@@ -28,16 +29,10 @@ constexpr std::int32_t kBowlerSpotPair = 9;
 constexpr std::int32_t kPresetWithCloseSpot = 4;
 constexpr Vector3 kPresetFourSpotThree{334233, 0, -1310720};
 
-struct Box {
-    std::int32_t x1, y1, x2, y2;
-    [[nodiscard]] bool Holds(std::int32_t x, std::int32_t y) const {
-        return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-    }
-};
-constexpr Box kLeftArrowSmall{337, 182, 387, 232};
-constexpr Box kRightArrowSmall{448, 182, 498, 232};
-constexpr Box kLeftArrowLarge{702, 418, 852, 568};
-constexpr Box kRightArrowLarge{907, 402, 1057, 552};
+constexpr TouchBox kLeftArrowSmall{337, 182, 387, 232};
+constexpr TouchBox kRightArrowSmall{448, 182, 498, 232};
+constexpr TouchBox kLeftArrowLarge{702, 418, 852, 568};
+constexpr TouchBox kRightArrowLarge{907, 402, 1057, 552};
 
 }  // namespace
 
@@ -112,8 +107,8 @@ void AIFielding::ArrowButtons() {
     arrowArmed = false;
     Engine* e = engine();
     const bool small = e == nullptr || e->GetDeviceId() != 0;
-    const Box& left = small ? kLeftArrowSmall : kLeftArrowLarge;
-    const Box& right = small ? kRightArrowSmall : kRightArrowLarge;
+    const TouchBox& left = small ? kLeftArrowSmall : kLeftArrowLarge;
+    const TouchBox& right = small ? kRightArrowSmall : kRightArrowLarge;
     bool hit = false;
     if (left.Holds(game->touchStartX, game->touchStartY)) {
         leftArrowPressed = true;

@@ -4,19 +4,14 @@
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
+#include "game/shell/TouchBox.h"
 #include "game/simulation/ButtonPressBlock.h"
 #include "game/simulation/MatchServices.h"
 
 namespace {
 
-struct Box {
-    std::int32_t x1, y1, x2, y2;
-    [[nodiscard]] bool Holds(std::int32_t x, std::int32_t y) const {
-        return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-    }
-};
-constexpr Box kSkipSmall{380, 250, 480, 320};
-constexpr Box kSkipLarge{836, 664, 1024, 768};
+constexpr TouchBox kSkipSmall{380, 250, 480, 320};
+constexpr TouchBox kSkipLarge{836, 664, 1024, 768};
 constexpr std::int32_t kSkipWidth = 141;
 constexpr std::int32_t kSkipHeight = 70;
 
@@ -28,7 +23,7 @@ bool IsSkipPressed(MatchServices& match, std::uint8_t& buttonTouched) {
     if (game == nullptr) return false;
     ButtonPressBlock& block = match.pressBlock();
     Engine* engine = match.engine();
-    const Box& box = engine == nullptr || engine->GetDeviceId() != 0 ? kSkipSmall : kSkipLarge;
+    const TouchBox& box = engine == nullptr || engine->GetDeviceId() != 0 ? kSkipSmall : kSkipLarge;
     const bool sound = data->soundOn != 0 && data->gameSound;
 
     if (game->touchPhase == kTouchPhaseUp && game->touchReleased != 0 &&

@@ -10,9 +10,12 @@
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
 #include "game/shell/ImageManager.h"
+#include "game/shell/TouchBox.h"
+#include "game/shell/assets/SpriteRects.h"
 #include "game/simulation/Bowling.h"
 #include "game/simulation/ButtonPressBlock.h"
 #include "game/simulation/CricketAISimulation.h"
+#include "game/simulation/EdgeButton.h"
 #include "game/simulation/FigureAnimator.h"
 #include "game/simulation/MatchServices.h"
 #include "game/simulation/MatchStateIds.h"
@@ -34,14 +37,12 @@ constexpr Vector3 kLeftHandGuard{32384, 0, 716384};
 constexpr Vector3 kRightHandGuard{-21384, 0, 716384};
 constexpr Vector3 kNonStrikerGuard{-88473, 0, -807328};
 
-struct Box {
-    std::int32_t x1, y1, x2, y2;
-    [[nodiscard]] bool Holds(std::int32_t x, std::int32_t y) const {
-        return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-    }
-};
-constexpr Box kLoftSmall{0, 137, 50, 187};
-constexpr Box kLoftLarge{0, 310, 110, 410};
+constexpr TouchBox kLoftSmall{0, 137, 50, 187};
+constexpr TouchBox kLoftLarge{0, 310, 110, 410};
+
+// Lofted is the button's "on" face.
+constexpr EdgeButtonFaces kShotFaces{hud_sprites::kLoftedShot, hud_sprites::kGroundedShot,
+                                     hud_sprites::large::kLoftedShot, hud_sprites::large::kGroundedShot};
 
 bool FingerOn(const Game& game) {
     return game.touchPhase == kTouchPhaseDown || game.touchPhase == kTouchPhaseMoved;
@@ -274,7 +275,7 @@ void UserBatting::IsLoftedOn() {
     Game* game = data != nullptr ? data->game : nullptr;
     if (game == nullptr) return;
     const bool small = SmallLayout();
-    const Box& box = small ? kLoftSmall : kLoftLarge;
+    const TouchBox& box = small ? kLoftSmall : kLoftLarge;
     const std::int32_t w = small ? 43 : 70;
     const std::int32_t h = small ? 39 : 63;
     ButtonPressBlock& block = owner->pressBlock();
@@ -312,23 +313,6 @@ void UserBatting::Render() {
     if (sheet == nullptr) return;
     const ButtonPressBlock& block = owner->pressBlock();
     const bool pressed = block.pressed != 0 && block.selected == kLoftButton;
-    const auto s = static_cast<std::int32_t>(block.scale);
-    if (SmallLayout()) {
-        if (pressed) {
-            sheet->RenderScale(31 - s * 45 / 200, 160 - s * 43 / 200, 242, 1, 45, 43, s * 45 / 100,
-                               s * 43 / 100);
-        } else {
-            sheet->RenderScale(7, data->GetY(44), lofted ? 242 : 194, 1, 45, 43, 45, 43);
-        }
-        return;
-    }
-    const bool wideScreen = data->screenWidth == kWideScreenWidth;
-    const std::int32_t w = wideScreen ? 88 : 74;
-    const std::int32_t h = wideScreen ? 82 : 69;
-    if (pressed) {
-        sheet->RenderScale(42 - s * 37 / 100, data->GetY(44) + 35 - s * 69 / 200, 157, 77, 74, 69,
-                           s * w / 100, s * h / 100);
-    } else {
-        sheet->RenderScale(7, data->GetY(44), lofted ? 157 : 82, 77, 74, 69, w, h);
-    }
+    DrawEdgeButton(*sheet, *data, kShotFaces, SmallLayout(), lofted, pressed,
+                   static_cast<std::int32_t>(block.scale));
 }

@@ -11,10 +11,12 @@
 #include "game/shell/Game.h"
 #include "game/shell/GameSound.h"
 #include "game/shell/ImageManager.h"
+#include "game/shell/TouchBox.h"
 #include "game/shell/assets/PlayerFigures.h"
 #include "game/shell/assets/SpriteRects.h"
 #include "game/simulation/BowlingHud.h"
 #include "game/simulation/ButtonPressBlock.h"
+#include "game/simulation/EdgeButton.h"
 #include "game/simulation/FigureAnimator.h"
 #include "game/simulation/MatchServices.h"
 #include "game/simulation/MatchStateIds.h"
@@ -22,23 +24,17 @@
 
 namespace {
 
-struct Box {
-    std::int32_t x1, y1, x2, y2;
-    [[nodiscard]] bool Holds(std::int32_t x, std::int32_t y) const {
-        return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-    }
-};
 // A drag here moves the pitch marker. The areas reach down to the bottom of the screen: the marker
 // is drawn lower than they first ended for every length but the fullest, so a drag that started
 // on the marker itself moved nothing.
-constexpr Box kMarkerArea{147, 106, 349, 319};
-constexpr Box kMarkerAreaLarge{286, 268, 774, 767};
-constexpr Box kSpeedButton{2, 214, 72, 314};
-constexpr Box kSpeedButtonLarge{7, 489, 232, 1234};
-constexpr Box kDirectionButton{2, 214, 82, 314};
-constexpr Box kDirectionButtonLarge{7, 492, 225, 753};
-constexpr Box kSideButton{0, 137, 50, 187};
-constexpr Box kSideButtonLarge{0, 310, 110, 466};
+constexpr TouchBox kMarkerArea{147, 106, 349, 319};
+constexpr TouchBox kMarkerAreaLarge{286, 268, 774, 767};
+constexpr TouchBox kSpeedButton{2, 214, 72, 314};
+constexpr TouchBox kSpeedButtonLarge{7, 489, 232, 1234};
+constexpr TouchBox kDirectionButton{2, 214, 82, 314};
+constexpr TouchBox kDirectionButtonLarge{7, 492, 225, 753};
+constexpr TouchBox kSideButton{0, 137, 50, 187};
+constexpr TouchBox kSideButtonLarge{0, 310, 110, 466};
 
 constexpr Fixed kMarkerStepX = 10000;
 constexpr Fixed kMarkerStepZ = 68000;
@@ -67,6 +63,11 @@ const BowlingHudLayout kLargeHud{
       {91, 723, hs::large::kSwingNeedles[4]}}},
     {2, 580, hs::large::kMeterFill},
 };
+
+// The side the bowler starts from is the button's "on" face.
+constexpr EdgeButtonFaces kSideFaces{hud_sprites::kBowlerSideInitial, hud_sprites::kBowlerSideOther,
+                                     hud_sprites::large::kBowlerSideInitial,
+                                     hud_sprites::large::kBowlerSideOther};
 
 bool FingerOn(const Game& game) {
     return game.touchPhase == kTouchPhaseDown || game.touchPhase == kTouchPhaseMoved;
@@ -372,7 +373,7 @@ void UserBowling::ToggleBowlerSide() {
     const Game* game = data != nullptr ? data->game : nullptr;
     if (game == nullptr) return;
     const bool small = SmallLayout();
-    const Box& box = small ? kSideButton : kSideButtonLarge;
+    const TouchBox& box = small ? kSideButton : kSideButtonLarge;
     const std::int32_t w = small ? 45 : 75;
     const std::int32_t h = small ? 43 : 69;
     ButtonPressBlock& block = owner->pressBlock();
@@ -389,28 +390,11 @@ void UserBowling::ToggleBowlerSide() {
 void UserBowling::RenderBowlerSide() {
     ICommonModuleDataBase* data = owner != nullptr ? owner->commonData() : nullptr;
     C2DImage* sheet = ButtonSheet();
-    if (sheet == nullptr) return;
+    if (sheet == nullptr || data == nullptr) return;
     const ButtonPressBlock& block = owner->pressBlock();
     const bool pressed = block.pressed != 0 && block.selected == kSideButtonId;
-    const auto s = static_cast<std::int32_t>(block.scale);
-    if (SmallLayout()) {
-        if (pressed) {
-            sheet->RenderScale(31 - s * 45 / 200, 160 - s * 43 / 200, 49, 1, 46, 43, s * 45 / 100,
-                               s * 43 / 100);
-        } else {
-            sheet->RenderScale(7, data->GetY(44), bowlerSide ? 49 : 1, 1, 46, 43, 45, 43);
-        }
-        return;
-    }
-    const bool wideScreen = data->screenWidth == kWideScreenWidth;
-    const std::int32_t w = wideScreen ? 88 : 74;
-    const std::int32_t h = wideScreen ? 82 : 69;
-    if (pressed) {
-        sheet->RenderScale(42 - s * 37 / 100, data->GetY(44) + 35 - s * 69 / 200, 80, 3, 75, 69, s * w / 100,
-                           s * h / 100);
-    } else {
-        sheet->RenderScale(7, data->GetY(44), bowlerSide ? 80 : 5, 3, 75, 69, w, h);
-    }
+    DrawEdgeButton(*sheet, *data, kSideFaces, SmallLayout(), bowlerSide, pressed,
+                   static_cast<std::int32_t>(block.scale));
 }
 
 void UserBowling::SetBowlerAnimation() {
