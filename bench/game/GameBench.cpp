@@ -2,8 +2,8 @@
 //
 // Plays one seeded quick match by touches (the automatic player on the in-process host) twice:
 //  - without drawing, in a child process of its own: how much faster than real time the match runs
-//    (the player's own work between frames included), the heap allocations of ordinary frames of play
-//    after a warm-up, and the process's peak resident memory;
+//    (the player's own work between frames included), the heap allocations of every frame of play
+//    from the first, and the process's peak resident memory;
 //  - drawing at 960x640 on Mesa's software renderer, from the launch: the time to the title's first
 //    frame, the longest single call outside the frames of play (start-up, menus, loading a match),
 //    and the 99th percentile of the match's frame times, each frame waiting for its drawing.
@@ -46,8 +46,6 @@ constexpr double kLibraryShareBelow = 0.10;
 constexpr double kTitleMsBelow = 1000;
 constexpr double kLoadingStepMsBelow = 100;
 constexpr double kPeakMegabytesBelow = 64;
-/// Frames of play before allocations are counted: the first deliveries fill the game's caches.
-constexpr std::int32_t kWarmUpPlayFrames = 1000;
 
 struct BenchOptions {
     std::uint64_t seed = 1;
@@ -97,7 +95,7 @@ AutoplayOptions PlayerOptions(const BenchOptions& bench, bool draw) {
 
 /// Plays the match without drawing in this process and writes the figures to `out`.
 int PlayUndrawn(const BenchOptions& bench, std::FILE* out) {
-    MatchProbe probe(false, true, kWarmUpPlayFrames);
+    MatchProbe probe(false, true);
     AutoPlayer player(PlayerOptions(bench, false), &probe);
     const int code = player.Run();
     std::cout.flush();
@@ -196,7 +194,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    MatchProbe drawn(true, false, 0);
+    MatchProbe drawn(true, false);
     drawn.Launch();
     AutoPlayer player(PlayerOptions(*bench, true), &drawn);
     if (player.Run() != 0) {

@@ -85,8 +85,7 @@ double MsBetween(MatchProbe::Clock::time_point from, MatchProbe::Clock::time_poi
 
 }  // namespace
 
-MatchProbe::MatchProbe(bool draw, bool countAllocations, std::int32_t warmUpFrames)
-    : draw_(draw), countAllocations_(countAllocations), warmUpFrames_(warmUpFrames) {
+MatchProbe::MatchProbe(bool draw, bool countAllocations) : draw_(draw), countAllocations_(countAllocations) {
     // What the host allocates while the library calls it is the host's: a JVM's would be its own.
     counting_allocator::Exclude(&FakeJni::InHostSide);
 }
@@ -100,11 +99,8 @@ void MatchProbe::Entering(const char* name, const Rig& rig) {
         matchFirstWall_ = Clock::now();
         matchFirstCpuMs_ = CpuMs();
     }
-    counting_ = false;
-    if (frame && place_.play && countAllocations_) {
-        counting_ = ++playFramesSeen_ > warmUpFrames_;
-        countedBefore_ = counting_allocator::Counted();
-    }
+    counting_ = frame && place_.play && countAllocations_;
+    if (counting_) countedBefore_ = counting_allocator::Counted();
     callStart_ = Clock::now();
     if (counting_) counting_allocator::Count(true);
 }

@@ -25,9 +25,9 @@ public:
     using Clock = std::chrono::steady_clock;
 
     /// `draw`: the calls draw on a real context, and each frame waits for its drawing to finish as
-    /// a host's buffer swap does. `countAllocations`: count the heap allocations of the frames of play
-    /// after the first `warmUpFrames` of them.
-    MatchProbe(bool draw, bool countAllocations, std::int32_t warmUpFrames);
+    /// a host's buffer swap does. `countAllocations`: count the heap allocations of every frame of
+    /// play, the first included.
+    MatchProbe(bool draw, bool countAllocations);
 
     /// The launch: the title's time is measured from here.
     void Launch() { launch_ = Clock::now(); }
@@ -59,13 +59,11 @@ public:
 private:
     bool draw_;
     bool countAllocations_;
-    std::int32_t warmUpFrames_;
     Clock::time_point launch_ = Clock::now();
     Clock::time_point callStart_{};
     CallPlace place_;
     bool counting_ = false;
     std::uint64_t countedBefore_ = 0;
-    std::int32_t playFramesSeen_ = 0;
 
     std::vector<double> matchFrames_;
     bool matchStarted_ = false;

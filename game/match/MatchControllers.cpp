@@ -3,6 +3,8 @@
 
 #include "commonSrc/scene/Puppet.h"
 #include "game/match/GamePlayModule.h"
+#include "game/match/MatchClipSets.h"
+#include "game/shell/CameraManager.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/simulation/AIBatting.h"
 #include "game/simulation/AIBowling.h"
@@ -74,6 +76,11 @@ void CGamePlayModule::InitAIControllers() {
     if (aiSimulation == nullptr) {
         aiSimulation = std::make_unique<CricketAISimulation>();
         aiSimulation->Init(kSimulationSets, engine, commonData->difficulty);
+    }
+    if (commonData->cameraManager != nullptr) {
+        // The play page hands the cameras each shot's name: room for the longest keeps a frame of play
+        // from allocating.
+        commonData->cameraManager->selectedShot.reserve(match_clips::kLongestClipName);
     }
     if (aiBatting == nullptr) {
         aiBatting = std::make_unique<AIBatting>(&services, aiSimulation.get());

@@ -1,8 +1,9 @@
 #include "game/shell/SettingsFiles.h"
 
 #include <array>
+#include <charconv>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "commonSrc/core/FileManager.h"
@@ -37,9 +38,42 @@ std::vector<KeywordLine> Lines(const SettingsForm& form, std::span<std::uint8_t*
     return lines;
 }
 
+/// The most text a setting's line takes besides its keyword: a blank, a byte's three digits, a line end.
+constexpr std::size_t kLineBesidesKeyword = 1 + 3 + keyword_file::kLineEnd.size();
+
+/// The longest text `form` can be written as.
+constexpr std::size_t LongestText(const SettingsForm& form) {
+    std::size_t length = keyword_file::kEndMarker.size();
+    for (const std::string_view keyword : form.keywords) {
+        length += keyword.size() + kLineBesidesKeyword;
+    }
+    return length;
+}
+
+/// Room for the text of every settings file.
+constexpr std::size_t kSettingsTextCapacity = 64;
+static_assert(LongestText(kSoundForm) <= kSettingsTextCapacity);
+static_assert(LongestText(kTutorialForm) <= kSettingsTextCapacity);
+static_assert(LongestText(kHintForm) <= kSettingsTextCapacity);
+
+// The same text as the keyword writer's (each flag as its number, then the end marker), put together
+// on the stack: the hint ticks are saved from a frame of play, which allocates nothing.
 void Write(FileManager& files, const SettingsForm& form, std::span<std::uint8_t* const> settings) {
-    const std::vector<KeywordLine> lines = Lines(form, settings);
-    WriteWholeFile(files, form.name, FormatLines(lines) + std::string(keyword_file::kEndMarker));
+    std::array<char, kSettingsTextCapacity> text{};
+    std::size_t length = 0;
+    const auto append = [&text, &length](std::string_view part) {
+        part.copy(text.data() + length, part.size());
+        length += part.size();
+    };
+    for (std::size_t i = 0; i < form.keywords.size(); ++i) {
+        append(form.keywords[i]);
+        append(" ");
+        char* const digits = text.data() + length;
+        length += static_cast<std::size_t>(std::to_chars(digits, digits + 3, *settings[i]).ptr - digits);
+        append(keyword_file::kLineEnd);
+    }
+    append(keyword_file::kEndMarker);
+    WriteWholeFile(files, form.name, std::string_view(text.data(), length));
 }
 
 void WriteDefaults(FileManager& files, const SettingsForm& form) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "commonSrc/math/Vector3.h"
 #include "game/simulation/Controller.h"
@@ -78,7 +78,9 @@ public:
     std::int32_t elapsedMs = 0;
     std::uint8_t chosenFielder = 0;
     Vector3 boundaryPoint;
-    std::string recordedPickup;
+    /// The pickup clip of the delivery as played, for its replay: one of the clip names, which live
+    /// for the whole program, so a view keeps a frame of play from allocating.
+    std::string_view recordedPickup;
 
     // Prediction scratch, metres (x and z).
     Vec3 scratchShotDirection;
@@ -99,7 +101,7 @@ public:
     bool firstPickup = true;
     std::int32_t pickupHoldMs = 0;
     std::int32_t pickupReleaseMs = 0;
-    std::string pickupAnim;
+    std::string_view pickupAnim;
     std::int32_t pickupPattern = 0;
     bool catchMode = false;
     bool firstFrame = false;
@@ -108,7 +110,7 @@ public:
     std::int32_t fallMs = 0;
     std::int32_t catcherRunMs = 0;
     std::int32_t catchAnimMs = 0;
-    std::string catchAnim;
+    std::string_view catchAnim;
     std::int8_t catcher = -1;
     Vector3 landingPoint;
     Vector3 catcherDirection;

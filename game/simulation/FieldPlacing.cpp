@@ -226,7 +226,7 @@ void AIFielding::ResetAllFieldingData() {
     catchMode = false;
     firstFrame = true;
     catchAnimPending = true;
-    catchAnim.clear();
+    catchAnim = {};
     chaseTimerMs = 0;
     bowlerStepPending = true;
     chaseTimerRunning = false;
