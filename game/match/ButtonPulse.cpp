@@ -7,23 +7,17 @@
 #include "game/match/GamePlayModule.h"
 #include "game/shell/CommonModuleDataBase.h"
 #include "game/shell/Game.h"
+#include "game/shell/TouchBox.h"
 
 namespace {
 
 constexpr std::uint32_t kContinueKey = 27;
 
-// The toss screen's two choice buttons: x, y, width, height.
-struct Box {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    [[nodiscard]] bool Holds(int px, int py) const {
-        return px >= x && px <= x + width && py >= y && py <= y + height;
-    }
-};
-constexpr std::array<Box, 2> kChoicesSmall{{{112, 193, 70, 70}, {272, 193, 70, 70}}};
-constexpr std::array<Box, 2> kChoicesLarge{{{208, 388, 175, 199}, {642, 388, 175, 199}}};
+// The toss screen's two choice buttons, by their top-left corner, width and height.
+constexpr std::array<TouchBox, 2> kChoicesSmall{TouchBox::At(112, 193, 70, 70),
+                                                TouchBox::At(272, 193, 70, 70)};
+constexpr std::array<TouchBox, 2> kChoicesLarge{TouchBox::At(208, 388, 175, 199),
+                                                TouchBox::At(642, 388, 175, 199)};
 
 // The pulse: grows to 120 % over 100 ms of its clock, shrinks to 80 % over 50, settles at 100 %
 // over 30. The small layout runs the clock twice as fast.

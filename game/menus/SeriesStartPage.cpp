@@ -43,6 +43,46 @@ constexpr std::array<const char*, kSeriesTests> kVenueFullNames{
 constexpr std::array<const char*, kSeriesTests> kOrdinals{"first", "second", "third", "fourth", "fifth"};
 constexpr std::array<const char*, kSeriesTests> kShortOrdinals{"1st", "2nd", "3rd", "4th", "5th"};
 
+/// The welcome screen of a new series: its heading and its lines, all in the title font. The two
+/// layouts break the lines in different places.
+struct SeriesWelcome {
+    struct Line {
+        const char* text = "";
+        int y = 0;
+    };
+    int headingX = 0;
+    int headingY = 0;
+    int textX = 0;
+    std::array<Line, 6> lines;
+};
+
+constexpr SeriesWelcome kSmallWelcome{221,
+                                      23,
+                                      49,
+                                      {{{"Welcome to the Australia Vs England Test Series! ", 66},
+                                        {"The visiting England team will play against the Aussie home", 118},
+                                        {"team across 5 different venues which include Sydney,", 133},
+                                        {"Melbourne, Perth and many more! ", 148},
+                                        {"Let's start with the first match being played in Brisbane.", 227},
+                                        {"Let the series begin ! ", 240}}}};
+constexpr SeriesWelcome kLargeWelcome{
+    432,
+    63,
+    111,
+    {{{"Welcome to the Australia Vs England Test Series! ", 179},
+      {"The visiting England team will play against the Aussie home team", 347},
+      {"across 5 different venues which include Sydney, Melbourne, Perth", 377},
+      {"and many more! ", 407},
+      {"Lets start with the first match being played in Brisbane.", 570},
+      {"Let the series begin ! ", 600}}}};
+
+void DrawWelcome(CFont* title, const SeriesWelcome& at) {
+    CFont::DrawText(title, "WELCOME", at.headingX, at.headingY, false);
+    for (const SeriesWelcome::Line& line : at.lines) {
+        CFont::DrawText(title, line.text, at.textX, line.y, false);
+    }
+}
+
 /// The series' two sides by team id; any other id has no name.
 const char* SeriesTeamName(std::int32_t team) {
     return team == kTeamAustralia ? "Australia" : team == kTeamEngland ? "England" : "";
@@ -186,13 +226,7 @@ void CMenu::RenderTestMatchStartIphone() {
         CFont::DrawText(label, ":", colonX, y, false);
     };
     if (series.seriesWelcomeScreen != 0) {
-        CFont::DrawText(title, "WELCOME", 221, 23, false);
-        CFont::DrawText(title, "Welcome to the Australia Vs England Test Series! ", 49, 66, false);
-        CFont::DrawText(title, "The visiting England team will play against the Aussie home", 49, 118, false);
-        CFont::DrawText(title, "team across 5 different venues which include Sydney,", 49, 133, false);
-        CFont::DrawText(title, "Melbourne, Perth and many more! ", 49, 148, false);
-        CFont::DrawText(title, "Let's start with the first match being played in Brisbane.", 49, 227, false);
-        CFont::DrawText(title, "Let the series begin ! ", 49, 240, false);
+        DrawWelcome(title, kSmallWelcome);
     } else if (series.seriesNextMatchScreen != 0) {
         CFont::DrawText(title, "TEST MATCH", 221, 23, false);
         std::snprintf(text, sizeof text, "Match %d  :", static_cast<int>(next) + 1);
@@ -314,15 +348,7 @@ void CMenu::RenderTestMatchStartIpad() {
         CFont::DrawText(label, ":", colonX, colonY, false);
     };
     if (series.seriesWelcomeScreen != 0) {
-        CFont::DrawText(title, "WELCOME", 432, 63, false);
-        CFont::DrawText(title, "Welcome to the Australia Vs England Test Series! ", 111, 179, false);
-        CFont::DrawText(title, "The visiting England team will play against the Aussie home team", 111, 347,
-                        false);
-        CFont::DrawText(title, "across 5 different venues which include Sydney, Melbourne, Perth", 111, 377,
-                        false);
-        CFont::DrawText(title, "and many more! ", 111, 407, false);
-        CFont::DrawText(title, "Lets start with the first match being played in Brisbane.", 111, 570, false);
-        CFont::DrawText(title, "Let the series begin ! ", 111, 600, false);
+        DrawWelcome(title, kLargeWelcome);
     } else if (series.seriesNextMatchScreen != 0) {
         CFont::DrawText(title, "TEST MATCH", 432, 63, false);
         std::snprintf(text, sizeof text, "Match %d", static_cast<int>(next) + 1);
