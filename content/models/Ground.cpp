@@ -44,8 +44,6 @@ enum Material : int {
 
 const glm::dvec3 kUp{0.0, 1.0, 0.0};
 
-glm::dvec4 Rgba(const glm::dvec3& c, double a = 1.0) { return {c, a}; }
-
 // The floodlights' fall on the field: brightest over the square, dimmer out at the boundary.
 double FieldShade(double x, double z) {
     const double r = std::sqrt(x * x + z * z) / gl::kBoardsRadius;

@@ -53,8 +53,6 @@ const glm::dvec4 kBack(0.16, 0.17, 0.20, 1.0);
 const glm::dvec4 kTyre(0.05, 0.05, 0.06, 1.0);
 const glm::dvec4 kShadow(0.10, 0.105, 0.12, 1.0);
 
-glm::dvec4 Rgba(const glm::dvec3& c) { return {c, 1.0}; }
-
 // One screen, its face towards the middle of the ground. `end` is -1 at the bowler's end and +1 at
 // the striker's; distances `d` run from the face back towards the stands.
 class Screen {

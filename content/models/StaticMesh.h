@@ -54,3 +54,6 @@ private:
 
 /// Multiplies a colour's red, green and blue by `shade`, keeping alpha.
 [[nodiscard]] glm::dvec4 Shaded(const glm::dvec4& colour, double shade);
+
+/// A red, green and blue colour with its alpha.
+[[nodiscard]] inline glm::dvec4 Rgba(const glm::dvec3& colour, double alpha = 1.0) { return {colour, alpha}; }
